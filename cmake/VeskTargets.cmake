@@ -1,0 +1,34 @@
+# vesk_warnings(target): the project's warning set, errors when VESK_WERROR is on.
+function(vesk_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(VESK_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# vesk_core_layer(target): warnings, and neither Qt Gui nor Widgets, by link or by include.
+function(vesk_core_layer target)
+  vesk_warnings(${target})
+  target_include_directories(${target} BEFORE PRIVATE ${PROJECT_SOURCE_DIR}/cmake/no-gui)
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL vesk_check_core_links ${target})")
+endfunction()
+
+function(vesk_check_core_links target)
+  get_target_property(libs ${target} LINK_LIBRARIES)
+  foreach(lib IN LISTS libs)
+    if(lib MATCHES "Qt6?::(Gui|Widgets|PrintSupport|Svg)")
+      message(FATAL_ERROR "${target} is a core library and must not link ${lib}")
+    endif()
+  endforeach()
+endfunction()
+
+# vesk_test(name SOURCES ... LIBS ...): one GoogleTest executable registered with CTest.
+function(vesk_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  vesk_warnings(${name})
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -1,0 +1,14 @@
+#include "CalcState.h"
+
+#include <array>
+
+namespace vesk {
+
+QString romanCategory(int category) {
+    static const std::array<QString, 7> numerals{
+        QString(),          QStringLiteral("I"),  QStringLiteral("II"), QStringLiteral("III"),
+        QStringLiteral("IV"), QStringLiteral("V"), QStringLiteral("VI")};
+    return category >= 0 && category < 7 ? numerals[static_cast<size_t>(category)] : QString();
+}
+
+} // namespace vesk

@@ -1,0 +1,124 @@
+#include "ComputeDriver.h"
+
+#include "DesignCurves.h"
+#include "DriverMessages.h"
+#include "PhaseBreakdown.h"
+#include "Rounding.h"
+
+namespace vesk {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+ComputeResult refusal(Outcome outcome, Message message) {
+    return ComputeResult{outcome, {std::move(message)}};
+}
+
+void disableCategories(CalcState& state, int upTo) {
+    for (int k = 0; k < upTo; ++k) {
+        state.categoryEnabled[static_cast<size_t>(k)] = false;
+    }
+}
+
+// The regulation rules out the lowest categories from given budget values on.
+// A row with only the first limit ("GNkanal") refuses category I from it upwards.
+bool refuseCategoryByLimits(CalcState& state) {
+    const double value = state.budget();
+    const auto& limit = state.categoryLimit;
+    const int k = state.category;
+    if (limit[0] != 0 && value >= limit[0] && (limit[1] == 0 || value <= limit[1]) && k == 1) {
+        state.category = 0;
+        state.categoryEnabled[0] = false;
+        return true;
+    }
+    if (limit[1] != 0 && value >= limit[1] && (k == 1 || k == 2)) {
+        disableCategories(state, 2);
+        return true;
+    }
+    if (limit[2] != 0 && value >= limit[2] && k >= 1 && k <= 3) {
+        disableCategories(state, 3);
+        return true;
+    }
+    return false;
+}
+
+ComputeResult computeConsulting(CalcState& state) {
+    if (state.chosenAmount.isEmptyOrZero()) {
+        state.stepHint = u"Odaberite broj Ns (min - sred - max)"_s;
+    }
+    ComputeResult result;
+    result.outcome = evaluateCurves(state, result.messages);
+    if (result.refused()) {
+        return result;
+    }
+    state.totalMin = ShownNumber::of(roundHalfEven(state.hourPrice * (state.adjustFactor * state.nsMin)),
+                                     NumberPattern::GroupedCents);
+    state.totalMax = ShownNumber::of(roundHalfEven(state.hourPrice * (state.nsMax * state.adjustFactor)),
+                                     NumberPattern::GroupedCents);
+    state.pricePanelShown = true;
+    return result;
+}
+
+} // namespace
+
+ComputeResult computeCalculation(CalcState& state) {
+    const double value = state.budget();
+    if (value < state.pvLow || value > state.pvHigh) {
+        return refusal(Outcome::OutOfRange, outOfRangeMessage(state.unitBased));
+    }
+    if (refuseCategoryByLimits(state)) {
+        return refusal(Outcome::CategoryRefused, aboveCategoryMessage());
+    }
+    if (state.serviceCode == u"NEinst" || state.serviceCode == u"KonzE") {
+        return {Outcome::Nothing, {}};
+    }
+    if (state.serviceCode == u"KonzA") {
+        return computeConsulting(state);
+    }
+    return recomputeDesign(state);
+}
+
+ComputeResult recomputeDesign(CalcState& state) {
+    state.adjustFactor = 1.0;
+    clearResults(state);
+    ComputeResult result;
+    if (!state.unitBased) {
+        result.outcome = evaluateCurves(state, result.messages);
+        if (result.refused()) {
+            state.formulaRefused = false;
+            return result;
+        }
+    }
+    computePhaseAmounts(state);
+    computeTotals(state);
+    return result;
+}
+
+void clearResults(CalcState& state) {
+    for (int i = 0; i < state.phaseCount; ++i) {
+        PhaseRow& phase = state.phases[static_cast<size_t>(i)];
+        phase.amountMin = ShownNumber::empty(NumberPattern::Cents);
+        phase.amountMax = ShownNumber::empty(NumberPattern::Cents);
+        phase.amountChosen = ShownNumber::of(0, NumberPattern::General);
+        phase.ns = ShownNumber::of(0, NumberPattern::General);
+        phase.enabled = true;
+    }
+    state.totalMin = ShownNumber::empty(NumberPattern::GroupedCents);
+    state.totalMax = ShownNumber::empty(NumberPattern::GroupedCents);
+    state.chosenNs = ShownNumber::of(0, NumberPattern::General);
+    state.chosenAmount = ShownNumber::of(0, NumberPattern::General);
+    state.selectedVariant = PriceVariant::None;
+    state.pricePanelShown = false;
+    state.phaseGridEnabled = false;
+    if (state.unitBased) {
+        state.stepHint = u"Unesite obr. jed. i kliknite 'C'"_s;
+    } else if (state.serviceCode == u"NEinst") {
+        state.stepHint = u"Unesite PV i kliknite 'C'"_s;
+    } else {
+        state.stepHint = u"Unesite PV pa stupanj složenosti"_s;
+    }
+    updateFeeRatio(state);
+}
+
+} // namespace vesk

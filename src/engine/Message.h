@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// A box the user must see: what it says and where it goes. The places are named
+// here and turned into twips by the layer that knows the window's geometry.
+namespace vesk {
+
+enum class MessageIcon { Error, Question, Information };
+
+enum class BoxAnchor {
+    Unplaced,            // where the previous box was
+    InputFrame,          // (left of fraPV + window left, top of txtNaziv + window top)
+    WindowRightMiddle,   // (window width, window top + window height / 2)
+    InputWidthMiddle,    // (width of txtPV, window top + window height / 2)
+    InputWidth15Middle,  // (width of txtPV / 15, window top + window height / 2)
+};
+
+struct Message {
+    QString title; // begins with a blank
+    QString text;  // lines already joined with their line break
+    MessageIcon icon = MessageIcon::Error;
+    QStringList buttons{QStringLiteral("&U &redu")};
+    BoxAnchor anchor = BoxAnchor::Unplaced;
+    bool focusInput = false; // the focus goes back into the budget-value box afterwards
+
+    bool operator==(const Message&) const = default;
+};
+
+inline const QString kCrLf = QStringLiteral("\r\n");
+inline const QString kCr = QStringLiteral("\r");
+
+} // namespace vesk

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The display patterns of the window and the documents, with Croatian
+// separators (thousands ".", decimals ","). Display rounds halves away from zero.
+namespace vesk {
+
+enum class NumberPattern {
+    General,      // plain digits, decimals only where the value has them: "34800", "2,5"
+    Grouped,      // "#,#"     1.234.567; 0 shows as an empty text
+    GroupedCents, // "#,#.00"  30.000,00; no leading zero: 0,5 shows as ",50"
+    Cents,        // "#,0.00"  0,00
+    Tenths,       // "#,0.0"   9,0
+    Percent2,     // "0.00"    3,48
+    Percent3,     // "0.000"   0,500
+};
+
+QString formatNumber(double value, NumberPattern pattern);
+
+// An empty value shows as an empty text.
+QString formatNumber(const std::optional<double>& value, NumberPattern pattern);
+
+// Reads a number as the patterns write it: "." groups are dropped, "," is the
+// decimal point, a leading "-" is kept. Empty or unreadable text gives nothing.
+std::optional<double> parseShownNumber(const QString& text);
+
+} // namespace vesk

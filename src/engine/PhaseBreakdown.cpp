@@ -1,0 +1,215 @@
+#include "PhaseBreakdown.h"
+
+#include "DriverMessages.h"
+#include "Rounding.h"
+
+namespace vesk {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kDone = u"G O T O V O"_s;
+const QString kChooseVariant = u"Odaberite broj Ns (min - sred - max)"_s;
+
+double enabledFactor(const PhaseRow& phase) { return phase.enabled ? 1.0 : 0.0; }
+
+template <typename Visit> void forEachPhase(CalcState& state, Visit visit) {
+    for (int i = 0; i < state.phaseCount; ++i) {
+        visit(state.phases[static_cast<size_t>(i)]);
+    }
+}
+
+void finishChoice(CalcState& state, PriceVariant variant, TextColour colour) {
+    state.selectedVariant = variant;
+    state.chosenNsColour = colour;
+    state.adjustmentNoteShown = false;
+    state.stepHint = kDone;
+    updateFeeRatio(state);
+}
+
+// chosenNs as the phased variants show it: grouped, or a plain 0.
+ShownNumber normHourTotal(double total) {
+    return total != 0.0 ? ShownNumber::of(roundHalfEven(total), NumberPattern::Grouped)
+                        : ShownNumber::of(0, NumberPattern::General);
+}
+
+} // namespace
+
+bool isPercentagePriced(const CalcState& state) {
+    return state.serviceCode == u"Einst" || state.serviceCode == u"NEinst" ||
+           state.serviceCode == u"KonzE";
+}
+
+bool hasNoPhases(const CalcState& state) {
+    return state.serviceCode == u"KonzA" || state.supervision;
+}
+
+void computePhaseAmounts(CalcState& state) {
+    const double price = state.hourPrice;
+    forEachPhase(state, [&](PhaseRow& phase) {
+        const double share = phase.sharePercent;
+        phase.amountMin = ShownNumber::of(
+            roundHalfEven(enabledFactor(phase) * ((share * (price * state.nsMin)) / 100.0)),
+            NumberPattern::Cents);
+        phase.amountMax = ShownNumber::of(
+            roundHalfEven(((share * (price * state.nsMax)) / 100.0) * enabledFactor(phase)),
+            NumberPattern::Cents);
+    });
+}
+
+void computeTotals(CalcState& state) {
+    double sumMin = 0.0;
+    double sumMax = 0.0;
+    forEachPhase(state, [&](PhaseRow& phase) {
+        sumMin += phase.amountMin.orZero();
+        sumMax += phase.amountMax.orZero();
+    });
+    state.totalMin = ShownNumber::of(roundHalfEven(sumMin), NumberPattern::GroupedCents);
+    state.totalMax = ShownNumber::of(roundHalfEven(sumMax), NumberPattern::GroupedCents);
+    if (state.chosenAmount.isEmptyOrZero() && !state.unitBased) {
+        state.stepHint = kChooseVariant;
+    }
+    state.phaseGridEnabled = true;
+    state.pricePanelShown = true;
+}
+
+ComputeResult chooseLowest(CalcState& state) {
+    if (isPercentagePriced(state)) {
+        return {Outcome::Nothing, {}};
+    }
+    if (hasNoPhases(state)) {
+        state.chosenNs =
+            ShownNumber::of(roundHalfEven(state.adjustFactor * state.nsMin), NumberPattern::General);
+        state.chosenAmount = state.totalMin;
+        finishChoice(state, PriceVariant::Lowest, TextColour::Green);
+        return {};
+    }
+    computePhaseAmounts(state);
+    computeTotals(state);
+    double total = 0.0;
+    forEachPhase(state, [&](PhaseRow& phase) {
+        const double share = phase.sharePercent;
+        total += roundHalfEven(enabledFactor(phase) * ((share * state.nsMin) / 100.0), 1) *
+                 state.adjustFactor;
+        phase.amountChosen = phase.amountMin;
+        phase.ns = ShownNumber::of(enabledFactor(phase) * ((share * state.nsMin) / 100.0),
+                                   NumberPattern::Tenths);
+    });
+    state.chosenNs = normHourTotal(total);
+    state.chosenAmount = state.totalMin;
+    finishChoice(state, PriceVariant::Lowest, TextColour::Green);
+    return {};
+}
+
+ComputeResult chooseHighest(CalcState& state) {
+    if (isPercentagePriced(state)) {
+        return {Outcome::Nothing, {}};
+    }
+    if (hasNoPhases(state)) {
+        state.chosenNs =
+            ShownNumber::of(roundHalfEven(state.nsMax * state.adjustFactor), NumberPattern::General);
+        state.chosenAmount = state.totalMax;
+        finishChoice(state, PriceVariant::Highest, TextColour::DarkRed);
+        return {};
+    }
+    double total = 0.0;
+    forEachPhase(state, [&](PhaseRow& phase) {
+        const double share = phase.sharePercent;
+        total += roundHalfEven(((share * state.nsMax) / 100.0) * enabledFactor(phase), 1) *
+                 state.adjustFactor;
+        phase.amountChosen = phase.amountMax;
+        phase.ns = ShownNumber::of(((share * state.nsMax) / 100.0) * enabledFactor(phase),
+                                   NumberPattern::Tenths);
+    });
+    state.chosenNs = normHourTotal(total);
+    state.chosenAmount = state.totalMax;
+    finishChoice(state, PriceVariant::Highest, TextColour::DarkRed);
+    return {};
+}
+
+ComputeResult chooseMiddle(CalcState& state) {
+    if (isPercentagePriced(state)) {
+        return {Outcome::Nothing, {}};
+    }
+    if (hasNoPhases(state)) {
+        const double ns = roundHalfEven((state.nsMin + state.nsMax) / 2.0);
+        state.chosenNs = ShownNumber::of(ns, NumberPattern::General);
+        state.chosenAmount = ShownNumber::of(ns * state.hourPrice, NumberPattern::GroupedCents);
+        state.selectedVariant = PriceVariant::Middle;
+        state.stepHint = kDone;
+        state.adjustmentNoteShown = false;
+        updateFeeRatio(state);
+        return {};
+    }
+    const double middle = state.adjustFactor * ((state.nsMin + state.nsMax) / 2.0);
+    std::array<double, kMaxPhases> phaseNs{};
+    std::int64_t hours = 0;
+    std::int64_t amount = 0;
+    for (int i = 0; i < state.phaseCount; ++i) {
+        const PhaseRow& phase = state.phases[static_cast<size_t>(i)];
+        const double ns = roundHalfEven(enabledFactor(phase) * ((phase.sharePercent * middle) / 100.0));
+        phaseNs[static_cast<size_t>(i)] = ns;
+        const auto nextHours = roundToInt32(static_cast<double>(hours) + ns);
+        const auto nextAmount = roundToInt32(static_cast<double>(amount) + ns * state.hourPrice);
+        if (!nextHours || !nextAmount) {
+            return {Outcome::TooLarge, {tooLargeMessage()}};
+        }
+        hours = *nextHours;
+        amount = *nextAmount;
+    }
+    for (int i = 0; i < state.phaseCount; ++i) {
+        PhaseRow& phase = state.phases[static_cast<size_t>(i)];
+        const double ns = phaseNs[static_cast<size_t>(i)];
+        phase.ns = ShownNumber::of(ns, NumberPattern::General);
+        phase.amountChosen = ShownNumber::of(ns * state.hourPrice, NumberPattern::Cents);
+    }
+    state.chosenNs = normHourTotal(static_cast<double>(hours));
+    state.chosenAmount = ShownNumber::of(static_cast<double>(amount), NumberPattern::Cents);
+    finishChoice(state, PriceVariant::Middle, TextColour::Blue);
+    return {};
+}
+
+ComputeResult chooseVariantAgain(CalcState& state) {
+    switch (state.selectedVariant) {
+    case PriceVariant::Lowest:
+        return chooseLowest(state);
+    case PriceVariant::Middle:
+        return chooseMiddle(state);
+    case PriceVariant::Highest:
+        return chooseHighest(state);
+    case PriceVariant::None:
+        break;
+    }
+    return {Outcome::Nothing, {}};
+}
+
+ComputeResult togglePhase(CalcState& state, int /*phase*/) {
+    computePhaseAmounts(state);
+    computeTotals(state);
+    if (state.chosenNs.shown() == 0.0) {
+        return {};
+    }
+    return chooseVariantAgain(state);
+}
+
+QString feeRatioTextFor(double percent) {
+    return u"To je"_s + kCr + formatNumber(percent, NumberPattern::Percent2) + u" %"_s + kCr +
+           u"od PV"_s;
+}
+
+void updateFeeRatio(CalcState& state) {
+    if (state.unitBased) {
+        return;
+    }
+    const double chosen = state.chosenAmount.shown();
+    if (state.pricePanelShown && chosen != 0.0 && state.budget() != 0.0) {
+        state.feeRatioText = feeRatioTextFor((chosen * 100.0) / state.budget());
+        state.feeRatioShown = true;
+        return;
+    }
+    state.feeRatioText.clear();
+    state.feeRatioShown = false;
+}
+
+} // namespace vesk

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/CalcState.h"
+
+#include <initializer_list>
+
+namespace vesk::testing_support {
+
+// A design service as the catalogue would leave it selected, in kuna.
+inline CalcState designState(const char* code, std::initializer_list<int> shares, double value,
+                             int category, double hourPrice = 100.0) {
+    CalcState state;
+    state.serviceCode = QString::fromUtf8(code);
+    state.budgetValue = value;
+    state.category = category;
+    state.hourPrice = hourPrice;
+    state.pvLow = 1;
+    state.pvHigh = 2000000000;
+    state.phaseCount = static_cast<int>(shares.size());
+    int i = 0;
+    for (const int share : shares) {
+        state.phases[static_cast<size_t>(i)].name = QStringLiteral("%1. faza").arg(i + 1);
+        state.phases[static_cast<size_t>(i)].sharePercent = share;
+        ++i;
+    }
+    return state;
+}
+
+inline constexpr std::initializer_list<int> kBuildingShares{3, 7, 20, 3, 24, 3, 32, 8};
+
+} // namespace vesk::testing_support
