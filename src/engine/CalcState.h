@@ -45,13 +45,14 @@ struct CalcState {
     int topCategory = 0;
     QString categoryLabel;
 
-    // The selection's currency: what the calculation started in, and the rate of the last question.
-    QString startCurrency = QStringLiteral("kn"); // empty after a spatial plan
-    bool enterComputes = false;                    // the next Enter runs the compute command
-    bool currencyConverted = false;                // converted kn <-> € since the service was chosen
-    double savedRate = 1.0;                        // lblKurs when the currency question was answered
-    std::int16_t standardHourPrice = 100;          // kuna per norm hour, the "Satnica" setting
-    double vatRate = 25.0;                         // percent, the "ZadnjaStopa" setting
+    // The currency the calculation started in ("kn"; empty after a spatial plan), and the
+    // rate lblKurs showed when the question whether to go on in kuna was answered.
+    QString startCurrency = QStringLiteral("kn");
+    double savedRate = 1.0;
+    bool currencyConverted = false;       // converted kn <-> € since the service was chosen
+    bool enterComputes = false;           // the next Enter runs the compute command
+    std::int16_t standardHourPrice = 100; // kuna per norm hour, the "Satnica" setting
+    double vatRate = 25.0;                // percent, the "ZadnjaStopa" setting
 
     std::optional<double> budgetValue; // whole; entry currency or accounting units
     int category = 0;                  // 1..6, 0 = none
