@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+// A service's validity range and category limits turned from kuna into the entry currency.
+namespace vesk {
+
+struct ConvertedBounds {
+    std::int32_t pvLow = 0;
+    std::int32_t pvHigh = 0;
+    std::array<std::int32_t, 3> categoryLimit{0, 0, 0};
+};
+
+// Each kuna amount divided by kunaFactor (kuna per unit of the entry currency) and
+// rounded half to even; a limit of 0 stays 0. Nothing when a result leaves 32 bits.
+std::optional<ConvertedBounds> convertKunaBounds(std::int64_t lowKn, std::int64_t highKn,
+                                                 std::array<std::int64_t, 3> limitKn,
+                                                 double kunaFactor);
+
+// "150.000  do  150.000.000": both bounds shown "#,#".
+QString rangeTextFor(double low, double high);
+
+} // namespace vesk
