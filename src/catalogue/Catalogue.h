@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ServiceSpec.h"
+
+#include <QStringList>
+#include <QStringView>
+#include <span>
+
+// The fixed list of services, read-only for the whole run: the design services and studies,
+// the spatial plans, the supervision options 0-14 and the consulting entries, in that order.
+// Within each family the rows follow their menus, so iterating lists every menu in order.
+namespace vesk {
+
+std::span<const ServiceSpec> catalogueRows();
+
+// The row behind a menu entry, matched exactly with the "&" marks: ({"&Građ. inž.",
+// "&Niskogradnja"}, "&Ceste"). Supervision rows answer to ({"&Nadzor i savjet", "&Nadzor"},
+// their option caption).
+const ServiceSpec* findMenuEntry(const QStringList& menuPath, QStringView caption);
+
+// The same with the "&" marks left out and menu, submenus and caption joined by "/":
+// "Građ. inž./Niskogradnja/Ceste", "Nadzor i savjet/Nadzor/zgrada".
+const ServiceSpec* findMenuEntryPlain(QStringView path);
+
+// Supervision option optNdz(index), 0-14; nullptr for any other index.
+const ServiceSpec* supervisionRow(int index);
+
+// The first design, spatial or consulting row with this code (case matters); supervision
+// rows, which reuse design codes, are not searched.
+const ServiceSpec* firstRowWithCode(QStringView code);
+
+} // namespace vesk

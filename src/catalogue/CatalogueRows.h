@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ServiceSpec.h"
+
+#include <QString>
+#include <string_view>
+#include <vector>
+
+// The rows of each family, in the order their menus list them. Used to assemble the catalogue.
+namespace vesk::catalogue_rows {
+
+std::vector<ServiceSpec> designRows();
+std::vector<ServiceSpec> spatialPlanRows();
+std::vector<ServiceSpec> supervisionRows();
+std::vector<ServiceSpec> consultingRows();
+
+// The tables hold UTF-16 literals so that their joins can be checked at compile time.
+inline QString text(std::u16string_view literal) {
+    return QStringView(literal.data(), static_cast<qsizetype>(literal.size())).toString();
+}
+
+} // namespace vesk::catalogue_rows

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ServiceSpec.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+// A row's range and category limits in the entry currency, as selecting it sets them.
+namespace vesk {
+
+struct EntryBounds {
+    std::int32_t pvLow = 0;
+    std::int32_t pvHigh = 0;
+    std::array<std::int32_t, 3> categoryLimit{0, 0, 0};
+    QString rangeText; // "150.000  do  150.000.000"
+};
+
+// Kuna amounts divided by kunaFactor, rounded half to even; spatial plans keep their
+// accounting units and have no limits whatever the factor. Nothing when a bound leaves 32 bits.
+std::optional<EntryBounds> convertBounds(const ServiceSpec& row, double kunaFactor);
+
+} // namespace vesk
