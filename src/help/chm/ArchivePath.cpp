@@ -1,0 +1,59 @@
+#include "ArchivePath.h"
+
+#include <QStringDecoder>
+#include <QStringList>
+
+namespace vesk::chm {
+namespace {
+
+bool hasForbiddenChar(QStringView text) {
+    for (QChar c : text) {
+        if (c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<QString> normalizeArchivePath(QStringView path) {
+    if (!path.startsWith(u'/') || path.endsWith(u'/') || hasForbiddenChar(path))
+        return std::nullopt;
+    QStringList kept;
+    for (QStringView segment : path.split(u'/')) {
+        if (segment.isEmpty() || segment == u".")
+            continue;
+        if (segment == u"..") {
+            if (kept.isEmpty())
+                return std::nullopt;
+            kept.removeLast();
+            continue;
+        }
+        kept.append(segment.toString());
+    }
+    if (kept.isEmpty())
+        return std::nullopt;
+    return u'/' + kept.join(u'/');
+}
+
+std::optional<ArchiveTarget> topicTarget(QByteArrayView topic) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(topic);
+    if (utf8.hasError())
+        return std::nullopt;
+    const qsizetype hash = text.indexOf(u'#');
+    const QString path = hash < 0 ? text : text.left(hash);
+    const QString fragment = hash < 0 ? QString() : text.mid(hash + 1);
+    if (path.isEmpty() || path.startsWith(u'/') || path.contains(u':') || hasForbiddenChar(text))
+        return std::nullopt;
+    for (QStringView segment : QStringView(path).split(u'/')) {
+        if (segment == u"..")
+            return std::nullopt;
+    }
+    const std::optional<QString> absolute = normalizeArchivePath(QString(u'/' + path));
+    if (!absolute)
+        return std::nullopt;
+    return ArchiveTarget{*absolute, fragment};
+}
+
+} // namespace vesk::chm

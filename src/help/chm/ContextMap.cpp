@@ -1,0 +1,61 @@
+#include "ContextMap.h"
+
+#include "LittleEndian.h"
+
+namespace vesk::chm {
+namespace {
+
+constexpr qsizetype EntrySize = 8;
+
+ContextLookup failed(ContextError error) {
+    return ContextLookup{error, {}};
+}
+
+ContextLookup topicAt(QByteArrayView strings, quint32 offset) {
+    if (offset >= quint64(strings.size()))
+        return failed(ContextError::OffsetPastEnd);
+    const QByteArrayView rest = strings.sliced(qsizetype(offset));
+    const qsizetype end = rest.indexOf('\0');
+    if (end < 0)
+        return failed(ContextError::MissingTerminator);
+    const std::optional<ArchiveTarget> target = topicTarget(rest.first(end));
+    if (!target)
+        return failed(ContextError::UnsafePath);
+    return ContextLookup{ContextError::None, *target};
+}
+
+} // namespace
+
+const char* contextErrorName(ContextError error) {
+    switch (error) {
+    case ContextError::None:
+        return "None";
+    case ContextError::UnknownId:
+        return "UnknownId";
+    case ContextError::BadLength:
+        return "BadLength";
+    case ContextError::LengthMismatch:
+        return "LengthMismatch";
+    case ContextError::OffsetPastEnd:
+        return "OffsetPastEnd";
+    case ContextError::MissingTerminator:
+        return "MissingTerminator";
+    case ContextError::UnsafePath:
+        return "UnsafePath";
+    }
+    return "?";
+}
+
+ContextLookup lookupContext(QByteArrayView ivb, QByteArrayView strings, quint32 id) {
+    if (ivb.size() < 4 || ivb.size() % EntrySize != 4)
+        return failed(ContextError::BadLength);
+    if (*readDword(ivb, 0) != quint64(ivb.size() - 4))
+        return failed(ContextError::LengthMismatch);
+    for (qsizetype at = 4; at < ivb.size(); at += EntrySize) {
+        if (*readDword(ivb, at) == id)
+            return topicAt(strings, *readDword(ivb, at + 4));
+    }
+    return failed(ContextError::UnknownId);
+}
+
+} // namespace vesk::chm

@@ -1,0 +1,62 @@
+#include "PageText.h"
+
+#include <QStringDecoder>
+
+namespace vesk::chm {
+namespace {
+
+constexpr qsizetype HeadLimit = 4096;
+
+bool isCharsetChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.' ||
+           c == ':';
+}
+
+// The value after "charset" in one <meta ...> tag, lower case.
+QByteArray charsetInTag(QByteArrayView tag) {
+    qsizetype at = tag.indexOf("charset");
+    if (at < 0)
+        return {};
+    at += 7;
+    auto skip = [&](auto accept) {
+        while (at < tag.size() && accept(tag[at]))
+            ++at;
+    };
+    skip([](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+    if (at >= tag.size() || tag[at] != '=')
+        return {};
+    ++at;
+    skip([](char c) { return c == ' ' || c == '\t' || c == '"' || c == '\''; });
+    const qsizetype start = at;
+    skip(isCharsetChar);
+    return tag.sliced(start, at - start).toByteArray();
+}
+
+} // namespace
+
+QByteArray declaredCharset(QByteArrayView page) {
+    if (const std::optional<QStringConverter::Encoding> bom =
+            QStringConverter::encodingForData(page))
+        return QStringConverter::nameForEncoding(*bom);
+    const QByteArray head = page.first(qMin(page.size(), HeadLimit)).toByteArray().toLower();
+    for (qsizetype at = head.indexOf("<meta"); at >= 0; at = head.indexOf("<meta", at + 5)) {
+        const qsizetype end = head.indexOf('>', at);
+        const QByteArray charset =
+            charsetInTag(QByteArrayView(head).sliced(at, (end < 0 ? head.size() : end) - at));
+        if (!charset.isEmpty())
+            return charset;
+    }
+    return {};
+}
+
+QString decodePage(QByteArrayView page, const QByteArray& fallbackEncoding) {
+    const QByteArray declared = declaredCharset(page);
+    QStringDecoder decoder(declared.constData());
+    if (declared.isEmpty() || !decoder.isValid())
+        decoder = QStringDecoder(fallbackEncoding.constData());
+    if (!decoder.isValid())
+        decoder = QStringDecoder(QStringDecoder::Latin1);
+    return decoder.decode(page);
+}
+
+} // namespace vesk::chm

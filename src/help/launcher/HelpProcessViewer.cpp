@@ -1,0 +1,106 @@
+#include "HelpProcessViewer.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <algorithm>
+
+namespace vesk {
+namespace {
+
+constexpr int StartTimeoutMs = 5000;
+constexpr int CloseTimeoutMs = 2000;
+
+bool isExecutableFile(const QString& path) {
+    const QFileInfo info(path);
+    return info.isFile() && info.isExecutable();
+}
+
+} // namespace
+
+HelpProcessViewer::HelpProcessViewer(QString program, QObject* parent)
+    : QObject(parent)
+    , m_program(std::move(program)) {}
+
+HelpProcessViewer::~HelpProcessViewer() {
+    closeAll();
+}
+
+QString HelpProcessViewer::locateHelpProgram() {
+    const QString fromEnvironment = qEnvironmentVariable("VESK_HELP_PROGRAM");
+    if (!fromEnvironment.isEmpty())
+        return isExecutableFile(fromEnvironment) ? QFileInfo(fromEnvironment).absoluteFilePath()
+                                                 : QString();
+    return QStandardPaths::findExecutable(QStringLiteral("vesk-help"),
+                                          {QCoreApplication::applicationDirPath()});
+}
+
+QStringList HelpProcessViewer::helpArguments(const QString& path, const QString& topic) {
+    QStringList arguments{QFileInfo(path).absoluteFilePath()};
+    const QString id = topic.trimmed();
+    bool isNumber = !id.isEmpty() && std::all_of(id.begin(), id.end(),
+                                                 [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (isNumber) {
+        id.toUInt(&isNumber);
+        if (isNumber)
+            arguments << QStringLiteral("--topic") << QString::number(id.toUInt());
+    }
+    return arguments;
+}
+
+bool HelpProcessViewer::openHelpFile(const QString& path, const QString& topic) {
+    if (m_program.isEmpty() || !QFileInfo(path).isFile())
+        return false;
+    const QString filePath = QFileInfo(path).absoluteFilePath();
+    for (const Window& window : std::vector<Window>(m_windows)) {
+        if (window.filePath == filePath)
+            close(window.process);
+    }
+    auto* process = new QProcess(this);
+    process->setProgram(m_program);
+    process->setArguments(helpArguments(filePath, topic));
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    connect(process, &QProcess::finished, this, [this, process] { reap(process); });
+    process->start();
+    if (!process->waitForStarted(StartTimeoutMs)) {
+        delete process;
+        return false;
+    }
+    m_windows.push_back(Window{filePath, process});
+    return true;
+}
+
+void HelpProcessViewer::closeAll() {
+    while (!m_windows.empty())
+        close(m_windows.back().process);
+}
+
+int HelpProcessViewer::runningCount() const {
+    return int(std::count_if(m_windows.begin(), m_windows.end(), [](const Window& window) {
+        return window.process->state() != QProcess::NotRunning;
+    }));
+}
+
+void HelpProcessViewer::close(QProcess* process) {
+    process->disconnect(this);
+    if (process->state() != QProcess::NotRunning) {
+        process->terminate();
+        if (!process->waitForFinished(CloseTimeoutMs)) {
+            process->kill();
+            process->waitForFinished(CloseTimeoutMs);
+        }
+    }
+    reap(process);
+}
+
+void HelpProcessViewer::reap(QProcess* process) {
+    const auto found = std::find_if(m_windows.begin(), m_windows.end(),
+                                    [process](const Window& w) { return w.process == process; });
+    if (found == m_windows.end())
+        return;
+    m_windows.erase(found);
+    process->deleteLater();
+}
+
+} // namespace vesk

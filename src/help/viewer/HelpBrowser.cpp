@@ -1,0 +1,78 @@
+#include "HelpBrowser.h"
+
+#include "help/chm/PageText.h"
+
+#include <QDesktopServices>
+#include <QTextDocument>
+
+namespace vesk {
+namespace {
+
+const QString Scheme = QStringLiteral("chm");
+
+// "ms-its:file.chm::/page.htm" and "mk:@MSITStore:file.chm::/page.htm" name a
+// page of a help file; only the page is taken, in this file.
+QUrl fromStorageLink(const QUrl& link) {
+    const QString text = link.toString();
+    const qsizetype separator = text.indexOf(QStringLiteral("::/"));
+    if (separator < 0)
+        return {};
+    return QUrl(Scheme + u':' + text.mid(separator + 2));
+}
+
+} // namespace
+
+HelpBrowser::HelpBrowser(chm::ChmHelpFile& file, QWidget* parent)
+    : QTextBrowser(parent)
+    , m_file(file) {
+    setOpenLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, &HelpBrowser::followLink);
+}
+
+QUrl HelpBrowser::urlFor(const chm::ArchiveTarget& target) {
+    QUrl url;
+    url.setScheme(Scheme);
+    url.setPath(target.path);
+    if (!target.fragment.isEmpty())
+        url.setFragment(target.fragment);
+    return url;
+}
+
+void HelpBrowser::followLink(const QUrl& link) {
+    QUrl url = link.isRelative() ? source().resolved(link) : link;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == u"ms-its" || scheme == u"mk")
+        url = fromStorageLink(url);
+    if (url.scheme() == Scheme) {
+        setSource(url);
+    } else if (scheme == u"http" || scheme == u"https" || scheme == u"mailto") {
+        QDesktopServices::openUrl(url);
+    }
+}
+
+QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
+    const QUrl url = name.isRelative() ? source().resolved(name) : name;
+    if (url.scheme() != Scheme)
+        return {};
+    const std::optional<QString> path = chm::normalizeArchivePath(url.path(QUrl::FullyDecoded));
+    const std::optional<QByteArray> bytes = path ? m_file.readObject(*path) : std::nullopt;
+    const bool isText =
+        type == QTextDocument::HtmlResource || type == QTextDocument::StyleSheetResource;
+    if (!bytes) {
+        if (type == QTextDocument::HtmlResource)
+            return missingPage(url.path(QUrl::FullyDecoded));
+        return {};
+    }
+    if (isText)
+        return chm::decodePage(*bytes, m_file.encoding());
+    return *bytes;
+}
+
+QString HelpBrowser::missingPage(const QString& path) const {
+    return QStringLiteral("<html><head><title>Stranica nije nađena</title></head><body>"
+                          "<h2>Stranica nije nađena</h2><p>Datoteka pomoći nema stranicu "
+                          "<b>%1</b>.</p></body></html>")
+        .arg(path.toHtmlEscaped());
+}
+
+} // namespace vesk
