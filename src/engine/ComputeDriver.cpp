@@ -2,8 +2,11 @@
 
 #include "DesignCurves.h"
 #include "DriverMessages.h"
+#include "ElectricalFees.h"
 #include "PhaseBreakdown.h"
 #include "Rounding.h"
+#include "SpatialPlanCurves.h"
+#include "SupervisionCurves.h"
 
 namespace vesk {
 
@@ -60,6 +63,39 @@ ComputeResult computeConsulting(CalcState& state) {
     return result;
 }
 
+ComputeResult computeSupervision(CalcState& state) {
+    ComputeResult result;
+    result.outcome = evaluateSupervisionCurves(state, result.messages);
+    if (result.outcome != Outcome::Done) {
+        return result;
+    }
+    state.totalMin =
+        ShownNumber::of(roundHalfEven(state.hourPrice * state.nsMin), NumberPattern::GroupedCents);
+    state.totalMax =
+        ShownNumber::of(roundHalfEven(state.hourPrice * state.nsMax), NumberPattern::GroupedCents);
+    state.chosenNs = ShownNumber::of(0, NumberPattern::General);
+    state.chosenAmount = ShownNumber::of(0, NumberPattern::General);
+    state.pricePanelShown = true;
+    state.stepHint = u"Odaberite broj Ns (min - sred - max)"_s;
+    updateFeeRatio(state);
+    return result;
+}
+
+// A plan without curves to evaluate (an urban plan with no scale) keeps its results.
+ComputeResult computeUnits(CalcState& state) {
+    ComputeResult result;
+    result.outcome = evaluateUnitCurves(state, result.messages);
+    state.formulaRefused = false;
+    if (result.outcome != Outcome::Done) {
+        return result;
+    }
+    ComputeResult design = recomputeDesign(state);
+    result.messages.insert(result.messages.end(), design.messages.begin(), design.messages.end());
+    result.outcome = design.outcome;
+    state.pricePanelShown = true;
+    return result;
+}
+
 } // namespace
 
 ComputeResult computeCalculation(CalcState& state) {
@@ -67,14 +103,23 @@ ComputeResult computeCalculation(CalcState& state) {
     if (value < state.pvLow || value > state.pvHigh) {
         return refusal(Outcome::OutOfRange, outOfRangeMessage(state.unitBased));
     }
+    if (state.unitBased) {
+        return computeUnits(state);
+    }
     if (refuseCategoryByLimits(state)) {
         return refusal(Outcome::CategoryRefused, aboveCategoryMessage());
+    }
+    if (state.serviceCode == u"Einst") {
+        return computeElectricalDesignFee(state);
     }
     if (state.serviceCode == u"NEinst" || state.serviceCode == u"KonzE") {
         return {Outcome::Nothing, {}};
     }
     if (state.serviceCode == u"KonzA") {
         return computeConsulting(state);
+    }
+    if (state.supervision) {
+        return computeSupervision(state);
     }
     return recomputeDesign(state);
 }

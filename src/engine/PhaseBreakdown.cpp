@@ -1,6 +1,7 @@
 #include "PhaseBreakdown.h"
 
 #include "DriverMessages.h"
+#include "ElectricalFees.h"
 #include "Rounding.h"
 
 namespace vesk {
@@ -184,7 +185,38 @@ ComputeResult chooseVariantAgain(CalcState& state) {
     return {Outcome::Nothing, {}};
 }
 
-ComputeResult togglePhase(CalcState& state, int /*phase*/) {
+namespace {
+
+// Electrical design prices its phases from the fee: an excluded phase drops out,
+// an included one brings back the whole fee spread over the included phases.
+ComputeResult toggleElectricalDesignPhase(CalcState& state, int index) {
+    PhaseRow& phase = state.phases[static_cast<size_t>(index)];
+    if (phase.enabled) {
+        ComputeResult result = computeElectricalDesignFee(state);
+        if (result.refused()) {
+            return result;
+        }
+    } else {
+        phase.amountMin = ShownNumber::of(0, NumberPattern::Cents);
+        phase.amountMax = phase.amountMin;
+        phase.amountChosen = phase.amountMin;
+    }
+    computeTotals(state);
+    state.chosenAmount = state.totalMin;
+    updateFeeRatio(state);
+    state.stepHint = kDone;
+    return {};
+}
+
+} // namespace
+
+ComputeResult togglePhase(CalcState& state, int phase) {
+    if (state.serviceCode == u"Einst") {
+        if (phase < 0 || phase >= state.phaseCount) {
+            return {Outcome::Nothing, {}};
+        }
+        return toggleElectricalDesignPhase(state, phase);
+    }
     computePhaseAmounts(state);
     computeTotals(state);
     if (state.chosenNs.shown() == 0.0) {

@@ -1,0 +1,134 @@
+#include "ElectricalFees.h"
+
+#include "BoundConversion.h"
+#include "DriverMessages.h"
+#include "FeeBrackets.h"
+#include "PhaseBreakdown.h"
+#include "Rounding.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <span>
+
+namespace vesk {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+// Electrical design: p = c / (x / 370 000)^e percent, x the budget value in kuna.
+struct DesignFeeRate {
+    double c;
+    double e;
+};
+
+// clang-format off
+constexpr std::array<DesignFeeRate, kCategoryCount> kDesignFeeRates{{
+    //  c        e          category
+    {7.64,   0.36},     // I
+    {8.9,    0.282},    // II
+    {9.71,   0.274},    // III
+    {10.28,  0.274},    // IV
+    {12.35,  0.274},    // V
+    {15.435, 0.274},    // VI
+}};
+// clang-format on
+
+constexpr double kDesignFeeReferenceKuna = 370000.0;
+
+// The validity ranges in kuna that the fees write into rangeText.
+constexpr double kDesignLowKuna = 37000.0;
+constexpr double kDesignHighKuna = 370000000.0;
+constexpr double kBracketFeeLowKuna = 40700.0;
+constexpr double kBracketFeeHighKuna = 370000000.0;
+
+void showFeeRatio(CalcState& state) {
+    state.feeRatioText = feeRatioTextFor(state.chosenAmount.shown() * 100.0 / state.budget());
+    state.feeRatioShown = true;
+}
+
+void copyAmountToTotals(CalcState& state) {
+    if (state.adjustFactor == 1.0) {
+        state.totalMin = state.chosenAmount;
+        state.totalMax = state.chosenAmount;
+    }
+}
+
+// The fee of the chosen category in the entry currency, before the phases.
+std::optional<ShownNumber> designFee(const CalcState& state) {
+    const int k = state.category;
+    if (k < 1 || k > kCategoryCount) {
+        return std::nullopt;
+    }
+    const DesignFeeRate& rate = kDesignFeeRates[static_cast<size_t>(k - 1)];
+    const double rateKuna = state.exchangeRate;
+    const double x = rateKuna * state.budget();
+    const double percent = rate.c / std::pow(x / kDesignFeeReferenceKuna, rate.e);
+    const double feeKuna = roundHalfEven(rateKuna * (state.budget() * state.nsMultiplier) *
+                                         state.adjustFactor * percent / 100.0);
+    return ShownNumber::of(feeKuna / rateKuna, NumberPattern::Cents);
+}
+
+// The budget value in kuna as it reads in decimal: 5 809 000 at the rate 0.7 is
+// 4 066 300 kn and meets that bound, although the binary product falls a hair short.
+constexpr int kKunaDecimals = 6;
+
+Outcome computeBracketFee(CalcState& state, std::span<const FeeBracket> brackets) {
+    const double kuna = roundHalfEven(state.budget() * state.exchangeRate, kKunaDecimals);
+    const FeeBracket& bracket = bracketOf(brackets, kuna);
+    state.chosenAmount = ShownNumber::of(
+        roundHalfEven(state.budget() * state.adjustFactor * bracket.ratePercent / 100.0),
+        NumberPattern::Cents);
+    state.rangeText =
+        rangeTextFor(kBracketFeeLowKuna / state.kunaFactor, kBracketFeeHighKuna / state.kunaFactor);
+    copyAmountToTotals(state);
+    showFeeRatio(state);
+    return Outcome::Done;
+}
+
+} // namespace
+
+ComputeResult computeElectricalDesignFee(CalcState& state) {
+    const std::optional<ShownNumber> fee = designFee(state);
+    const double spread = fee ? fee->shown() : state.chosenAmount.shown();
+    std::array<double, kMaxPhases> amounts{};
+    std::int32_t sum = 0;
+    for (int i = 0; i < state.phaseCount; ++i) {
+        const PhaseRow& phase = state.phases[static_cast<size_t>(i)];
+        const double amount =
+            roundHalfEven(phase.sharePercent * spread / 100.0 * (phase.enabled ? 1.0 : 0.0));
+        const auto next = roundToInt32(static_cast<double>(sum) + amount);
+        if (!next) {
+            return {Outcome::TooLarge, {tooLargeMessage()}};
+        }
+        amounts[static_cast<size_t>(i)] = amount;
+        sum = *next;
+    }
+    if (fee) {
+        state.pricePanelShown = true;
+    }
+    for (int i = 0; i < state.phaseCount; ++i) {
+        PhaseRow& phase = state.phases[static_cast<size_t>(i)];
+        phase.amountMin = ShownNumber::of(amounts[static_cast<size_t>(i)], NumberPattern::Cents);
+        phase.amountMax = phase.amountMin;
+        phase.amountChosen = phase.amountMin;
+    }
+    state.chosenAmount = ShownNumber::of(sum, NumberPattern::Cents);
+    state.rangeText =
+        rangeTextFor(kDesignLowKuna / state.exchangeRate, kDesignHighKuna / state.exchangeRate);
+    copyAmountToTotals(state);
+    showFeeRatio(state);
+    state.phaseGridEnabled = true;
+    state.stepHint = u"G O T O V O"_s;
+    return {};
+}
+
+Outcome computeElectricalConsultingFee(CalcState& state) {
+    return computeBracketFee(state, electricalConsultingBrackets());
+}
+
+Outcome computeElectricalSupervisionFee(CalcState& state) {
+    return computeBracketFee(state, electricalSupervisionBrackets());
+}
+
+} // namespace vesk

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "CalcState.h"
+#include "Outcome.h"
+
+#include <vector>
+
+// The norm-hour curves of the supervision of works, per kind of works: category
+// k lies between curve k-1 (lower norm hours) and curve k (upper); x in kuna.
+// No supervision curve takes nsMultiplier.
+namespace vesk {
+
+// Fills nsMin and nsMax for `supervisionKind` and the chosen category. A kind
+// without curves, no category or one above the kind's categories gives Nothing
+// and changes nothing; upper norm hours beyond 32 bits give TooLarge.
+Outcome evaluateSupervisionCurves(CalcState& state, std::vector<Message>& messages);
+
+} // namespace vesk
