@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/Message.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The modal boxes of the platform, placed and labelled by the caller. Positions are twips
+// from the screen's top left corner; the box's top left corner goes to (x / 15, y / 15)
+// pixels, and a box with x and y both 0 stays where the platform puts it. Captions go to
+// the box's buttons in order; buttons without a caption keep the platform's own.
+namespace vesk {
+
+enum class BoxButtons {
+    Ok,    // one button
+    YesNo, // two buttons: index 0 yes, index 1 no
+};
+
+struct BoxRequest {
+    QString title;
+    QString text;
+    MessageIcon icon = MessageIcon::Information;
+    BoxButtons buttons = BoxButtons::Ok;
+    QStringList captions;
+    int x = 0;
+    int y = 0;
+
+    bool operator==(const BoxRequest&) const = default;
+};
+
+// An input box with an OK and a Cancel button (captions index 0 and 1).
+struct TextRequest {
+    QString prompt;
+    QString title;
+    QString proposed;
+    QStringList captions;
+    int x = 0;
+    int y = 0;
+
+    bool operator==(const TextRequest&) const = default;
+};
+
+class Boxes {
+public:
+    virtual ~Boxes() = default;
+
+    // Shows the message and returns the index of the button pressed; closing the box
+    // counts as the last button.
+    virtual int showMessage(const BoxRequest& request) = 0;
+
+    // The typed text, or nothing when the box was cancelled.
+    virtual std::optional<QString> askText(const TextRequest& request) = 0;
+};
+
+inline int buttonCount(BoxButtons buttons) {
+    return buttons == BoxButtons::YesNo ? 2 : 1;
+}
+
+} // namespace vesk

@@ -1,0 +1,68 @@
+#include "StandardMessages.h"
+
+namespace vesk {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+Message standard(const QString& title, const QString& text, MessageIcon icon) {
+    Message message;
+    message.title = title;
+    message.text = text;
+    message.icon = icon;
+    return message;
+}
+
+} // namespace
+
+Message fileMissingMessage(bool viewButtonPressed) {
+    if (viewButtonPressed) {
+        return standard(u" Datoteka nije za uvid"_s,
+                        u"Uvid u ovu datoteku je već izvršen pa je nema u memoriji!"_s + kCr +
+                            u"Ako je nužno poslužite se izbornikom 'Datoteke -> Pregled'"_s,
+                        MessageIcon::Information);
+    }
+    return standard(u" Datoteke nema"_s, u"Tražena datoteka nije nađena!"_s,
+                    MessageIcon::Information);
+}
+
+Message noServiceChosenMessage() {
+    return standard(u" Ne može"_s,
+                    u"Niste odabrali vrstu projekta i/ili stupanj složenosti građevine!"_s,
+                    MessageIcon::Error);
+}
+
+Message noNormHoursMessage() {
+    return standard(u" Nema norma sati"_s, u"Odredite uslugu i pripadni broj norma sati!"_s,
+                    MessageIcon::Question);
+}
+
+Message noInputMessage(bool unitBased) {
+    return standard(u" Ne može"_s,
+                    unitBased ? u"Niste unijeli broj obračunskih jedinica!"_s
+                              : u"Niste unijeli proračunsku vrijednost!"_s,
+                    MessageIcon::Question);
+}
+
+Message nothingToConvertMessage() {
+    return standard(u" Nema izračuna"_s,
+                    u"Pretvarati se mogu samo iznosi koje"_s + kCrLf +
+                        u"prvo odredite pa iza toga odaberete!"_s,
+                    MessageIcon::Information);
+}
+
+Message getRegulationMessage() {
+    return standard(u" Pravilnik uvijek pri ruci"_s,
+                    u"Preuzmite pravilnik s matične stranice struke, imenujte ga na"_s + kCr +
+                        u"odgovarajući način i odložite u podmapu 'Pravilnici' - v. upute."_s,
+                    MessageIcon::Question);
+}
+
+Message badEntryMessage() {
+    return standard(u" Ne može"_s,
+                    u"Vaš upis ne prolazi kontrolu?!"_s + kCr + u"Pokušajte ponovo!"_s,
+                    MessageIcon::Error);
+}
+
+} // namespace vesk
