@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ProgramStamp.h"
+#include "engine/CalcState.h"
+#include "model/WindowModel.h"
+
+#include <QStringList>
+
+// The calculation as reports and offers write it: title, input, price, phases, totals with
+// the tax and, for a report, the percentage of the budget value and the program footer.
+// Every value is read as the window shows it.
+namespace vesk {
+
+inline constexpr int kRuleWidth = 62; // the hyphen and "=" rules
+
+// The rows of the body in order; the rows after the total with tax only when `isReport`.
+QStringList calculationBody(const CalcState& state, const WindowModel& window, bool isReport,
+                            const ProgramStamp& stamp);
+
+// The chosen amount, lblOdabir read as a number; 0 when it shows none.
+double chosenAmountShown(const WindowModel& window);
+
+// The tax rate in its plain form: 25, 12,5.
+QString vatRateText(double vatRate);
+
+} // namespace vesk

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// What the window remembers about the documents written in this run: the report last
+// written and the open offer. Nothing of it is persisted.
+namespace vesk {
+
+struct DocumentState {
+    QString lastDocumentPath; // the document written last; empty when none is remembered
+
+    QString offerName;           // "ponuda br " and the number; empty before the first offer
+    QString offerPath;           // the offer's file, kept after closing so it can be viewed
+    bool offerStarted = false;   // the open offer's cover page is written
+    int offerCalcCount = 0;      // calculations in the open offer
+    std::int64_t offerTotal = 0; // sum of their chosen amounts, whole units of the currency
+};
+
+} // namespace vesk
