@@ -1,7 +1,6 @@
 #include "DesignCurves.h"
 
-#include "DriverMessages.h"
-#include "Rounding.h"
+#include "NormHours.h"
 
 namespace vesk {
 namespace {
@@ -74,21 +73,11 @@ bool refuseSewerCategory(CalcState& state, double xKuna, std::vector<Message>& m
     return false;
 }
 
-Outcome setNormHours(CalcState& state, double lower, double upper,
-                     std::vector<Message>& messages) {
-    const auto upperWhole = roundToInt32(upper);
-    if (!upperWhole) {
-        messages.push_back(tooLargeMessage());
-        return Outcome::TooLarge;
-    }
-    state.nsMin = roundHalfEven(lower);
-    state.nsMax = *upperWhole;
-    return Outcome::Done;
-}
-
 } // namespace
 
-std::span<const CurveTable> designCurveTables() { return kTables; }
+std::span<const CurveTable> designCurveTables() {
+    return kTables;
+}
 
 const CurveTable* findDesignCurves(QStringView code) {
     for (const CurveTable& table : kTables) {
@@ -102,7 +91,7 @@ const CurveTable* findDesignCurves(QStringView code) {
 Outcome evaluateCurves(CalcState& state, std::vector<Message>& messages) {
     const double x = state.budgetInKuna();
     if (state.serviceCode == u"KonzA") {
-        return setNormHours(state, kConsultingLower.at(x), kConsultingUpper.at(x), messages);
+        return storeNormHours(state, kConsultingLower.at(x), kConsultingUpper.at(x), messages);
     }
     const CurveTable* table = findDesignCurves(state.serviceCode);
     if (table == nullptr) {
@@ -118,7 +107,7 @@ Outcome evaluateCurves(CalcState& state, std::vector<Message>& messages) {
     const double multiplier = table->takesMultiplier ? state.nsMultiplier : 1.0;
     const PowerCurve& lower = table->curves[static_cast<size_t>(k - 1)];
     const PowerCurve& upper = table->curves[static_cast<size_t>(k)];
-    return setNormHours(state, lower.at(x, multiplier), upper.at(x, multiplier), messages);
+    return storeNormHours(state, lower.at(x, multiplier), upper.at(x, multiplier), messages);
 }
 
 } // namespace vesk

@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace vesk {
 namespace {
@@ -35,36 +36,19 @@ PatternRule ruleOf(NumberPattern pattern) {
     return {0, false, true};
 }
 
-QString groupThousands(const QString& digits) {
-    QString grouped;
-    grouped.reserve(digits.size() + digits.size() / 3);
-    const qsizetype lead = digits.size() % 3;
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i != 0 && (i - lead) % 3 == 0) {
-            grouped += u'.';
-        }
-        grouped += digits[i];
-    }
-    return grouped;
-}
+// Room for any double in fixed notation with its grouping.
+using TextBuffer = std::array<char, 512>;
 
-QString shortestText(double value, std::chars_format format, int precision = -1) {
-    std::array<char, 400> buffer{};
-    const auto end = precision < 0
-                         ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format)
-                         : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                         format, precision);
-    return QString::fromLatin1(buffer.data(), end.ptr - buffer.data());
-}
-
-// Whole and fraction digits of a non-negative value rounded for display.
-QString fixedText(double magnitude, int decimals) {
-    return shortestText(magnitude, std::chars_format::fixed, decimals);
+std::string_view printed(TextBuffer& buffer, std::to_chars_result end) {
+    return {buffer.data(), static_cast<size_t>(end.ptr - buffer.data())};
 }
 
 // At most 15 significant digits and no trailing zeros, as a person writes the value.
 QString formatGeneral(double value) {
-    QString text = shortestText(value, std::chars_format::general, 15);
+    TextBuffer buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                   std::chars_format::general, 15);
+    QString text = QString::fromLatin1(printed(buffer, end));
     text.replace(u'.', u',');
     return text;
 }
@@ -80,27 +64,51 @@ QString formatNumber(double value, NumberPattern pattern) {
     }
     const PatternRule rule = ruleOf(pattern);
     const double rounded = roundDecimal(value, rule.decimals, HalfRule::AwayFromZero);
-    const QString fixed = fixedText(std::fabs(rounded), rule.decimals);
-    const qsizetype point = fixed.indexOf(u'.');
-    QString whole = point < 0 ? fixed : fixed.left(point);
-    const QString fraction = point < 0 ? QString() : fixed.mid(point + 1);
-    if (whole == u"0" && !rule.leadingZero) {
-        whole.clear();
+    TextBuffer digits{};
+    const std::string_view fixed =
+        printed(digits, std::to_chars(digits.data(), digits.data() + digits.size(),
+                                      std::fabs(rounded), std::chars_format::fixed, rule.decimals));
+    std::string_view whole = fixed.substr(0, fixed.find('.'));
+    if (whole == "0" && !rule.leadingZero) {
+        whole = {};
     }
-    if (rule.grouped) {
-        whole = groupThousands(whole);
+    TextBuffer text{};
+    size_t length = 0;
+    if (rounded < 0) {
+        text[length++] = '-';
     }
-    QString text = rounded < 0 ? QStringLiteral("-") : QString();
-    text += whole;
+    for (size_t i = 0; i < whole.size(); ++i) {
+        if (rule.grouped && i != 0 && (whole.size() - i) % 3 == 0) {
+            text[length++] = '.';
+        }
+        text[length++] = whole[i];
+    }
     if (rule.decimals > 0) {
-        text += u',';
-        text += fraction;
+        text[length++] = ',';
+        for (const char digit : fixed.substr(fixed.size() - static_cast<size_t>(rule.decimals))) {
+            text[length++] = digit;
+        }
     }
-    return text;
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(length));
 }
 
 QString formatNumber(const std::optional<double>& value, NumberPattern pattern) {
     return value ? formatNumber(*value, pattern) : QString();
+}
+
+double shownValue(double value, NumberPattern pattern) {
+    if (!std::isfinite(value)) {
+        return 0.0;
+    }
+    if (pattern == NumberPattern::General) {
+        // Whole values below 15 digits show unchanged; others go the long way.
+        if (value == std::trunc(value) && std::fabs(value) < 1e15) {
+            return value;
+        }
+        return parseShownNumber(formatGeneral(value)).value_or(0.0);
+    }
+    const double rounded = roundDecimal(value, ruleOf(pattern).decimals, HalfRule::AwayFromZero);
+    return rounded == 0.0 ? 0.0 : rounded;
 }
 
 std::optional<double> parseShownNumber(const QString& text) {

@@ -22,6 +22,10 @@ QString formatNumber(double value, NumberPattern pattern);
 // An empty value shows as an empty text.
 QString formatNumber(const std::optional<double>& value, NumberPattern pattern);
 
+// The value a reader takes back from formatNumber(value, pattern): the same as
+// parseShownNumber(formatNumber(value, pattern)), with 0 for an empty text.
+double shownValue(double value, NumberPattern pattern);
+
 // Reads a number as the patterns write it: "." groups are dropped, "," is the
 // decimal point, a leading "-" is kept. Empty or unreadable text gives nothing.
 std::optional<double> parseShownNumber(const QString& text);

@@ -4,6 +4,8 @@
 #include "ElectricalFees.h"
 #include "Rounding.h"
 
+#include <QStringBuilder>
+
 namespace vesk {
 
 using namespace Qt::Literals::StringLiterals;
@@ -13,7 +15,9 @@ namespace {
 const QString kDone = u"G O T O V O"_s;
 const QString kChooseVariant = u"Odaberite broj Ns (min - sred - max)"_s;
 
-double enabledFactor(const PhaseRow& phase) { return phase.enabled ? 1.0 : 0.0; }
+double enabledFactor(const PhaseRow& phase) {
+    return phase.enabled ? 1.0 : 0.0;
+}
 
 template <typename Visit> void forEachPhase(CalcState& state, Visit visit) {
     for (int i = 0; i < state.phaseCount; ++i) {
@@ -80,8 +84,8 @@ ComputeResult chooseLowest(CalcState& state) {
         return {Outcome::Nothing, {}};
     }
     if (hasNoPhases(state)) {
-        state.chosenNs =
-            ShownNumber::of(roundHalfEven(state.adjustFactor * state.nsMin), NumberPattern::General);
+        state.chosenNs = ShownNumber::of(roundHalfEven(state.adjustFactor * state.nsMin),
+                                         NumberPattern::General);
         state.chosenAmount = state.totalMin;
         finishChoice(state, PriceVariant::Lowest, TextColour::Green);
         return {};
@@ -108,8 +112,8 @@ ComputeResult chooseHighest(CalcState& state) {
         return {Outcome::Nothing, {}};
     }
     if (hasNoPhases(state)) {
-        state.chosenNs =
-            ShownNumber::of(roundHalfEven(state.nsMax * state.adjustFactor), NumberPattern::General);
+        state.chosenNs = ShownNumber::of(roundHalfEven(state.nsMax * state.adjustFactor),
+                                         NumberPattern::General);
         state.chosenAmount = state.totalMax;
         finishChoice(state, PriceVariant::Highest, TextColour::DarkRed);
         return {};
@@ -149,7 +153,8 @@ ComputeResult chooseMiddle(CalcState& state) {
     std::int64_t amount = 0;
     for (int i = 0; i < state.phaseCount; ++i) {
         const PhaseRow& phase = state.phases[static_cast<size_t>(i)];
-        const double ns = roundHalfEven(enabledFactor(phase) * ((phase.sharePercent * middle) / 100.0));
+        const double ns =
+            roundHalfEven(enabledFactor(phase) * ((phase.sharePercent * middle) / 100.0));
         phaseNs[static_cast<size_t>(i)] = ns;
         const auto nextHours = roundToInt32(static_cast<double>(hours) + ns);
         const auto nextAmount = roundToInt32(static_cast<double>(amount) + ns * state.hourPrice);
@@ -226,8 +231,7 @@ ComputeResult togglePhase(CalcState& state, int phase) {
 }
 
 QString feeRatioTextFor(double percent) {
-    return u"To je"_s + kCr + formatNumber(percent, NumberPattern::Percent2) + u" %"_s + kCr +
-           u"od PV"_s;
+    return u"To je\r"_s % formatNumber(percent, NumberPattern::Percent2) % u" %\rod PV"_s;
 }
 
 void updateFeeRatio(CalcState& state) {

@@ -19,7 +19,7 @@ struct ShownNumber {
     double orZero() const { return value.value_or(0.0); }
     bool isEmptyOrZero() const { return !value || *value == 0.0; }
     QString text() const { return formatNumber(value, pattern); }
-    double shown() const { return parseShownNumber(text()).value_or(0.0); }
+    double shown() const { return value ? shownValue(*value, pattern) : 0.0; }
 };
 
 } // namespace vesk

@@ -1,5 +1,6 @@
 #include "engine/NumberFormat.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 namespace vesk {
@@ -56,6 +57,27 @@ TEST(NumberFormatTest, ParsesWhatItShows) {
     EXPECT_FALSE(parseShownNumber(QString()).has_value());
     EXPECT_FALSE(parseShownNumber(QStringLiteral("12a")).has_value());
     EXPECT_FALSE(parseShownNumber(QStringLiteral("-")).has_value());
+}
+
+} // namespace
+} // namespace vesk
+
+namespace vesk {
+namespace {
+
+TEST(NumberFormatTest, ShownValueIsWhatTheTextReadsBack) {
+    const std::array patterns{NumberPattern::General,      NumberPattern::Grouped,
+                              NumberPattern::GroupedCents, NumberPattern::Cents,
+                              NumberPattern::Tenths,       NumberPattern::Percent2,
+                              NumberPattern::Percent3};
+    for (const double value : {0.0, 0.5, 2.675, 1.005, -1234.5, 34800.0, 10.25, 28267.4999,
+                               369999999.995, 1.0 / 3.0, 12345678901234.56, 7.545}) {
+        for (const NumberPattern pattern : patterns) {
+            EXPECT_EQ(shownValue(value, pattern),
+                      parseShownNumber(formatNumber(value, pattern)).value_or(0.0))
+                << value << " pattern " << static_cast<int>(pattern);
+        }
+    }
 }
 
 } // namespace
