@@ -5,9 +5,13 @@
 namespace vesk {
 
 QString romanCategory(int category) {
-    static const std::array<QString, 7> numerals{
-        QString(),          QStringLiteral("I"),  QStringLiteral("II"), QStringLiteral("III"),
-        QStringLiteral("IV"), QStringLiteral("V"), QStringLiteral("VI")};
+    static const std::array<QString, 7> numerals{QString(),
+                                                 QStringLiteral("I"),
+                                                 QStringLiteral("II"),
+                                                 QStringLiteral("III"),
+                                                 QStringLiteral("IV"),
+                                                 QStringLiteral("V"),
+                                                 QStringLiteral("VI")};
     return category >= 0 && category < 7 ? numerals[static_cast<size_t>(category)] : QString();
 }
 

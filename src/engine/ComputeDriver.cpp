@@ -55,10 +55,12 @@ ComputeResult computeConsulting(CalcState& state) {
     if (result.refused()) {
         return result;
     }
-    state.totalMin = ShownNumber::of(roundHalfEven(state.hourPrice * (state.adjustFactor * state.nsMin)),
-                                     NumberPattern::GroupedCents);
-    state.totalMax = ShownNumber::of(roundHalfEven(state.hourPrice * (state.nsMax * state.adjustFactor)),
-                                     NumberPattern::GroupedCents);
+    state.totalMin =
+        ShownNumber::of(roundHalfEven(state.hourPrice * (state.adjustFactor * state.nsMin)),
+                        NumberPattern::GroupedCents);
+    state.totalMax =
+        ShownNumber::of(roundHalfEven(state.hourPrice * (state.nsMax * state.adjustFactor)),
+                        NumberPattern::GroupedCents);
     state.pricePanelShown = true;
     return result;
 }

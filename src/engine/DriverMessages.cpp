@@ -8,14 +8,15 @@ Message outOfRangeMessage(bool unitBased) {
     const QString first =
         unitBased ? u"Uneseni broj obračunskih jedinica izlazi iz okvira Pravilnika o standardu"_s
                   : u"Uneseni proračunski troškovi izlaze iz okvira Pravilnika o standardu"_s;
-    return Message{u" Unos izvan granice"_s,
-                   first + kCrLf +
-                       u"usluga za strojni izračun. Za takve vrijednosti, usluga se ugovara posebno."_s +
-                       kCrLf + u"Detalje pogledajte u Pravilniku, članci 5 - 8! (tipka F1)"_s,
-                   MessageIcon::Error,
-                   {u"&U &redu"_s},
-                   BoxAnchor::InputFrame,
-                   true};
+    return Message{
+        u" Unos izvan granice"_s,
+        first + kCrLf +
+            u"usluga za strojni izračun. Za takve vrijednosti, usluga se ugovara posebno."_s +
+            kCrLf + u"Detalje pogledajte u Pravilniku, članci 5 - 8! (tipka F1)"_s,
+        MessageIcon::Error,
+        {u"&U &redu"_s},
+        BoxAnchor::InputFrame,
+        true};
 }
 
 Message aboveCategoryMessage() {

@@ -10,11 +10,11 @@ namespace vesk {
 enum class MessageIcon { Error, Question, Information };
 
 enum class BoxAnchor {
-    Unplaced,            // where the previous box was
-    InputFrame,          // (left of fraPV + window left, top of txtNaziv + window top)
-    WindowRightMiddle,   // (window width, window top + window height / 2)
-    InputWidthMiddle,    // (width of txtPV, window top + window height / 2)
-    InputWidth15Middle,  // (width of txtPV / 15, window top + window height / 2)
+    Unplaced,           // where the previous box was
+    InputFrame,         // (left of fraPV + window left, top of txtNaziv + window top)
+    WindowRightMiddle,  // (window width, window top + window height / 2)
+    InputWidthMiddle,   // (width of txtPV, window top + window height / 2)
+    InputWidth15Middle, // (width of txtPV / 15, window top + window height / 2)
 };
 
 struct Message {

@@ -23,9 +23,7 @@ struct ComputeResult {
     Outcome outcome = Outcome::Done;
     std::vector<Message> messages;
 
-    bool refused() const {
-        return outcome != Outcome::Done && outcome != Outcome::Nothing;
-    }
+    bool refused() const { return outcome != Outcome::Done && outcome != Outcome::Nothing; }
 };
 
 } // namespace vesk

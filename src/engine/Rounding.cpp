@@ -12,7 +12,9 @@ namespace {
 
 constexpr std::array<double, 10> kPowersOfTen{1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 
-bool isExactHalf(double scaled) { return std::fabs(scaled - std::trunc(scaled)) == 0.5; }
+bool isExactHalf(double scaled) {
+    return std::fabs(scaled - std::trunc(scaled)) == 0.5;
+}
 
 double roundWhole(double value, HalfRule rule) {
     const double away = std::round(value);
@@ -25,8 +27,8 @@ double roundWhole(double value, HalfRule rule) {
 // The slow, exact path: round the shortest decimal form of `value` digit by digit.
 double roundDecimalDigits(double value, int decimals, HalfRule rule) {
     std::array<char, 64> buffer{};
-    const auto written =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                       std::chars_format::fixed);
     std::string text(buffer.data(), written.ptr);
     const bool negative = !text.empty() && text.front() == '-';
     if (negative) {
@@ -88,6 +90,8 @@ std::optional<std::int32_t> toInt32(double wholeValue) {
     return static_cast<std::int32_t>(wholeValue);
 }
 
-std::optional<std::int32_t> roundToInt32(double value) { return toInt32(roundHalfEven(value)); }
+std::optional<std::int32_t> roundToInt32(double value) {
+    return toInt32(roundHalfEven(value));
+}
 
 } // namespace vesk

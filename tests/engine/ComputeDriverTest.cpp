@@ -1,5 +1,6 @@
-#include "StateFixtures.h"
 #include "engine/ComputeDriver.h"
+
+#include "StateFixtures.h"
 #include "engine/PhaseBreakdown.h"
 
 #include <gtest/gtest.h>
@@ -95,9 +96,10 @@ TEST_P(CategoryLimitTest, RefusesTheLowCategoriesForLargeWorks) {
     if (c.refused) {
         ASSERT_EQ(result.messages.size(), 1u);
         EXPECT_EQ(result.messages[0].title, QStringLiteral(" Unos izvan granica"));
-        EXPECT_EQ(result.messages[0].text,
-                  QStringLiteral("Uneseni proračunski troškovi prelaze gornju granicu\r\n"
-                                 "kategorije složenosti Pravilnika o standardu usluga. (tipka F1)"));
+        EXPECT_EQ(
+            result.messages[0].text,
+            QStringLiteral("Uneseni proračunski troškovi prelaze gornju granicu\r\n"
+                           "kategorije složenosti Pravilnika o standardu usluga. (tipka F1)"));
         EXPECT_EQ(result.messages[0].anchor, BoxAnchor::WindowRightMiddle);
         EXPECT_TRUE(state.totalMin.isEmptyOrZero());
     }

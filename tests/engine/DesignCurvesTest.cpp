@@ -1,5 +1,6 @@
-#include "StateFixtures.h"
 #include "engine/DesignCurves.h"
+
+#include "StateFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SewerCase{"III_at_220000", 220000, 3, false, kAll, BoxAnchor::Unplaced},
                     SewerCase{"IV_at_220001", 220001, 4, false, kAll, BoxAnchor::Unplaced},
                     SewerCase{"V_at_220001", 220001, 5, true, kNoV, BoxAnchor::InputWidth15Middle},
-                    SewerCase{"V_at_1500000", 1500000, 5, true, kNoV, BoxAnchor::InputWidth15Middle},
+                    SewerCase{"V_at_1500000", 1500000, 5, true, kNoV,
+                              BoxAnchor::InputWidth15Middle},
                     SewerCase{"V_at_1500001", 1500001, 5, false, kAll, BoxAnchor::Unplaced}),
     [](const auto& info) { return std::string(info.param.name); });
 

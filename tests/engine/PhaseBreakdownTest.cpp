@@ -1,5 +1,6 @@
-#include "StateFixtures.h"
 #include "engine/PhaseBreakdown.h"
+
+#include "StateFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,9 @@ QStringList phaseTexts(const CalcState& state, ShownNumber PhaseRow::*field) {
     return texts;
 }
 
-QStringList split(const char* texts) { return QString::fromUtf8(texts).split(u' '); }
+QStringList split(const char* texts) {
+    return QString::fromUtf8(texts).split(u' ');
+}
 
 TEST(PhaseBreakdownTest, SpreadsTheNormHoursOverThePhases) {
     const CalcState state = workedExample();
@@ -67,8 +70,7 @@ TEST(PhaseBreakdownTest, MiddleVariantRoundsEachPhaseToEven) {
 TEST(PhaseBreakdownTest, HighestVariantUsesTheAmountsOnDisplay) {
     CalcState state = workedExample();
     chooseHighest(state);
-    EXPECT_EQ(phaseTexts(state, &PhaseRow::ns),
-              split("12,0 28,0 80,0 12,0 96,0 12,0 128,0 32,0"));
+    EXPECT_EQ(phaseTexts(state, &PhaseRow::ns), split("12,0 28,0 80,0 12,0 96,0 12,0 128,0 32,0"));
     EXPECT_EQ(state.chosenNs.text(), QStringLiteral("400"));
     EXPECT_EQ(state.chosenAmount.text(), QStringLiteral("40.000,00"));
     EXPECT_EQ(state.chosenNsColour, TextColour::DarkRed);

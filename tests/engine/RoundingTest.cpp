@@ -1,7 +1,6 @@
 #include "engine/Rounding.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 namespace vesk {
@@ -23,29 +22,29 @@ TEST_P(RoundingTest, RoundsAsTheValueReadsInDecimal) {
     EXPECT_EQ(roundDecimal(c.value, c.decimals, HalfRule::AwayFromZero), c.away) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RoundingTest,
-    testing::Values(RoundCase{"half down to even", 384.5, 0, 384, 385},
-                    RoundCase{"half up to even", 385.5, 0, 386, 386},
-                    RoundCase{"below half", 305.49, 0, 305, 305},
-                    RoundCase{"negative half", -2.5, 0, -2, -3},
-                    RoundCase{"middle phase 10.5", 10.5, 0, 10, 11},
-                    RoundCase{"decimal half 21.35", 21.35, 1, 21.4, 21.4},
-                    RoundCase{"decimal half 21.25", 21.25, 1, 21.2, 21.3},
-                    RoundCase{"binary neighbour 2.675", 2.675, 2, 2.68, 2.68},
-                    RoundCase{"binary neighbour 1.005", 1.005, 2, 1.0, 1.01},
-                    RoundCase{"not a half", 0.1 + 0.2, 1, 0.3, 0.3},
-                    RoundCase{"large money", 369999999.995, 2, 370000000.0, 370000000.0},
-                    RoundCase{"whole stays", 28268.0, 2, 28268.0, 28268.0}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name) {
-            if (!std::isalnum(static_cast<unsigned char>(ch))) {
-                ch = '_';
-            }
-        }
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, RoundingTest,
+                         testing::Values(RoundCase{"half down to even", 384.5, 0, 384, 385},
+                                         RoundCase{"half up to even", 385.5, 0, 386, 386},
+                                         RoundCase{"below half", 305.49, 0, 305, 305},
+                                         RoundCase{"negative half", -2.5, 0, -2, -3},
+                                         RoundCase{"middle phase 10.5", 10.5, 0, 10, 11},
+                                         RoundCase{"decimal half 21.35", 21.35, 1, 21.4, 21.4},
+                                         RoundCase{"decimal half 21.25", 21.25, 1, 21.2, 21.3},
+                                         RoundCase{"binary neighbour 2.675", 2.675, 2, 2.68, 2.68},
+                                         RoundCase{"binary neighbour 1.005", 1.005, 2, 1.0, 1.01},
+                                         RoundCase{"not a half", 0.1 + 0.2, 1, 0.3, 0.3},
+                                         RoundCase{"large money", 369999999.995, 2, 370000000.0,
+                                                   370000000.0},
+                                         RoundCase{"whole stays", 28268.0, 2, 28268.0, 28268.0}),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) {
+                                     ch = '_';
+                                 }
+                             }
+                             return name;
+                         });
 
 TEST(RoundingTest, WholeNumbersBeyond32BitsAreRefusedNotWrapped) {
     EXPECT_EQ(roundToInt32(2147483647.4), 2147483647);
