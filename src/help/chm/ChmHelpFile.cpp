@@ -45,7 +45,7 @@ std::unique_ptr<ChmHelpFile> ChmHelpFile::open(const QString& filePath, HelpFile
             }
         }
     }
-    if (file->m_defaultTarget.path.isEmpty()) {
+    if (file->m_defaultTarget.path.isEmpty() || !file->readObject(file->m_defaultTarget.path)) {
         error = HelpFileError::Malformed;
         return nullptr;
     }

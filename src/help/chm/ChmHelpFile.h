@@ -16,7 +16,7 @@ namespace vesk::chm {
 enum class HelpFileError {
     None,
     Unreadable, // missing, unreadable or not an ITSF archive
-    Malformed,  // an archive without any page to show
+    Malformed,  // an archive whose start page is missing or unreadable
 };
 
 class ChmHelpFile {

@@ -76,12 +76,6 @@ void HelpProcessViewer::closeAll() {
         close(m_windows.back().process);
 }
 
-int HelpProcessViewer::runningCount() const {
-    return int(std::count_if(m_windows.begin(), m_windows.end(), [](const Window& window) {
-        return window.process->state() != QProcess::NotRunning;
-    }));
-}
-
 void HelpProcessViewer::close(QProcess* process) {
     process->disconnect(this);
     if (process->state() != QProcess::NotRunning) {

@@ -23,8 +23,8 @@ public:
     bool openHelpFile(const QString& path, const QString& topic) override;
     void closeAll() override;
 
-    // Help windows still running.
-    int runningCount() const;
+    // Help windows started and not yet seen to end.
+    int windowCount() const { return int(m_windows.size()); }
 
     // VESK_HELP_PROGRAM when set, else vesk-help beside the running program;
     // empty when neither is an executable file.

@@ -1,0 +1,77 @@
+#include "help/chm/ArchivePath.h"
+
+#include <gtest/gtest.h>
+
+namespace vesk::chm {
+namespace {
+
+struct NormalizeCase {
+    const char* path;
+    const char* expected; // nullptr: refused
+};
+
+TEST(ArchivePathTest, NormalizesAbsolutePathsWithoutLeavingTheRoot) {
+    const NormalizeCase cases[] = {
+        {"/index.htm", "/index.htm"},
+        {"/teme/./prva.htm", "/teme/prva.htm"},
+        {"/teme/../index.htm", "/index.htm"},
+        {"//teme//prva.htm", "/teme/prva.htm"},
+        {"/teme/pod/../../slike/a.png", "/slike/a.png"},
+        {"/../index.htm", nullptr},
+        {"/teme/../../index.htm", nullptr},
+        {"index.htm", nullptr},
+        {"", nullptr},
+        {"/", nullptr},
+        {"/teme/", nullptr},
+        {"/teme\\prva.htm", nullptr},
+        {"/teme/\x01prva.htm", nullptr},
+    };
+    for (const NormalizeCase& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::optional<QString> result = normalizeArchivePath(QString::fromUtf8(c.path));
+        if (c.expected)
+            EXPECT_EQ(result, std::optional<QString>(QString::fromUtf8(c.expected)));
+        else
+            EXPECT_FALSE(result.has_value()) << result->toStdString();
+    }
+}
+
+struct TopicCase {
+    QByteArray topic;
+    const char* path; // nullptr: refused
+    const char* fragment;
+};
+
+TEST(ArchivePathTest, AcceptsOnlyPlainRelativeTopics) {
+    const TopicCase cases[] = {
+        {"index.htm", "/index.htm", ""},
+        {"teme/druga.htm#kraj", "/teme/druga.htm", "kraj"},
+        {"./teme//prva.htm", "/teme/prva.htm", ""},
+        {"\xc5\xa1uma.htm", "/\xc5\xa1uma.htm", ""},
+        {"", nullptr, ""},
+        {"#kraj", nullptr, ""},
+        {"../index.htm", nullptr, ""},
+        {"teme/../index.htm", nullptr, ""},
+        {"/home/korisnik/upute/index.htm", nullptr, ""},
+        {"C:/upute/index.htm", nullptr, ""},
+        {"ms-its:Vesk.chm::/index.htm", nullptr, ""},
+        {"teme\\prva.htm", nullptr, ""},
+        {"..\\index.htm", nullptr, ""},
+        {"teme/\tprva.htm", nullptr, ""},
+        {"\xff.htm", nullptr, ""},
+    };
+    for (const TopicCase& c : cases) {
+        SCOPED_TRACE(c.topic.toStdString());
+        const std::optional<ArchiveTarget> target = topicTarget(c.topic);
+        if (!c.path) {
+            EXPECT_FALSE(target.has_value()) << target->path.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(target.has_value());
+        EXPECT_EQ(target->path, QString::fromUtf8(c.path));
+        EXPECT_EQ(target->fragment, QString::fromUtf8(c.fragment));
+    }
+}
+
+} // namespace
+} // namespace vesk::chm

@@ -1,0 +1,141 @@
+#include "help/launcher/HelpProcessViewer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace vesk {
+namespace {
+
+class CoreEnvironment : public testing::Environment {
+public:
+    void SetUp() override { m_app = std::make_unique<QCoreApplication>(m_argc, m_argv); }
+    void TearDown() override { m_app.reset(); }
+
+private:
+    int m_argc = 1;
+    char m_name[16] = "help_launcher";
+    char* m_argv[2] = {m_name, nullptr};
+    std::unique_ptr<QCoreApplication> m_app;
+};
+
+const testing::Environment* const core = testing::AddGlobalTestEnvironment(new CoreEnvironment);
+
+const QString HelpProgram = QStringLiteral(VESK_HELP_BINARY);
+
+QString helpData(const char* name) {
+    return QStringLiteral(VESK_HELP_DATA "/") + QString::fromUtf8(name);
+}
+
+TEST(HelpProcessViewerTest, PassesTheTopicOnlyAsAContextId) {
+    const QString file = helpData("fixture.chm");
+    const struct {
+        const char* topic;
+        QStringList arguments;
+    } cases[] = {
+        {"", {file}},
+        {"1021", {file, "--topic", "1021"}},
+        {" 1021 ", {file, "--topic", "1021"}},
+        {"0042", {file, "--topic", "42"}},
+        {"4294967295", {file, "--topic", "4294967295"}},
+        {"4294967296", {file}},
+        {"-5", {file}},
+        {"12a", {file}},
+        {"--quiet", {file}},
+        {"١٢", {file}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.topic);
+        EXPECT_EQ(HelpProcessViewer::helpArguments(file, QString::fromUtf8(c.topic)), c.arguments);
+    }
+    EXPECT_EQ(HelpProcessViewer::helpArguments(QStringLiteral("rel/Vesk.chm"), {}).front(),
+              QDir::current().absoluteFilePath(QStringLiteral("rel/Vesk.chm")));
+}
+
+TEST(HelpProcessViewerTest, FindsTheProgramThroughTheEnvironment) {
+    qputenv("VESK_HELP_PROGRAM", HelpProgram.toUtf8());
+    EXPECT_EQ(HelpProcessViewer::locateHelpProgram(), HelpProgram);
+    qputenv("VESK_HELP_PROGRAM", helpData("fixture.chm").toUtf8());
+    EXPECT_EQ(HelpProcessViewer::locateHelpProgram(), QString());
+    qunsetenv("VESK_HELP_PROGRAM");
+}
+
+TEST(HelpProcessViewerTest, StartsVeskHelpAndClosesAllItsWindows) {
+    HelpProcessViewer viewer(HelpProgram);
+    ASSERT_TRUE(viewer.openHelpFile(helpData("fixture.chm"), QStringLiteral("1021")));
+    ASSERT_TRUE(viewer.openHelpFile(helpData("nodefault.chm"), QString()));
+    EXPECT_EQ(viewer.windowCount(), 2);
+    QTest::qWait(300); // the windows stay open on their own
+    EXPECT_EQ(viewer.windowCount(), 2);
+
+    ASSERT_TRUE(viewer.openHelpFile(helpData("fixture.chm"), QStringLiteral("1030")));
+    EXPECT_EQ(viewer.windowCount(), 2) << "a file's second opening replaces its window";
+
+    viewer.closeAll();
+    EXPECT_EQ(viewer.windowCount(), 0);
+}
+
+TEST(HelpProcessViewerTest, ForgetsWindowsThatEnded) {
+    HelpProcessViewer viewer(QStringLiteral("/bin/true"));
+    ASSERT_TRUE(viewer.openHelpFile(helpData("fixture.chm"), QString()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewer.windowCount() == 0; }, 5000));
+}
+
+TEST(HelpProcessViewerTest, StartsNothingWithoutAFileOrAProgram) {
+    HelpProcessViewer viewer(HelpProgram);
+    EXPECT_FALSE(viewer.openHelpFile(helpData("nema.chm"), QString()));
+    EXPECT_FALSE(viewer.openHelpFile(helpData("."), QString()));
+    HelpProcessViewer noProgram{QString()};
+    EXPECT_FALSE(noProgram.openHelpFile(helpData("fixture.chm"), QString()));
+    HelpProcessViewer badProgram(helpData("nema-programa"));
+    EXPECT_FALSE(badProgram.openHelpFile(helpData("fixture.chm"), QString()));
+    EXPECT_EQ(viewer.windowCount() + noProgram.windowCount() + badProgram.windowCount(), 0);
+}
+
+// vesk-help itself on files it cannot show: it ends on its own, with a code
+// that says why, or at worst by a crash of its own.
+TEST(VeskHelpProgramTest, EndsWithAnErrorOnFilesItCannotShow) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile fixture(helpData("fixture.chm"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray whole = fixture.readAll();
+    auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile file(folder.filePath(QString::fromUtf8(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+
+    const struct {
+        const char* name;
+        QStringList arguments;
+        int exitCode; // -1: any failure, a crash included
+    } cases[] = {
+        {"missing file", {folder.filePath("nema.chm")}, 3},
+        {"not a help file", {write("tekst.chm", "Ovo nije datoteka pomoći.")}, 3},
+        {"archive without pages", {helpData("picturesonly.chm")}, 4},
+        {"cut after the header", {write("pola.chm", whole.first(whole.size() / 2))}, -1},
+        {"cut inside the header", {write("glava.chm", whole.first(100))}, -1},
+        {"no file named", {}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcess help;
+        help.start(HelpProgram, QStringList{"--quiet"} + c.arguments);
+        ASSERT_TRUE(help.waitForFinished(10000)) << "still showing a window";
+        if (c.exitCode >= 0) {
+            EXPECT_EQ(help.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(help.exitCode(), c.exitCode);
+        } else {
+            EXPECT_TRUE(help.exitStatus() == QProcess::CrashExit || help.exitCode() != 0);
+        }
+    }
+}
+
+} // namespace
+} // namespace vesk
