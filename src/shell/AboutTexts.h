@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/Message.h"
+#include "shell/ProgramVersion.h"
+
+#include <QString>
+
+// The words of the about box frmOprog.
+namespace vesk {
+
+inline const QString kAboutCaption = QStringLiteral(" O PROGRAMU");
+inline const QString kAboutTitle = QStringLiteral("Vesk");
+inline const QString kAboutWebLead = QStringLiteral("Web:");
+inline const QString kAboutMailLead = QStringLiteral("E-pošta:");
+inline const QString kAboutClose = QStringLiteral("&Izlaz");
+
+// "Inačica 1.2.0"
+QString aboutVersionText(const ProgramVersion& version);
+
+// "mailto:" + the address.
+QString mailLink(const QString& address);
+
+// When the mail program could not be started for `link`; `reason` stands where the
+// system's error code would.
+Message mailFailureMessage(const QString& link, const QString& reason);
+
+// What is said in place of an error code when the desktop only reports failure.
+inline const QString kMailNotOpened = QStringLiteral("Program za e-poštu nije pokrenut.");
+
+} // namespace vesk

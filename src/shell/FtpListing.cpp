@@ -1,0 +1,140 @@
+#include "FtpListing.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+#include <curl/curl.h>
+#include <memory>
+#include <mutex>
+
+namespace vesk {
+namespace {
+
+struct Sink {
+    QByteArray data;
+    qsizetype cap = 0;
+    bool tooLarge = false;
+};
+
+size_t collect(char* bytes, size_t size, size_t count, void* user) {
+    auto* sink = static_cast<Sink*>(user);
+    const size_t length = size * count;
+    if (sink->data.size() + static_cast<qsizetype>(length) > sink->cap) {
+        sink->tooLarge = true;
+        return 0;
+    }
+    sink->data.append(bytes, static_cast<qsizetype>(length));
+    return length;
+}
+
+int checkCancel(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const auto* cancel = static_cast<const std::atomic<bool>*>(user);
+    return cancel != nullptr && cancel->load() ? 1 : 0;
+}
+
+// Overwrites the bytes of a secret before they are freed.
+struct Wiped {
+    QByteArray bytes;
+    ~Wiped() { bytes.fill('\0'); }
+};
+
+struct CurlDeleter {
+    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+
+FtpListResult failure(int code, const QString& detail) {
+    FtpListResult result;
+    result.curlCode = code;
+    result.detail = detail;
+    return result;
+}
+
+} // namespace
+
+std::optional<QString> ftpFolderUrl(const QString& host, const QString& folder) {
+    const QUrl server(QStringLiteral("ftp://") + host.trimmed(), QUrl::StrictMode);
+    if (!server.isValid() || server.host().isEmpty() || !server.userInfo().isEmpty() ||
+        !server.path().isEmpty() || server.hasQuery() || server.hasFragment()) {
+        return std::nullopt;
+    }
+    QString url = server.toString(QUrl::FullyEncoded) + QStringLiteral("/%2F");
+    for (const QString& segment : folder.split(u'/', Qt::SkipEmptyParts)) {
+        url += QString::fromLatin1(QUrl::toPercentEncoding(segment)) + u'/';
+    }
+    return url;
+}
+
+FtpListResult listFtpFolder(const FtpListRequest& request, const std::atomic<bool>* cancel) {
+    static std::once_flag initialised;
+    std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+
+    const std::optional<QString> url = ftpFolderUrl(request.host, request.folder);
+    if (!url) {
+        return failure(CURLE_URL_MALFORMAT, QStringLiteral("bad host"));
+    }
+    const std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    if (!curl) {
+        return failure(CURLE_FAILED_INIT,
+                       QString::fromLatin1(curl_easy_strerror(CURLE_FAILED_INIT)));
+    }
+    CURL* handle = curl.get();
+    const QByteArray urlBytes = url->toUtf8();
+    const QByteArray user = request.user.toUtf8();
+    const Wiped password{request.password.toUtf8()};
+    const QByteArray caFile = request.caFile.toLocal8Bit();
+    Sink sink;
+    sink.cap = request.maxListingBytes;
+    char errors[CURL_ERROR_SIZE] = {};
+
+    curl_easy_setopt(handle, CURLOPT_URL, urlBytes.constData());
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "ftp");
+    curl_easy_setopt(handle, CURLOPT_USERNAME, user.constData());
+    curl_easy_setopt(handle, CURLOPT_PASSWORD, password.bytes.constData());
+    curl_easy_setopt(handle, CURLOPT_DIRLISTONLY, 1L);
+    curl_easy_setopt(handle, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
+    curl_easy_setopt(handle, CURLOPT_USE_SSL,
+                     static_cast<long>(request.allowPlain ? CURLUSESSL_NONE : CURLUSESSL_ALL));
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!caFile.isEmpty()) {
+        curl_easy_setopt(handle, CURLOPT_CAINFO, caFile.constData());
+    }
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS,
+                     static_cast<long>(request.connectTimeoutMs));
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(request.totalTimeoutMs));
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &collect);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &checkCancel);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(cancel));
+    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errors);
+
+    const CURLcode code = curl_easy_perform(handle);
+    FtpListResult result;
+    result.curlCode = code;
+    result.listingTooLarge = sink.tooLarge;
+    if (code == CURLE_OK) {
+        result.listing = std::move(sink.data);
+    } else {
+        result.detail = errors[0] != '\0' ? QString::fromUtf8(errors)
+                                          : QString::fromLatin1(curl_easy_strerror(code));
+    }
+    return result;
+}
+
+QStringList matchingNames(const QByteArray& listing, const QString& pattern) {
+    const QRegularExpression wanted(QRegularExpression::wildcardToRegularExpression(pattern));
+    QStringList names;
+    for (const QByteArray& line : listing.split('\n')) {
+        QString name = QString::fromUtf8(line);
+        name.remove(u'\r');
+        name = name.mid(name.lastIndexOf(u'/') + 1);
+        if (!name.isEmpty() && wanted.match(name).hasMatch()) {
+            names.append(name);
+        }
+    }
+    return names;
+}
+
+} // namespace vesk

@@ -1,0 +1,122 @@
+#include "SettingsStore.h"
+
+#include "engine/NumberFormat.h"
+#include "engine/Rounding.h"
+
+#include <QSettings>
+#include <QStringList>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+namespace vesk {
+namespace {
+
+const QString kApplication = QStringLiteral("Vesk");
+const QString kSection = QStringLiteral("Startup");
+constexpr int kDefaultHourPrice = 100;
+constexpr double kDefaultVatRate = 25.0;
+
+std::optional<double> readNumber(const QString& text) {
+    const std::optional<double> value = parseShownNumber(text);
+    if (!value || !std::isfinite(*value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+QString SettingsStore::read(const QString& key, const QString& fallback) const {
+    QSettings settings(kApplication, kApplication);
+    settings.beginGroup(kSection);
+    const QVariant value = settings.value(key);
+    if (!value.isValid()) {
+        return fallback;
+    }
+    // An unquoted "120,6" edited into the file by hand reads back as a list.
+    if (value.typeId() == QMetaType::QStringList) {
+        return value.toStringList().join(u',');
+    }
+    return value.toString();
+}
+
+void SettingsStore::write(const QString& key, const QString& text) {
+    QSettings settings(kApplication, kApplication);
+    settings.beginGroup(kSection);
+    settings.setValue(key, text);
+    settings.sync();
+}
+
+int SettingsStore::standardHourPrice() const {
+    const std::optional<double> value = readNumber(read(settingKey::satnica));
+    if (!value) {
+        return kDefaultHourPrice;
+    }
+    const double whole = roundHalfEven(*value);
+    if (whole < std::numeric_limits<std::int16_t>::min() ||
+        whole > std::numeric_limits<std::int16_t>::max()) {
+        return kDefaultHourPrice;
+    }
+    return static_cast<int>(whole);
+}
+
+void SettingsStore::writeStandardHourPrice(const QString& typed) {
+    write(settingKey::satnica, typed);
+}
+
+double SettingsStore::vatRate() const {
+    return readNumber(read(settingKey::zadnjaStopa)).value_or(kDefaultVatRate);
+}
+
+void SettingsStore::writeVatRate(double percent) {
+    write(settingKey::zadnjaStopa, formatNumber(percent, NumberPattern::General));
+}
+
+bool SettingsStore::readsAsOne(const QString& key) const {
+    const std::optional<double> value = readNumber(read(key));
+    return value && roundHalfEven(*value) == 1.0;
+}
+
+bool SettingsStore::flatButtons() const {
+    return readsAsOne(settingKey::izgled);
+}
+
+void SettingsStore::writeFlatButtons(bool on) {
+    write(settingKey::izgled, on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QString SettingsStore::updateHost() const {
+    return read(settingKey::updateHost).trimmed();
+}
+
+QString SettingsStore::updateUser() const {
+    return read(settingKey::updateUser).trimmed();
+}
+
+bool SettingsStore::updateAllowPlainFtp() const {
+    return readsAsOne(settingKey::updateAllowPlainFtp);
+}
+
+QString SettingsStore::updateCaFile() const {
+    return read(settingKey::updateCaFile).trimmed();
+}
+
+QString SettingsStore::downloadPageUrl() const {
+    return read(settingKey::downloadPageUrl).trimmed();
+}
+
+QString SettingsStore::productPageUrl() const {
+    return read(settingKey::productPageUrl).trimmed();
+}
+
+QString SettingsStore::makerWebUrl() const {
+    return read(settingKey::makerWebUrl).trimmed();
+}
+
+QString SettingsStore::makerMailAddress() const {
+    return read(settingKey::makerMailAddress).trimmed();
+}
+
+} // namespace vesk

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "shell/PlacedMessage.h"
+#include "shell/UpdateAnswer.h"
+
+#include <optional>
+
+// The box that tells the user what an update check found; nothing for a
+// cancelled check. For a newer archive, button 0 ("&Odmah") asks to open the
+// download page.
+namespace vesk {
+
+inline constexpr int kDownloadNowButton = 0;
+
+std::optional<PlacedMessage> updateAnswerBox(const UpdateAnswer& answer, const WindowFrame& window);
+
+// Shown while a check runs, in lblWait; the toolbar's hover timer slows meanwhile.
+inline const QString kUpdateWaitText = QStringLiteral("Strpljenja, provjeravam......");
+inline constexpr int kHoverIntervalMs = 100;
+inline constexpr int kHoverIntervalCheckingMs = 1000;
+
+} // namespace vesk

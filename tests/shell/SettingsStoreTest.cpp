@@ -1,0 +1,96 @@
+#include "shell/SettingsStore.h"
+
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace vesk {
+namespace {
+
+class SettingsStoreTest : public testing::Test {
+protected:
+    void SetUp() override { test::clearSettings(); }
+    SettingsStore store;
+};
+
+TEST_F(SettingsStoreTest, EmptyStoreReadsTheDefaults) {
+    EXPECT_EQ(store.standardHourPrice(), 100);
+    EXPECT_EQ(store.vatRate(), 25.0);
+    EXPECT_FALSE(store.flatButtons());
+    EXPECT_FALSE(store.updateAllowPlainFtp());
+    EXPECT_EQ(store.updateHost(), QString());
+    EXPECT_EQ(store.read(QStringLiteral("nema"), QStringLiteral("zadano")),
+              QStringLiteral("zadano"));
+}
+
+struct HourPriceCase {
+    const char* name;
+    const char* stored;
+    int expected;
+};
+
+class HourPriceTest : public SettingsStoreTest,
+                      public testing::WithParamInterface<HourPriceCase> {};
+
+TEST_P(HourPriceTest, ReadsSatnicaRoundedHalfToEven) {
+    store.write(settingKey::satnica, QString::fromUtf8(GetParam().stored));
+    EXPECT_EQ(store.standardHourPrice(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HourPriceTest,
+                         testing::Values(HourPriceCase{"above_half", "120,6", 121},
+                                         HourPriceCase{"half_to_even_down", "120,5", 120},
+                                         HourPriceCase{"half_to_even_up", "121,5", 122},
+                                         HourPriceCase{"grouped", "1.250", 1250},
+                                         HourPriceCase{"largest", "32767", 32767},
+                                         HourPriceCase{"smallest", "-32768", -32768},
+                                         HourPriceCase{"above_16_bits", "32768", 100},
+                                         HourPriceCase{"rounds_above_16_bits", "32767,5", 100},
+                                         HourPriceCase{"not_a_number", "sto", 100},
+                                         HourPriceCase{"nan_text", "nan", 100},
+                                         HourPriceCase{"empty", "", 100}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsStoreTest, VatRateKeepsItsDecimalsAndWritesTheShownForm) {
+    store.writeVatRate(12.5);
+    EXPECT_EQ(store.read(settingKey::zadnjaStopa), QStringLiteral("12,5"));
+    EXPECT_EQ(store.vatRate(), 12.5);
+    store.write(settingKey::zadnjaStopa, QStringLiteral("dvadeset"));
+    EXPECT_EQ(store.vatRate(), 25.0);
+}
+
+TEST_F(SettingsStoreTest, OnlyOneSwitchesTheFlatButtonsOn) {
+    for (const char* text : {"0", "2", "", "da", "-1"}) {
+        store.write(settingKey::izgled, QString::fromLatin1(text));
+        EXPECT_FALSE(store.flatButtons()) << text;
+    }
+    store.write(settingKey::izgled, QStringLiteral("1"));
+    EXPECT_TRUE(store.flatButtons());
+    store.writeFlatButtons(false);
+    EXPECT_EQ(store.read(settingKey::izgled), QStringLiteral("0"));
+    EXPECT_FALSE(store.flatButtons());
+}
+
+TEST_F(SettingsStoreTest, WritesReachTheFileAtOnceAsText) {
+    store.writeStandardHourPrice(QStringLiteral("120,6"));
+    QFile file(test::configHome() + QStringLiteral("/Vesk/Vesk.conf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    EXPECT_TRUE(content.contains("[Startup]")) << content.constData();
+    EXPECT_TRUE(content.contains("Satnica=\"120,6\"")) << content.constData();
+}
+
+TEST_F(SettingsStoreTest, AHandEditedDecimalCommaStillReads) {
+    ASSERT_TRUE(QDir().mkpath(test::configHome() + QStringLiteral("/Vesk")));
+    QFile file(test::configHome() + QStringLiteral("/Vesk/Vesk.conf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[Startup]\nSatnica=120,6\nZadnjaStopa=12,5\n");
+    file.close();
+    EXPECT_EQ(store.standardHourPrice(), 121);
+    EXPECT_EQ(store.vatRate(), 12.5);
+}
+
+} // namespace
+} // namespace vesk

@@ -1,0 +1,292 @@
+#include "shell/UpdateCheck.h"
+#include "support/Fakes.h"
+#include "support/FtpTestServer.h"
+#include "support/Printers.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <memory>
+#include <netinet/in.h>
+#include <optional>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace vesk {
+namespace {
+
+using test::FtpServerKind;
+using test::FtpTestServer;
+
+const ProgramVersion kRunning{1, 2, 0};
+
+// Runs one check to its end, with the event loop turning meanwhile.
+class CheckRun {
+public:
+    explicit CheckRun(UpdateCheck& check) {
+        QObject::connect(&check, &UpdateCheck::started, [this] { ++startedCount; });
+        QObject::connect(&check, &UpdateCheck::finished, [this](const UpdateAnswer& a) {
+            answer = a;
+            m_loop.quit();
+        });
+    }
+
+    UpdateAnswer wait(int timeoutMs = 30000) {
+        if (!answer) {
+            QTimer::singleShot(timeoutMs, &m_loop, &QEventLoop::quit);
+            m_loop.exec();
+        }
+        return answer.value_or(UpdateAnswer{UpdateOutcome::Failed, {}, -1, "no answer in time"});
+    }
+
+    int startedCount = 0;
+    std::optional<UpdateAnswer> answer;
+
+private:
+    QEventLoop m_loop;
+};
+
+class UpdateCheckTest : public testing::Test {
+protected:
+    void SetUp() override { test::clearSettings(); }
+
+    void pointAt(const QString& hostAndPort, bool allowPlain, const QString& caFile = {}) {
+        settings.write(settingKey::updateHost, hostAndPort);
+        settings.write(settingKey::updateUser, FtpTestServer::kUser);
+        settings.write(settingKey::updateAllowPlainFtp, allowPlain ? "1" : "0");
+        settings.write(settingKey::updateCaFile, caFile);
+    }
+
+    UpdateAnswer check(int connectMs = 10000, int totalMs = 20000) {
+        UpdateCheck update(settings, password, kRunning);
+        update.setTimeouts(connectMs, totalMs);
+        CheckRun run(update);
+        EXPECT_TRUE(update.start());
+        const UpdateAnswer answer = run.wait();
+        EXPECT_EQ(run.startedCount, 1);
+        EXPECT_FALSE(update.isRunning());
+        return answer;
+    }
+
+    SettingsStore settings;
+    test::ScriptedKeyring keyring;
+    test::ScriptedPrompt prompt;
+    UpdatePassword password{keyring, prompt};
+};
+
+// The cases every server must answer alike.
+class ServerTest : public UpdateCheckTest, public testing::WithParamInterface<FtpServerKind> {
+protected:
+    void SetUp() override {
+        UpdateCheckTest::SetUp();
+        if (const QString missing = server.missingProgram(); !missing.isEmpty()) {
+            GTEST_SKIP() << "the test server needs the package " << missing.toStdString();
+        }
+        const QString failure = server.start();
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        const bool tls = GetParam() == FtpServerKind::Tls;
+        pointAt(server.hostAndPort(), !tls, tls ? server.certificateFile() : QString());
+        keyring.write(UpdatePassword::kKey, FtpTestServer::kPassword);
+    }
+
+    FtpTestServer server{GetParam()};
+};
+
+struct ListingCase {
+    const char* name;
+    QStringList files;
+    UpdateOutcome outcome;
+    const char* offered;
+};
+
+class ListingTest : public ServerTest {};
+
+TEST_P(ListingTest, AnswersFromTheServersListing) {
+    const ListingCase cases[] = {
+        {"newer archive", {"Vesk 1.2.1.zip", "index.htm"}, UpdateOutcome::Newer, "Vesk 1.2.1.zip"},
+        {"same version", {"Vesk 1.2.0.zip"}, UpdateOutcome::NotNewer, "Vesk 1.2.0.zip"},
+        {"several names, the last listed wins",
+         {"Vesk 1.1.0.zip", "Vesk 1.2.0.zip", "Vesk 1.2.2.zip", "zadnja.txt"},
+         UpdateOutcome::Newer,
+         "Vesk 1.2.2.zip"},
+        {"no archive", {"index.htm", "vesk 9.9.9.zip"}, UpdateOutcome::NotNewer, "Vesk 0.0.0"},
+    };
+    for (const ListingCase& c : cases) {
+        QDir folder(server.downloadFolder());
+        for (const QString& old : folder.entryList(QDir::Files)) {
+            folder.remove(old);
+        }
+        server.putFiles(c.files);
+        const UpdateAnswer answer = check();
+        EXPECT_EQ(answer.outcome, c.outcome)
+            << c.name << ": " << answer.errorNumber << " " << answer.errorText.toStdString();
+        EXPECT_EQ(answer.offeredName, QString::fromUtf8(c.offered)) << c.name;
+    }
+    EXPECT_TRUE(prompt.prompts.isEmpty());
+}
+
+TEST_P(ListingTest, AWrongPasswordIsToldAndAskedForNextTime) {
+    keyring.write(UpdatePassword::kKey, QStringLiteral("kriva"));
+    const UpdateAnswer answer = check();
+    EXPECT_EQ(answer.outcome, UpdateOutcome::Failed);
+    EXPECT_EQ(answer.errorNumber, kErrorLoginDenied);
+    EXPECT_EQ(keyring.read(UpdatePassword::kKey).status, SecretStatus::Missing);
+
+    server.putFiles({"Vesk 1.2.0.zip"});
+    prompt.answers = {FtpTestServer::kPassword};
+    EXPECT_EQ(check().outcome, UpdateOutcome::NotNewer);
+    EXPECT_EQ(prompt.prompts.size(), 1);
+}
+
+TEST_P(ListingTest, AMissingFolderIsAnError) {
+    ASSERT_TRUE(QDir(server.downloadFolder()).removeRecursively());
+    const UpdateAnswer answer = check();
+    EXPECT_EQ(answer.outcome, UpdateOutcome::Failed);
+    EXPECT_EQ(answer.errorNumber, 9) << answer.errorText.toStdString();
+}
+
+TEST_P(ListingTest, ASecondCheckCannotStartWhileOneRuns) {
+    server.putFiles({"Vesk 1.2.1.zip"});
+    UpdateCheck update(settings, password, kRunning);
+    CheckRun run(update);
+    ASSERT_TRUE(update.start());
+    EXPECT_TRUE(update.isRunning());
+    EXPECT_FALSE(update.start());
+    EXPECT_EQ(run.wait().outcome, UpdateOutcome::Newer);
+    EXPECT_EQ(run.startedCount, 1);
+    EXPECT_TRUE(update.start());
+    EXPECT_EQ(run.wait().outcome, UpdateOutcome::Newer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, ListingTest,
+                         testing::Values(FtpServerKind::Plain, FtpServerKind::Tls),
+                         [](const auto& info) {
+                             return info.param == FtpServerKind::Plain ? "PlainFtp" : "FtpOverTls";
+                         });
+
+class PlainServerTest : public ServerTest {};
+
+TEST_P(PlainServerTest, PlainFtpIsRefusedWhileTlsIsRequired) {
+    server.putFiles({"Vesk 1.2.1.zip"});
+    settings.write(settingKey::updateAllowPlainFtp, "0");
+    const UpdateAnswer answer = check();
+    EXPECT_EQ(answer.outcome, UpdateOutcome::Failed);
+    EXPECT_EQ(answer.errorNumber, 64);
+    EXPECT_TRUE(answer.errorText.contains(QStringLiteral("šifriranu vezu")));
+}
+
+TEST_P(PlainServerTest, AListingLargerThanTheCapIsRefused) {
+    QStringList names;
+    for (int i = 0; i < 20; ++i) {
+        names.append(QStringLiteral("Vesk 1.2.%1.zip").arg(i));
+    }
+    server.putFiles(names);
+    FtpListRequest request;
+    request.host = server.hostAndPort();
+    request.user = FtpTestServer::kUser;
+    request.password = FtpTestServer::kPassword;
+    request.allowPlain = true;
+    request.maxListingBytes = 200;
+    const FtpListResult refused = listFtpFolder(request);
+    EXPECT_EQ(refused.curlCode, 23); // CURLE_WRITE_ERROR
+    EXPECT_TRUE(refused.listingTooLarge);
+    EXPECT_TRUE(refused.listing.isEmpty());
+
+    request.maxListingBytes = 1000;
+    const FtpListResult listed = listFtpFolder(request);
+    EXPECT_EQ(listed.curlCode, 0) << listed.detail.toStdString();
+    EXPECT_EQ(matchingNames(listed.listing, QStringLiteral("Vesk*.zip")).size(), 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, PlainServerTest, testing::Values(FtpServerKind::Plain),
+                         [](const auto&) { return "PlainFtp"; });
+
+class TlsServerTest : public ServerTest {};
+
+TEST_P(TlsServerTest, AnUntrustedCertificateIsRefused) {
+    server.putFiles({"Vesk 1.2.1.zip"});
+    settings.write(settingKey::updateCaFile, QString());
+    const UpdateAnswer answer = check();
+    EXPECT_EQ(answer.outcome, UpdateOutcome::Failed);
+    EXPECT_EQ(answer.errorNumber, 60) << answer.errorText.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, TlsServerTest, testing::Values(FtpServerKind::Tls),
+                         [](const auto&) { return "FtpOverTls"; });
+
+TEST_F(UpdateCheckTest, AServerThatIsDownMeansNoConnection) {
+    pointAt(QStringLiteral("127.0.0.1:%1").arg(test::freePort()), false);
+    keyring.write(UpdatePassword::kKey, FtpTestServer::kPassword);
+    EXPECT_EQ(check().outcome, UpdateOutcome::NoConnection);
+}
+
+// Accepts connections into its backlog and never says a word.
+class SilentServer {
+public:
+    SilentServer() {
+        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+            ::listen(m_socket, 4) == 0 &&
+            ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+            port = ntohs(address.sin_port);
+        }
+    }
+    ~SilentServer() { ::close(m_socket); }
+
+    int port = 0;
+
+private:
+    int m_socket = -1;
+};
+
+TEST_F(UpdateCheckTest, TheWindowKeepsRunningWhileTheServerIsSilent) {
+    SilentServer silent;
+    ASSERT_GT(silent.port, 0);
+    pointAt(QStringLiteral("127.0.0.1:%1").arg(silent.port), false);
+    keyring.write(UpdatePassword::kKey, FtpTestServer::kPassword);
+    int ticks = 0;
+    QTimer hover;
+    QObject::connect(&hover, &QTimer::timeout, [&ticks] { ++ticks; });
+    hover.start(50);
+    EXPECT_EQ(check(1000, 1500).outcome, UpdateOutcome::NoConnection);
+    EXPECT_GE(ticks, 10);
+}
+
+TEST_F(UpdateCheckTest, ClosingTheProgramAbandonsARunningCheck) {
+    SilentServer silent;
+    pointAt(QStringLiteral("127.0.0.1:%1").arg(silent.port), false);
+    keyring.write(UpdatePassword::kKey, FtpTestServer::kPassword);
+    QElapsedTimer closing;
+    {
+        UpdateCheck update(settings, password, kRunning);
+        update.setTimeouts(60000, 60000);
+        ASSERT_TRUE(update.start());
+        QEventLoop pause;
+        QTimer::singleShot(200, &pause, &QEventLoop::quit);
+        pause.exec();
+        closing.start();
+    }
+    EXPECT_LT(closing.elapsed(), 10000);
+}
+
+TEST_F(UpdateCheckTest, NoPasswordMeansNoCheckAndNoBox) {
+    pointAt(QStringLiteral("127.0.0.1:%1").arg(test::freePort()), false);
+    prompt.answers = {test::ScriptedPrompt::kCancel};
+    EXPECT_EQ(check().outcome, UpdateOutcome::Cancelled);
+}
+
+TEST_F(UpdateCheckTest, AServerNotSetIsToldWithoutAsking) {
+    EXPECT_EQ(check().errorNumber, kErrorServerNotSet);
+    EXPECT_TRUE(prompt.prompts.isEmpty());
+}
+
+} // namespace
+} // namespace vesk

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "shell/UpdateAnswer.h"
+
+#include <ostream>
+
+// Readable names in failure messages.
+namespace vesk {
+
+inline void PrintTo(UpdateOutcome outcome, std::ostream* out) {
+    constexpr const char* names[] = {"Newer", "NotNewer", "NoConnection", "Failed", "Cancelled"};
+    *out << names[static_cast<int>(outcome)];
+}
+
+} // namespace vesk
