@@ -1,0 +1,105 @@
+#pragma once
+
+#include "ConvertBounds.h"
+#include "InputBox.h"
+#include "ServiceSpec.h"
+#include "engine/CalcState.h"
+#include "engine/Outcome.h"
+#include "model/Boxes.h"
+#include "model/PositionedBoxes.h"
+#include "model/WindowGeometry.h"
+#include "model/WindowModel.h"
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// The one calculation of the window and the window model that shows it, with the user's
+// road from a menu entry to the first price: choosing a service, a supervision kind or a
+// consulting entry, the input box, the category and scale options, the compute command.
+// Every front end drives this object; after each call the window model is up to date.
+namespace vesk {
+
+class CalcSession {
+public:
+    CalcSession(Boxes& boxes, const WindowGeometry& geometry, std::int16_t standardHourPrice = 100,
+                double vatRate = 25.0);
+    CalcSession(const CalcSession&) = delete;
+    CalcSession& operator=(const CalcSession&) = delete;
+
+    CalcState& state() { return m_state; }
+    const CalcState& state() const { return m_state; }
+    WindowModel& window() { return m_window; }
+    const WindowModel& window() const { return m_window; }
+    PositionedBoxes& boxes() { return m_boxes; }
+
+    // Menus. An entry of the service menus or "&Nadzor" under "&Nadzor i savjet"; a
+    // supervision option's path opens the panel first. False when no such entry exists.
+    bool chooseMenuEntry(const QStringList& menuPath, QStringView caption);
+    // The same by the plain path without "&" marks: "Arhitekti/Projekti zgrada",
+    // "Nadzor i savjet/Nadzor", "Nadzor i savjet/Nadzor/zgrada".
+    bool chooseMenuEntry(QStringView plainPath);
+    void selectService(const ServiceSpec& row); // any family
+    void resetSelection();
+    void openSupervisionPanel();
+    void chooseSupervisionKind(int index); // optNdz(index), 0..14
+    void chooseConsulting(const ServiceSpec& row);
+    // The question whether to go on in kuna, asked only after a conversion.
+    void askContinueInKuna();
+
+    // The input box. The window asks acceptKey for every typed character and beeps on
+    // false; it hands every other change of the text (an accepted key, Delete, a paste)
+    // to editInput, beeps when the verdict says so and renders the model.
+    bool acceptKey(QChar key) const { return isInputKey(key); }
+    InputVerdict editInput(const QString& proposedText);
+    void resetCategories();
+
+    // The options; a click on a disabled, hidden or already chosen option changes nothing.
+    void categoryClicked(int index); // optK(index), 0..5
+    void scaleClicked(int index);    // optM(index), 0..2
+
+    void nameBoxFocused();
+    void nameBoxEdited(const QString& text);
+
+    // Toolbar button 0 "Cijena bez uvjeta", for the services without category or scale.
+    void computeCommand();
+    // Enter: runs the compute command once after a choice that sets enterComputes; true
+    // when the key was used.
+    bool enterPressed();
+
+    // The compute driver with the bounds in the currency of kunaFactor; shows its boxes.
+    ComputeResult runComputation();
+    // Shows a message at its anchor (or where the last box went); returns the button.
+    int show(const Message& message);
+    // Puts the state into the window model.
+    void render();
+
+private:
+    bool chooseRow(const ServiceSpec* row);
+    void selectDesign(const ServiceSpec& row);
+    void selectSpatialPlan(const ServiceSpec& row);
+    void changeInput(const QString& digits);
+    void layoutCategories(int columns);
+    void applyPhases(const ServiceSpec& row);
+    void hideRegions();
+    void showHourPrice(double price, NumberPattern pattern);
+    void showExchangeRate(double rate);
+    void setBounds(const ServiceSpec& row, bool withLimits);
+    void keepBoundsInForce();
+    void disableCategoriesAbove(int topCategory);
+
+    // The row whose kuna bounds are in force, and the factor they were converted with.
+    struct BoundsSource {
+        const ServiceSpec* row = nullptr;
+        double kunaFactor = 1.0;
+        bool withLimits = false;
+    };
+
+    CalcState m_state;
+    WindowModel m_window;
+    PositionedBoxes m_boxes;
+    BoundsSource m_bounds;
+};
+
+} // namespace vesk
