@@ -72,13 +72,31 @@ begin
   Writer.AddContext(Id, Trim(Copy(Value, Blank + 1, MaxInt)));
 end;
 
+type
+  // TChmWriter places the contents file correctly only when it is appended
+  // after the last page, from its OnLastFile event.
+  TContents = class
+    Writer: TChmWriter;
+    FileName: string;
+    procedure Append(Sender: TObject);
+  end;
+
+procedure TContents.Append(Sender: TObject);
+var
+  Toc: TMemoryStream;
+begin
+  Toc := LoadStream(FileName);
+  Writer.AppendTOC(Toc);
+  Toc.Free;
+end;
+
 var
   Project: TStringList;
   Root, Line, Key, Value, TocFile, Title: string;
   CodePage: Word;
   Output: TFileStream;
   Writer: TChmWriter;
-  Toc: TMemoryStream;
+  Contents: TContents;
   Equals, I: Integer;
 begin
   if ParamCount <> 2 then
@@ -120,13 +138,13 @@ begin
       Fail('unknown key ' + Key);
   end;
   Writer.Title := InCodePage(Title, CodePage);
+  Contents := TContents.Create;
+  Contents.Writer := Writer;
+  Contents.FileName := Root + TocFile;
   if TocFile <> '' then
-  begin
-    Toc := LoadStream(Root + TocFile);
-    Writer.AppendTOC(Toc);
-    Toc.Free;
-  end;
+    Writer.OnLastFile := @Contents.Append;
   Writer.Execute;
+  Contents.Free;
   Writer.Free;
   Project.Free;
 end.

@@ -1,0 +1,68 @@
+#include "help/chm/ChmHelpFile.h"
+#include "help/chm/PageText.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+// The committed user manual, docs/manual/Vesk.chm, as the program ships it.
+namespace vesk::chm {
+namespace {
+
+std::unique_ptr<ChmHelpFile> openManual() {
+    HelpFileError error = HelpFileError::None;
+    return ChmHelpFile::open(QStringLiteral(VESK_MANUAL), error);
+}
+
+TEST(ManualTest, EveryContextIdOpensItsPage) {
+    std::unique_ptr<ChmHelpFile> manual = openManual();
+    ASSERT_TRUE(manual);
+    EXPECT_EQ(manual->title(), QString::fromUtf8("Vesk – upute za korištenje"));
+    EXPECT_EQ(manual->defaultTarget().path, QStringLiteral("/index.htm"));
+    const struct {
+        quint32 id;
+        const char* page;
+    } cases[] = {
+        {10, "/index.htm"},       {20, "/prozor.htm"},    {30, "/alatna.htm"},
+        {40, "/usluga.htm"},      {50, "/nadzor.htm"},    {60, "/unos.htm"},
+        {70, "/kategorije.htm"},  {80, "/varijante.htm"}, {90, "/prilagodbe.htm"},
+        {100, "/odstupanja.htm"}, {110, "/cijena.htm"},   {120, "/izracun.htm"},
+        {130, "/ponude.htm"},     {140, "/ispis.htm"},    {150, "/pomoc.htm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const ContextLookup found = manual->lookup(c.id);
+        ASSERT_TRUE(found.found()) << contextErrorName(found.error);
+        EXPECT_EQ(found.target.path, QString::fromUtf8(c.page));
+        EXPECT_TRUE(manual->contains(found.target.path));
+    }
+}
+
+TEST(ManualTest, EveryLinkAndPictureLeadsInsideTheFile) {
+    std::unique_ptr<ChmHelpFile> manual = openManual();
+    ASSERT_TRUE(manual);
+    const QRegularExpression reference(QStringLiteral("(?:href|src)=\"([^\"#]+)[^\"]*\""));
+    int pages = 0;
+    for (const char* page :
+         {"/index.htm", "/prozor.htm", "/alatna.htm", "/usluga.htm", "/nadzor.htm", "/unos.htm",
+          "/kategorije.htm", "/varijante.htm", "/prilagodbe.htm", "/odstupanja.htm", "/cijena.htm",
+          "/izracun.htm", "/ponude.htm", "/ispis.htm", "/pomoc.htm"}) {
+        SCOPED_TRACE(page);
+        const std::optional<QByteArray> bytes = manual->readObject(QString::fromUtf8(page));
+        ASSERT_TRUE(bytes);
+        const QString text = decodePage(*bytes, manual->encoding());
+        EXPECT_FALSE(text.contains(QChar::ReplacementCharacter));
+        EXPECT_EQ(declaredCharset(*bytes), "utf-8");
+        for (const QRegularExpressionMatch& match : reference.globalMatch(text)) {
+            const QString target = match.captured(1);
+            SCOPED_TRACE(target.toStdString());
+            const std::optional<QString> path = normalizeArchivePath(u'/' + target);
+            ASSERT_TRUE(path);
+            EXPECT_TRUE(manual->contains(*path));
+        }
+        ++pages;
+    }
+    EXPECT_EQ(pages, 15);
+}
+
+} // namespace
+} // namespace vesk::chm
