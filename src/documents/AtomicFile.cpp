@@ -1,0 +1,73 @@
+#include "AtomicFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cerrno>
+
+namespace vesk {
+
+namespace {
+
+bool isBusyError(int number) {
+    return number == EBUSY || number == ETXTBSY || number == EAGAIN;
+}
+
+// The failure of the last file operation: errno where the system set one, else Qt's own code.
+WriteFailure failureOf(const QFileDevice& file, int systemError) {
+    WriteFailure failure;
+    failure.number = systemError != 0 ? systemError : static_cast<int>(file.error());
+    failure.description = systemError != 0 ? qt_error_string(systemError) : file.errorString();
+    failure.busy = isBusyError(systemError);
+    return failure;
+}
+
+} // namespace
+
+std::optional<WriteFailure> replaceFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        return failureOf(file, errno);
+    }
+    errno = 0;
+    if (file.write(bytes) != bytes.size()) {
+        const int systemError = errno;
+        file.cancelWriting();
+        return failureOf(file, systemError);
+    }
+    errno = 0;
+    if (!file.commit()) {
+        return failureOf(file, errno);
+    }
+    return std::nullopt;
+}
+
+FileContent readWholeFile(const QString& path) {
+    QFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {{}, failureOf(file, errno)};
+    }
+    FileContent content;
+    content.bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        content.failure = failureOf(file, errno);
+    }
+    return content;
+}
+
+std::optional<WriteFailure> ensureFolder(const QString& path) {
+    if (QFileInfo(path).isDir()) {
+        return std::nullopt;
+    }
+    errno = 0;
+    if (QDir().mkpath(path)) {
+        return std::nullopt;
+    }
+    const int systemError = errno != 0 ? errno : EIO;
+    return WriteFailure{systemError, qt_error_string(systemError), isBusyError(systemError)};
+}
+
+} // namespace vesk

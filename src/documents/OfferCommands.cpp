@@ -1,0 +1,157 @@
+#include "OfferCommands.h"
+
+#include "AtomicFile.h"
+#include "CalculationBody.h"
+#include "CalculationReport.h"
+#include "DocumentBoxes.h"
+#include "DocumentNumbering.h"
+#include "FolderLock.h"
+#include "OfferFile.h"
+#include "engine/Rounding.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace vesk {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const WriteFailure kBusy{0, {}, true};
+
+std::optional<QString> failWith(DocumentContext& context, const WriteFailure& failure) {
+    showWriteFailure(context.boxes, failure);
+    return std::nullopt;
+}
+
+QString offerPathFor(const QString& folder, const QString& offerName) {
+    return QDir(folder).filePath(offerName + u".txt"_s);
+}
+
+ProgramStamp stampOf(const DocumentContext& context) {
+    return {context.version, context.clock.today()};
+}
+
+// The offer's file as it stands; an open offer whose file is gone starts from nothing again.
+FileContent currentOffer(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        return {};
+    }
+    return readWholeFile(path);
+}
+
+// Numbers a new offer when none is open, then writes the offer with one more page.
+std::optional<WriteFailure> writeOfferPage(const QString& folder, DocumentState& next,
+                                           const QString& jobName, const QStringList& body) {
+    QByteArray file;
+    if (next.offerStarted) {
+        const FileContent current = currentOffer(next.offerPath);
+        if (current.failure) {
+            return current.failure;
+        }
+        file = appendPadded(current.bytes, QStringList(kPageGapLines, QString()), 0);
+    } else {
+        next.offerName = offerNameFor(nextOfferNumber(folder));
+        next.offerPath = offerPathFor(folder, next.offerName);
+        file = appendPadded({}, offerCoverLines(next.offerName, jobName), kCoverLines);
+    }
+    file = appendPadded(file, body, next.offerCalcCount * kPageLines + kPageLines);
+    return replaceFile(next.offerPath, file);
+}
+
+// The offer cut after its last calculation, with the totals block.
+std::optional<WriteFailure> writeClosedOffer(const DocumentState& documents,
+                                             const QStringList& totals) {
+    const FileContent current = readWholeFile(documents.offerPath);
+    if (current.failure) {
+        return current.failure;
+    }
+    return replaceFile(documents.offerPath,
+                       appendPadded(cutOffer(current.bytes, documents.offerCalcCount), totals, 0));
+}
+
+bool openDocument(DocumentContext& context, const QString& path) {
+    if (path.endsWith(u"txt"_s) || path.endsWith(u"htm"_s)) {
+        return context.desktop.openFile(path);
+    }
+    return false;
+}
+
+} // namespace
+
+QString offerFolder(const QString& programFolder) {
+    return QDir(programFolder).filePath(u"Ponude"_s);
+}
+
+std::optional<QString> addToOffer(DocumentContext& context, CalcState& state,
+                                  const WindowModel& window, DocumentState& documents) {
+    const double chosen = chosenAmountShown(window);
+    if (chosen == 0.0) {
+        context.boxes.placeBelowButton(13);
+        context.boxes.showNoNormHours();
+        return std::nullopt;
+    }
+    const QString folder = offerFolder(context.programFolder);
+    if (const auto failure = ensureFolder(folder)) {
+        return failWith(context, *failure);
+    }
+    updateCategoryLabel(state, window);
+    const QStringList body = calculationBody(state, window, false, stampOf(context));
+    DocumentState next = documents;
+    next.offerCalcCount += 1;
+    std::optional<WriteFailure> failure;
+    {
+        FolderLock lock(folder);
+        failure = lock.acquire(context.lockWaitMilliseconds) == FolderLock::State::Busy
+                      ? kBusy
+                      : writeOfferPage(folder, next, window.txtNaziv.text, body);
+    }
+    if (failure) {
+        return failWith(context, *failure);
+    }
+    next.offerStarted = true;
+    next.lastDocumentPath = next.offerPath;
+    next.offerTotal =
+        static_cast<std::int64_t>(roundHalfEven(chosen + static_cast<double>(next.offerTotal)));
+    documents = next;
+    return documents.offerPath;
+}
+
+bool viewOffer(DocumentContext& context, const DocumentState& documents) {
+    if (documents.offerPath.isEmpty()) {
+        context.boxes.placeBelowButton(16);
+        context.boxes.showFileMissing();
+        return false;
+    }
+    return openDocument(context, documents.offerPath);
+}
+
+std::optional<QString> closeOffer(DocumentContext& context, const CalcState& state,
+                                  const WindowModel& window, DocumentState& documents) {
+    if (!documents.offerStarted) {
+        return std::nullopt;
+    }
+    const QStringList totals = offerTotalsLines(documents.offerTotal, state.vatRate,
+                                                window.lblValutaF.text, stampOf(context));
+    std::optional<WriteFailure> failure;
+    {
+        FolderLock lock(QFileInfo(documents.offerPath).absolutePath());
+        failure = lock.acquire(context.lockWaitMilliseconds) == FolderLock::State::Busy
+                      ? kBusy
+                      : writeClosedOffer(documents, totals);
+    }
+    if (failure) {
+        return failWith(context, *failure);
+    }
+    documents.lastDocumentPath.clear();
+    documents.offerCalcCount = 0;
+    documents.offerStarted = false;
+    documents.offerTotal = 0;
+    if (askToViewOffer(context.boxes, documents.offerName)) {
+        openDocument(context, documents.offerPath);
+    }
+    return documents.offerPath;
+}
+
+} // namespace vesk

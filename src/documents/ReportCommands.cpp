@@ -1,0 +1,104 @@
+#include "ReportCommands.h"
+
+#include "AtomicFile.h"
+#include "CalculationBody.h"
+#include "CalculationReport.h"
+#include "Cp1250.h"
+#include "DocumentBoxes.h"
+#include "DocumentNumbering.h"
+#include "FolderLock.h"
+#include "SafeFileName.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace vesk {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const WriteFailure kBusy{0, {}, true};
+
+enum class NameChoice {
+    Plain,     // no file of that name when the command started
+    Overwrite, // the user chose to replace it
+    Numbered,  // the user chose a new, numbered file
+};
+
+// The report's file name, the title in lower case made safe. A file of the plain name that
+// another window wrote since the command started is not replaced unasked: the report is numbered.
+QString reportFileName(const QString& folder, const QString& stem, NameChoice choice) {
+    const QString plain = stem + u".txt"_s;
+    if (choice == NameChoice::Numbered ||
+        (choice == NameChoice::Plain && QFileInfo::exists(QDir(folder).filePath(plain)))) {
+        return numberedReportName(folder, stem);
+    }
+    return plain;
+}
+
+std::optional<QString> failWith(DocumentContext& context, const WriteFailure& failure) {
+    showWriteFailure(context.boxes, failure);
+    return std::nullopt;
+}
+
+} // namespace
+
+QString reportFolder(const QString& programFolder) {
+    return QDir(programFolder).filePath(u"Ispisi"_s);
+}
+
+std::optional<QString> storeReport(DocumentContext& context, CalcState& state,
+                                   const WindowModel& window, DocumentState& documents) {
+    if (chosenAmountShown(window) == 0.0) {
+        context.boxes.placeBelowButton(13);
+        context.boxes.showNoNormHours();
+        return std::nullopt;
+    }
+    const QString folder = reportFolder(context.programFolder);
+    if (const auto failure = ensureFolder(folder)) {
+        return failWith(context, *failure);
+    }
+    const QString stem = safeFileStem(documentTitle(state, window).toLower());
+    NameChoice choice = NameChoice::Plain;
+    if (QFileInfo::exists(QDir(folder).filePath(stem + u".txt"_s))) {
+        choice = askOverwrite(context.boxes) == OverwriteChoice::Overwrite ? NameChoice::Overwrite
+                                                                           : NameChoice::Numbered;
+    }
+
+    updateCategoryLabel(state, window);
+    const QByteArray bytes = encodeLines(
+        reportLines(state, window, ProgramStamp{context.version, context.clock.today()}));
+    QString path;
+    std::optional<WriteFailure> failure;
+    {
+        FolderLock lock(folder);
+        if (lock.acquire(context.lockWaitMilliseconds) == FolderLock::State::Busy) {
+            failure = kBusy;
+        } else {
+            path = QDir(folder).filePath(reportFileName(folder, stem, choice));
+            failure = replaceFile(path, bytes);
+        }
+    }
+    if (failure) {
+        return failWith(context, *failure);
+    }
+    documents.lastDocumentPath = path;
+    return path;
+}
+
+bool viewReport(DocumentContext& context, DocumentState& documents) {
+    if (documents.lastDocumentPath.isEmpty()) {
+        context.boxes.placeBelowButton(14);
+        context.boxes.showFileMissing();
+        return false;
+    }
+    const QString path = documents.lastDocumentPath;
+    documents.lastDocumentPath.clear();
+    if (path.endsWith(u"txt"_s) || path.endsWith(u"htm"_s)) {
+        return context.desktop.openFile(path);
+    }
+    return false;
+}
+
+} // namespace vesk

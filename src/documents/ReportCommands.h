@@ -1,0 +1,30 @@
+#pragma once
+
+#include "DocumentContext.h"
+#include "DocumentState.h"
+#include "engine/CalcState.h"
+#include "model/WindowModel.h"
+
+#include <QString>
+#include <optional>
+
+// The report commands of the toolbar: store (button 13, menu "Po&hrana") and view
+// (button 14, menu "U&vid"). The caller marks the pressed button on the boxes while a
+// command runs, as for every toolbar command.
+namespace vesk {
+
+// The folder of the reports under the program folder.
+QString reportFolder(const QString& programFolder);
+
+// Writes the report of the calculation on display into "Ispisi", named after the job,
+// asking before it replaces a file of that name. Returns the path written; nothing when
+// there was nothing to store, or the write failed (its box shown, any earlier file intact).
+std::optional<QString> storeReport(DocumentContext& context, CalcState& state,
+                                   const WindowModel& window, DocumentState& documents);
+
+// Opens the document written last with the user's default program and forgets it; with
+// none remembered, the file-missing message under button 14. True when a file was handed
+// to the default program.
+bool viewReport(DocumentContext& context, DocumentState& documents);
+
+} // namespace vesk

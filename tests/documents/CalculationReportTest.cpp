@@ -1,0 +1,201 @@
+#include "documents/CalculationReport.h"
+
+#include "DocumentFixtures.h"
+#include "documents/CalculationBody.h"
+#include "documents/Cp1250.h"
+
+#include <gtest/gtest.h>
+
+namespace vesk {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+using namespace testing_support;
+
+const ProgramStamp kStamp{kTestVersion, QDate(2026, 3, 5)};
+
+QStringList report(Calculation c) {
+    updateCategoryLabel(c.state, c.window);
+    return reportLines(c.state, c.window, kStamp);
+}
+
+struct GoldenCase {
+    const char* golden;
+    Calculation (*make)();
+};
+
+class ReportGolden : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(ReportGolden, MatchesByteForByte) {
+    const QStringList lines = report(GetParam().make());
+    EXPECT_EQ(lines.size(), kPageLines);
+    EXPECT_TRUE(matchesGolden(encodeLines(lines), QString::fromLatin1(GetParam().golden)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachKindOfService, ReportGolden,
+    ::testing::Values(GoldenCase{"report-building-design.txt", buildingDesign},
+                      GoldenCase{"report-urban-plan-scale.txt", urbanPlanAtScale},
+                      GoldenCase{"report-consulting-konza.txt", consultingArchitects},
+                      GoldenCase{"report-consulting-konze.txt", consultingElectrical},
+                      GoldenCase{"report-supervision-neinst.txt", electricalSupervision},
+                      GoldenCase{"report-electrical-einst.txt", electricalDesign},
+                      GoldenCase{"report-supervision-buildings.txt", buildingSupervision}),
+    [](const auto& info) {
+        QString name = QString::fromLatin1(info.param.golden);
+        name.remove(u"report-"_s).remove(u".txt"_s).replace(u'-', u'_');
+        return name.toStdString();
+    });
+
+} // namespace
+} // namespace vesk
+
+namespace vesk {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+using namespace testing_support;
+
+QString lineStartingWith(const QStringList& lines, const QString& start) {
+    for (const QString& line : lines) {
+        if (line.trimmed().startsWith(start)) {
+            return line;
+        }
+    }
+    return {};
+}
+
+TEST(CalculationBody, TaxAndTotalOfAThousandAtTwentyFivePercentEndInColumn59) {
+    Calculation c = withChosenAmount(consultingArchitects(), u"1.000,00"_s);
+    const QStringList body = calculationBody(c.state, c.window, false, kStamp);
+    const QString tax = lineStartingWith(body, u"PDV "_s);
+    const QString total = lineStartingWith(body, u"U K U P N O: "_s);
+    EXPECT_EQ(tax, u"  PDV 25 %: kn"_s + QString(39, u' ') + u"250,00"_s);
+    EXPECT_EQ(total, u"  U K U P N O: kn"_s + QString(34, u' ') + u"1.250,00"_s);
+    EXPECT_EQ(tax.size(), 59);
+    EXPECT_EQ(total.size(), 59);
+}
+
+TEST(CalculationBody, TaxRateInItsPlainForm) {
+    Calculation c = withChosenAmount(consultingArchitects(), u"1.000,00"_s);
+    c.state.vatRate = 12.5;
+    const QStringList body = calculationBody(c.state, c.window, false, kStamp);
+    const QString tax = lineStartingWith(body, u"PDV "_s);
+    EXPECT_TRUE(tax.startsWith(u"  PDV 12,5 %: kn "_s)) << tax.toStdString();
+    EXPECT_EQ(tax.size(), 59);
+    EXPECT_TRUE(tax.endsWith(u" 125,00"_s));
+    EXPECT_TRUE(lineStartingWith(body, u"U K U P N O"_s).endsWith(u" 1.125,00"_s));
+}
+
+TEST(CalculationBody, ALongPhaseNamePutsItsShareOnTheNextLineInTheShareColumn) {
+    Calculation c = buildingDesign();
+    c.window.phaseRows[2].lblnf.text = u"3. Idejni projekt s dugim nazivom faze"_s;
+    const QStringList body = calculationBody(c.state, c.window, false, kStamp);
+    const qsizetype at = body.indexOf(u"3. Idejni projekt s dugim nazivom faze"_s);
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(body[at + 1], QString(26, u' ') + u"20 %        66           6.600,00"_s);
+    EXPECT_TRUE(body[at + 2].startsWith(u"4. Lokacijska dozvola"_s));
+}
+
+TEST(CalculationBody, OmitsTheNotesAndTheColumnHeadWhenTheWindowShowsNone) {
+    Calculation c = consultingElectrical();
+    c.window.lblSumaNs.text.clear();
+    const QStringList body = calculationBody(c.state, c.window, false, kStamp);
+    const QStringList head = body.mid(0, 8);
+    EXPECT_EQ(head, (QStringList{QString(15, u' ') + c.window.lblProjekt.text,
+                                 {},
+                                 {},
+                                 u"Proračunska vrijednost: 1.000.000 kn"_s,
+                                 u"Cijena norma sata: 100 kn"_s,
+                                 {},
+                                 {},
+                                 QString(kRuleWidth, u'-')}));
+}
+
+TEST(CalculationBody, ACategoryVCalculationNamesCategoryV) {
+    Calculation c = buildingDesign();
+    c.window.optK[1].checked = false;
+    c.window.optK[4].checked = true;
+    updateCategoryLabel(c.state, c.window);
+    const QStringList body = calculationBody(c.state, c.window, false, kStamp);
+    EXPECT_EQ(lineStartingWith(body, u"Stupanj"_s), u"Stupanj složenosti: V"_s);
+}
+
+TEST(ReportLines, TheNameBoxPlaceholderIsStillTheCentredFirstLine) {
+    const QStringList lines = report(consultingArchitects());
+    EXPECT_EQ(lines[0], QString());
+    EXPECT_EQ(lines[1], QString(27, u' ') + kNamePlaceholder);
+}
+
+TEST(DocumentTitle, TypedNameOrServiceTitleWithoutScaleSpacingAndTechnicalPrefix) {
+    struct Case {
+        const char* name;
+        QString code;
+        QString typed;
+        QString title;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"typed name", u"Avisoko"_s, u"Kuća Horvat"_s, u"ARHITEKTONSKI PROJEKT ZGRADE"_s,
+         u"Kuća Horvat"_s},
+        {"placeholder", u"Avisoko"_s, kNamePlaceholder, u"ARHITEKTONSKI PROJEKT ZGRADE"_s,
+         u"ARHITEKTONSKI PROJEKT ZGRADE"_s},
+        {"placeholder differing in case is a typed name", u"Avisoko"_s,
+         u"naziv - objekt - usluga"_s, u"X"_s, u"naziv - objekt - usluga"_s},
+        {"zone plan scale", u"PPUPUZ"_s, kNamePlaceholder,
+         u"UPU ZONA IZDVOJENIH NAMJENA I DIJELA NASELJA M 1 : 2000"_s,
+         u"UPU ZONA IZDVOJENIH NAMJENA I DIJELA NASELJA M2000"_s},
+        {"settlement plan scale", u"PPUPUN"_s, kNamePlaceholder,
+         u"URBANISTIČKI PLAN NASELJA M 1 : 5000"_s, u"URBANISTIČKI PLAN NASELJA M5000"_s},
+        {"other plans keep the spacing", u"PDPU"_s, u"Plan M 1 : 500"_s, u"X"_s,
+         u"Plan M 1 : 500"_s},
+        {"consulting", u"KonzA"_s, kNamePlaceholder,
+         u"TEHNIČKO SAVJETOVANJE INVESTITORA - arhitekti"_s,
+         u"SAVJETOVANJE INVESTITORA - arhitekti"_s},
+        {"electrical consulting", u"KonzE"_s, u"TEHNIČKO i TEHNIČKO "_s, u"X"_s, u"i "_s},
+    };
+    for (const Case& c : cases) {
+        CalcState state;
+        state.serviceCode = c.code;
+        WindowModel window;
+        window.txtNaziv.text = c.typed;
+        window.lblProjekt.text = c.title;
+        EXPECT_EQ(documentTitle(state, window), c.expected) << c.name;
+    }
+}
+
+TEST(UpdateCategoryLabel, ReadsTheChosenOptionOfTheShownFrame) {
+    struct Case {
+        const char* name;
+        bool categories;
+        int category; // option index, -1 for none
+        bool scales;
+        int scale;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"category II", true, 1, false, -1, u"II"_s},
+        {"category VI", true, 5, false, -1, u"VI"_s},
+        {"scale 1:2000", false, -1, true, 1, u"Mj 1:2000"_s},
+        {"nothing chosen keeps the label", true, -1, true, -1, u"old"_s},
+        {"a hidden frame is not read", false, 3, false, 2, u"old"_s},
+    };
+    for (const Case& c : cases) {
+        CalcState state;
+        state.categoryLabel = u"old"_s;
+        WindowModel window;
+        window.fraKat.shown = c.categories;
+        window.fraMjerilo.shown = c.scales;
+        if (c.category >= 0) {
+            window.optK[static_cast<size_t>(c.category)].checked = true;
+        }
+        if (c.scale >= 0) {
+            window.optM[static_cast<size_t>(c.scale)].checked = true;
+        }
+        updateCategoryLabel(state, window);
+        EXPECT_EQ(state.categoryLabel, c.expected) << c.name;
+    }
+}
+
+} // namespace
+} // namespace vesk
