@@ -27,6 +27,22 @@ const testing::Environment* const core = testing::AddGlobalTestEnvironment(new C
 
 const QString HelpProgram = QStringLiteral(VESK_HELP_BINARY);
 
+// The processes this test has started and not yet reaped (Linux).
+QList<qint64> childProcesses() {
+    QList<qint64> children;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile file(tasks.filePath(task + QStringLiteral("/children")));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& pid : file.readAll().split(' ')) {
+            if (!pid.trimmed().isEmpty())
+                children.append(pid.trimmed().toLongLong());
+        }
+    }
+    return children;
+}
+
 QString helpData(const char* name) {
     return QStringLiteral(VESK_HELP_DATA "/") + QString::fromUtf8(name);
 }
@@ -65,18 +81,25 @@ TEST(HelpProcessViewerTest, FindsTheProgramThroughTheEnvironment) {
 }
 
 TEST(HelpProcessViewerTest, StartsVeskHelpAndClosesAllItsWindows) {
+    ASSERT_TRUE(childProcesses().isEmpty());
     HelpProcessViewer viewer(HelpProgram);
     ASSERT_TRUE(viewer.openHelpFile(helpData("fixture.chm"), QStringLiteral("1021")));
     ASSERT_TRUE(viewer.openHelpFile(helpData("nodefault.chm"), QString()));
     EXPECT_EQ(viewer.windowCount(), 2);
     QTest::qWait(300); // the windows stay open on their own
+    const QList<qint64> first = childProcesses();
+    EXPECT_EQ(first.size(), 2);
     EXPECT_EQ(viewer.windowCount(), 2);
 
     ASSERT_TRUE(viewer.openHelpFile(helpData("fixture.chm"), QStringLiteral("1030")));
     EXPECT_EQ(viewer.windowCount(), 2) << "a file's second opening replaces its window";
+    const QList<qint64> second = childProcesses();
+    EXPECT_EQ(second.size(), 2);
+    EXPECT_NE(second, first);
 
     viewer.closeAll();
     EXPECT_EQ(viewer.windowCount(), 0);
+    EXPECT_TRUE(childProcesses().isEmpty());
 }
 
 TEST(HelpProcessViewerTest, ForgetsWindowsThatEnded) {

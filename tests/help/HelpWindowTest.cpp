@@ -90,6 +90,9 @@ TEST(HelpWindowTest, FollowsLinksAndGoesBackAndForward) {
     window->browser()->followLink(QUrl(QStringLiteral("teme/druga.htm#kraj")));
     EXPECT_EQ(window->browser()->source().fragment(), QStringLiteral("kraj"));
 
+    window->browser()->followLink(QUrl(QStringLiteral("ms-its:fixture.chm::/teme/prva.htm")));
+    EXPECT_EQ(shownPath(*window), QStringLiteral("/teme/prva.htm"));
+
     window->contentsAction()->trigger();
     EXPECT_EQ(shownPath(*window), QStringLiteral("/index.htm"));
 }

@@ -72,6 +72,12 @@ bool HelpProcessViewer::openHelpFile(const QString& path, const QString& topic) 
 }
 
 void HelpProcessViewer::closeAll() {
+    // Every window is asked to end before any is waited for.
+    for (const Window& window : m_windows) {
+        window.process->disconnect(this);
+        if (window.process->state() != QProcess::NotRunning)
+            window.process->terminate();
+    }
     while (!m_windows.empty())
         close(m_windows.back().process);
 }
