@@ -20,9 +20,12 @@ QString safeFileStem(const QString& title) {
             ch = kReplacement;
         }
     }
-    const bool onlyDots = !stem.isEmpty() && stem.count(u'.') == stem.size();
-    if (stem.isEmpty() || onlyDots) {
-        return QString(std::max<qsizetype>(1, stem.size()), kReplacement);
+    // Leading dots would make "." or ".." of a title, or a file hidden from the user.
+    for (qsizetype i = 0; i < stem.size() && stem[i] == u'.'; ++i) {
+        stem[i] = kReplacement;
+    }
+    if (stem.isEmpty()) {
+        return QString(kReplacement);
     }
     return stem;
 }

@@ -8,7 +8,7 @@ namespace vesk {
 
 // The title with every character a file name cannot hold (the separators "/" and "\",
 // NUL and the other control characters, and < > : " | ? * that Windows refuses) replaced by
-// "_". An empty title, or one of dots only ("." and ".."), becomes underscores.
+// "_", and so are its leading dots (no "." or "..", no hidden file); an empty title gives "_".
 QString safeFileStem(const QString& title);
 
 } // namespace vesk

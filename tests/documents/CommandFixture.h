@@ -1,0 +1,47 @@
+#pragma once
+
+#include "DocumentFixtures.h"
+#include "ScriptedBoxes.h"
+#include "commands/Desktop.h"
+#include "documents/DocumentContext.h"
+#include "documents/DocumentState.h"
+#include "model/DesignGeometry.h"
+#include "model/PositionedBoxes.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// A program folder of its own, scripted boxes, a desktop that records what it opens and a
+// fixed date: what a document command runs against in a test.
+namespace vesk::testing_support {
+
+class RecordingDesktop final : public Desktop {
+public:
+    bool openFile(const QString& path) override {
+        opened.append(path);
+        return true;
+    }
+    bool openUrl(const QString&) override { return false; }
+    bool startProgram(const QString&, const QStringList&) override { return false; }
+
+    QStringList opened;
+};
+
+class CommandTest : public ::testing::Test {
+protected:
+    QString programFolder() const { return m_folder.path(); }
+    QString reports() const { return m_folder.path() + QStringLiteral("/Ispisi"); }
+    QString offers() const { return m_folder.path() + QStringLiteral("/Ponude"); }
+
+    QTemporaryDir m_folder;
+    ScriptedBoxes boxes;
+    DesignGeometry geometry;
+    PositionedBoxes positioned{boxes, geometry};
+    RecordingDesktop desktop;
+    FixedClock clock;
+    DocumentContext context{positioned, desktop, clock, m_folder.path(), kTestVersion, 50};
+    DocumentState documents;
+};
+
+} // namespace vesk::testing_support
