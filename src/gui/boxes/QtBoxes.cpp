@@ -1,0 +1,106 @@
+#include "QtBoxes.h"
+
+#include "engine/Rounding.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <vector>
+
+namespace vesk {
+
+namespace {
+
+QMessageBox::Icon iconFor(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::Information:
+        break;
+    }
+    return QMessageBox::Information;
+}
+
+struct ButtonKind {
+    QMessageBox::StandardButton standard;
+    QMessageBox::ButtonRole role;
+};
+
+ButtonKind buttonKind(BoxButtons buttons, int index) {
+    if (buttons == BoxButtons::YesNo) {
+        return index == 0 ? ButtonKind{QMessageBox::Yes, QMessageBox::YesRole}
+                          : ButtonKind{QMessageBox::No, QMessageBox::NoRole};
+    }
+    return {QMessageBox::Ok, QMessageBox::AcceptRole};
+}
+
+void place(QWidget& box, int x, int y) {
+    if (x != 0 || y != 0) {
+        box.move(QtBoxes::pixelPoint(x, y));
+    }
+}
+
+} // namespace
+
+QtBoxes::QtBoxes(QWidget* parent)
+    : m_parent(parent) {}
+
+QPoint QtBoxes::pixelPoint(int x, int y) {
+    return {static_cast<int>(roundHalfEven(x / 15.0)), static_cast<int>(roundHalfEven(y / 15.0))};
+}
+
+QString QtBoxes::displayText(const QString& text) {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(u'\r', u'\n');
+    return shown;
+}
+
+int QtBoxes::showMessage(const BoxRequest& request) {
+    QMessageBox box(m_parent);
+    box.setWindowTitle(request.title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(displayText(request.text));
+    box.setIcon(iconFor(request.icon));
+    const int count = buttonCount(request.buttons);
+    std::vector<QPushButton*> buttons;
+    for (int i = 0; i < count; ++i) {
+        const ButtonKind kind = buttonKind(request.buttons, i);
+        const bool captioned = i < request.captions.size() && !request.captions[i].isEmpty();
+        buttons.push_back(captioned ? box.addButton(request.captions[i], kind.role)
+                                    : box.addButton(kind.standard));
+    }
+    box.setDefaultButton(buttons.front());
+    box.setEscapeButton(buttons.back());
+    place(box, request.x, request.y);
+    box.exec();
+    for (int i = 0; i < count; ++i) {
+        if (box.clickedButton() == buttons[static_cast<size_t>(i)]) {
+            return i;
+        }
+    }
+    return count - 1;
+}
+
+std::optional<QString> QtBoxes::askText(const TextRequest& request) {
+    QInputDialog dialog(m_parent);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(request.title);
+    dialog.setLabelText(displayText(request.prompt));
+    dialog.setTextValue(request.proposed);
+    if (!request.captions.isEmpty() && !request.captions[0].isEmpty()) {
+        dialog.setOkButtonText(request.captions[0]);
+    }
+    if (request.captions.size() > 1 && !request.captions[1].isEmpty()) {
+        dialog.setCancelButtonText(request.captions[1]);
+    }
+    place(dialog, request.x, request.y);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.textValue();
+}
+
+} // namespace vesk

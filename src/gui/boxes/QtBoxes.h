@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/Boxes.h"
+
+#include <QPoint>
+
+class QWidget;
+
+// Boxes as QMessageBox and QInputDialog: the captions go to the buttons in the order of
+// the request (OK; Yes then No; OK then Cancel) and the box is moved to (x / 15, y / 15)
+// pixels before it shows, unless both are 0. Buttons without a caption keep Qt's own text.
+namespace vesk {
+
+class QtBoxes final : public Boxes {
+public:
+    explicit QtBoxes(QWidget* parent = nullptr);
+
+    int showMessage(const BoxRequest& request) override;
+    std::optional<QString> askText(const TextRequest& request) override;
+
+    // Twips from the screen's top left corner to pixels, 15 to one, halves to even.
+    static QPoint pixelPoint(int x, int y);
+    // The core's CR LF and CR line breaks as the box shows them.
+    static QString displayText(const QString& text);
+
+private:
+    QWidget* m_parent;
+};
+
+} // namespace vesk

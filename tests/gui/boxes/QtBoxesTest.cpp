@@ -1,0 +1,184 @@
+#include "gui/boxes/QtBoxes.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace vesk {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+class WidgetEnvironment : public testing::Environment {
+public:
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "gui_boxes_tests";
+        static char* argv[] = {name, nullptr};
+        m_app = std::make_unique<QApplication>(argc, argv);
+    }
+    void TearDown() override { m_app.reset(); }
+
+private:
+    std::unique_ptr<QApplication> m_app;
+};
+
+[[maybe_unused]] const auto* const kEnvironment =
+    testing::AddGlobalTestEnvironment(new WidgetEnvironment);
+
+// Runs `inspect` on the modal box once it shows; the inspection must close it.
+void whenBoxShows(std::function<void(QWidget*)> inspect, int attempts = 200) {
+    QTimer::singleShot(10, [inspect = std::move(inspect), attempts] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box == nullptr || !box->isVisible()) {
+            if (attempts > 0) {
+                whenBoxShows(inspect, attempts - 1);
+            } else {
+                ADD_FAILURE() << "no box showed";
+            }
+            return;
+        }
+        inspect(box);
+    });
+}
+
+QAbstractButton* buttonWithRole(QMessageBox& box, QMessageBox::ButtonRole role) {
+    for (QAbstractButton* button : box.buttons()) {
+        if (box.buttonRole(button) == role) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+TEST(QtBoxes, TwipsBecomePixelsFifteenToOneHalvesToEven) {
+    EXPECT_EQ(QtBoxes::pixelPoint(3000, 1500), QPoint(200, 100));
+    EXPECT_EQ(QtBoxes::pixelPoint(7, 8), QPoint(0, 1));
+    EXPECT_EQ(QtBoxes::pixelPoint(22, 52), QPoint(1, 3)); // 1.47 and 3.47
+    EXPECT_EQ(QtBoxes::pixelPoint(5632, 4260), QPoint(375, 284));
+}
+
+TEST(QtBoxes, AQuestionCarriesItsCaptionsInButtonOrderAtItsPoint) {
+    QtBoxes boxes;
+    bool inspected = false;
+    whenBoxShows([&](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        ASSERT_NE(box, nullptr);
+        inspected = true;
+        EXPECT_EQ(box->windowTitle(), u" Promjena valute"_s);
+        EXPECT_EQ(box->text(), u"Izvršili ste pretvorbu valute!\nŽelite li nastaviti u kunama?"_s);
+        EXPECT_EQ(box->icon(), QMessageBox::Question);
+        EXPECT_EQ(box->pos(), QPoint(200, 100));
+        ASSERT_EQ(box->buttons().size(), 2);
+        QAbstractButton* yes = buttonWithRole(*box, QMessageBox::YesRole);
+        QAbstractButton* no = buttonWithRole(*box, QMessageBox::NoRole);
+        ASSERT_NE(yes, nullptr);
+        ASSERT_NE(no, nullptr);
+        EXPECT_EQ(yes->text(), u"Da"_s);
+        EXPECT_EQ(no->text(), u"Ne"_s);
+        EXPECT_EQ(box->defaultButton(), yes);
+        no->click();
+    });
+    const int pressed =
+        boxes.showMessage({u" Promjena valute"_s,
+                           u"Izvršili ste pretvorbu valute!\r\nŽelite li nastaviti u kunama?"_s,
+                           MessageIcon::Question,
+                           BoxButtons::YesNo,
+                           {u"Da"_s, u"Ne"_s},
+                           3000,
+                           1500});
+    EXPECT_TRUE(inspected);
+    EXPECT_EQ(pressed, 1);
+}
+
+TEST(QtBoxes, AMessageKeepsTheAccessMarksAndEscapePressesItsOnlyButton) {
+    QtBoxes boxes;
+    bool inspected = false;
+    whenBoxShows([&](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        ASSERT_NE(box, nullptr);
+        inspected = true;
+        ASSERT_EQ(box->buttons().size(), 1);
+        EXPECT_EQ(box->buttons().front()->text(), u"&U &redu"_s);
+        EXPECT_EQ(box->icon(), QMessageBox::Critical);
+        EXPECT_EQ(box->text(), u"Vaš upis ne prolazi kontrolu?!\nPokušajte ponovo!"_s);
+        EXPECT_EQ(box->pos(), QPoint(124, 284));
+        box->reject();
+    });
+    const int pressed = boxes.showMessage({u" Ne može"_s,
+                                           u"Vaš upis ne prolazi kontrolu?!\rPokušajte ponovo!"_s,
+                                           MessageIcon::Error,
+                                           BoxButtons::Ok,
+                                           {u"&U &redu"_s},
+                                           1860,
+                                           4260});
+    EXPECT_TRUE(inspected);
+    EXPECT_EQ(pressed, 0);
+}
+
+TEST(QtBoxes, ABoxWithoutCaptionsOrPlaceKeepsTheSystemsOwn) {
+    QtBoxes boxes;
+    bool inspected = false;
+    whenBoxShows([&](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        ASSERT_NE(box, nullptr);
+        inspected = true;
+        EXPECT_FALSE(box->testAttribute(Qt::WA_Moved));
+        EXPECT_NE(box->button(QMessageBox::Yes), nullptr);
+        ASSERT_NE(box->button(QMessageBox::No), nullptr);
+        EXPECT_NE(box->button(QMessageBox::Yes)->text(), u"Da"_s);
+        box->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(boxes.showMessage(
+                  {u" Opet"_s, u"?"_s, MessageIcon::Information, BoxButtons::YesNo, {}, 0, 0}),
+              0);
+    EXPECT_TRUE(inspected);
+}
+
+TEST(QtBoxes, AnInputBoxTakesItsCaptionsItsPointAndItsProposedAnswer) {
+    struct Case {
+        bool accept;
+        std::optional<QString> answer;
+    };
+    for (const Case& c : {Case{true, u"7,545"_s}, Case{false, std::nullopt}}) {
+        QtBoxes boxes;
+        bool inspected = false;
+        whenBoxShows([&](QWidget* widget) {
+            auto* dialog = qobject_cast<QInputDialog*>(widget);
+            ASSERT_NE(dialog, nullptr);
+            inspected = true;
+            EXPECT_EQ(dialog->windowTitle(), u" Unos novog tečaja"_s);
+            EXPECT_EQ(dialog->labelText(), u"Unesite tečaj valute koju želite!\nZa €, to je:"_s);
+            EXPECT_EQ(dialog->textValue(), u"7,545"_s);
+            EXPECT_EQ(dialog->pos(), QPoint(277, 164));
+            auto* buttonBox = dialog->findChild<QDialogButtonBox*>();
+            ASSERT_NE(buttonBox, nullptr);
+            ASSERT_NE(buttonBox->button(QDialogButtonBox::Ok), nullptr);
+            EXPECT_EQ(buttonBox->button(QDialogButtonBox::Ok)->text(), u"U redu"_s);
+            EXPECT_EQ(buttonBox->button(QDialogButtonBox::Cancel)->text(), u"Odustajem"_s);
+            if (c.accept) {
+                buttonBox->button(QDialogButtonBox::Ok)->click();
+            } else {
+                buttonBox->button(QDialogButtonBox::Cancel)->click();
+            }
+        });
+        const auto answer = boxes.askText({u"Unesite tečaj valute koju želite!\rZa €, to je:"_s,
+                                           u" Unos novog tečaja"_s,
+                                           u"7,545"_s,
+                                           {u"U redu"_s, u"Odustajem"_s},
+                                           4155,
+                                           2460});
+        EXPECT_TRUE(inspected);
+        EXPECT_EQ(answer, c.answer);
+    }
+}
+
+} // namespace
+} // namespace vesk
