@@ -240,5 +240,52 @@ TEST_F(Road, TheUrbanPlanScalesFollowTheUnits) {
     EXPECT_TRUE(window().picCijena.shown);
 }
 
+TEST(Selection, ThePhaseRowsTakeTheRowsNamesAndShares) {
+    struct Case {
+        QString entry;
+        int phases;
+        QString first;
+        QString third;
+        QString thirdShare;
+    };
+    const Case cases[] = {
+        {u"Arhitekti/Unutarnje uređenje"_s, 8, u"1. Provjera zadatka"_s, u"3. Idejni projekt"_s,
+         u"9"_s},
+        {u"Građ. inž./Geotehnički elaborat"_s, 3, u"1. Razjašnjenje zadatka"_s,
+         u"3. Prijedlog temeljenja"_s, u"50"_s},
+        {u"Elaborati/Akustična svojstva"_s, 4, u"1. Izrada koncepta"_s,
+         u"3. Sudjelovanja pri proj."_s, u"35"_s},
+        {u"El. inž./E. projekti u prometu"_s, 5, u"1. Provjera zadatka"_s, u"3. Idejni projekt"_s,
+         u"15"_s},
+        {u"Prost. plan/DPU"_s, 5, u"1. Polazišta"_s, u"3. Odredbe za prov. plana"_s, u"40"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry.toStdString());
+        testing_support::Hands hands;
+        hands.choose(c.entry);
+        const auto& rows = hands.window().phaseRows;
+        EXPECT_EQ(hands.state().phaseCount, c.phases);
+        EXPECT_EQ(rows[0].lblnf.text, c.first);
+        EXPECT_EQ(rows[2].lblnf.text, c.third);
+        EXPECT_EQ(rows[2].lblF.text, c.thirdShare);
+        EXPECT_TRUE(rows[static_cast<size_t>(c.phases - 1)].lblnf.shown);
+        if (c.phases < kMaxPhases) {
+            EXPECT_FALSE(rows[static_cast<size_t>(c.phases)].lblnf.shown);
+        }
+        EXPECT_TRUE(hands.window().fraFaze.shown);
+        EXPECT_FALSE(hands.window().fraFaze.enabled);
+    }
+}
+
+TEST(Selection, BothWaterSupplyEntriesLeaveTheSameWindow) {
+    testing_support::Hands architects;
+    architects.choose(u"Arhitekti/Vodovod i kan. u zgradama"_s);
+    testing_support::Hands civil;
+    civil.choose(u"Građ. inž./Vodovod i kan. u zgradama"_s);
+    EXPECT_TRUE(architects.window() == civil.window());
+    EXPECT_EQ(architects.state().serviceCode, u"Gvoda"_s);
+    EXPECT_EQ(civil.state().helpTopic, u"1060"_s);
+}
+
 } // namespace
 } // namespace vesk
