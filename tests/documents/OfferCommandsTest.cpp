@@ -1,0 +1,236 @@
+#include "documents/OfferCommands.h"
+
+#include "CommandFixture.h"
+#include "FileFixtures.h"
+#include "documents/OfferFile.h"
+#include "model/BoxPosition.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace vesk {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+using namespace testing_support;
+
+const QString kViewQuestion = u" Pregled upravo gotove ponude"_s;
+constexpr int kYes = 0;
+constexpr int kNo = 1;
+
+QList<QByteArray> linesOf(const QString& path) {
+    return fileLines(fileBytes(path));
+}
+
+class Offers : public CommandTest {
+protected:
+    std::optional<QString> add(Calculation c) {
+        return addToOffer(context, c.state, c.window, documents);
+    }
+    std::optional<QString> close(int answer = kNo, Calculation c = buildingDesign()) {
+        boxes.expectMessage(kViewQuestion, answer);
+        return closeOffer(context, c.state, c.window, documents);
+    }
+    QString offer(int number) const {
+        return QDir(offers()).filePath(u"ponuda br %1.txt"_s.arg(number));
+    }
+};
+
+TEST_F(Offers, WithNoChosenAmountAsksForNormHoursUnderTheStoreButton) {
+    boxes.expectMessage(u" Nema norma sati"_s);
+    EXPECT_FALSE(add(withChosenAmount(buildingDesign(), u"0"_s)));
+    EXPECT_EQ(boxes.messages().back().x, belowButton(geometry, 13).x);
+    EXPECT_EQ(documents.offerCalcCount, 0);
+    EXPECT_FALSE(QFileInfo::exists(offers()));
+}
+
+TEST_F(Offers, OneCalculationFillsTwoPagesAndClosingKeeps105LinesAndTheTotals) {
+    EXPECT_EQ(add(buildingDesign()), offer(1));
+    EXPECT_EQ(documents.offerName, u"ponuda br 1"_s);
+    EXPECT_EQ(documents.lastDocumentPath, offer(1));
+    EXPECT_EQ(documents.offerTotal, 32900);
+    const QList<QByteArray> open = linesOf(offer(1));
+    ASSERT_EQ(open.size(), 122);
+    EXPECT_EQ(open[10], QByteArray(33, ' ') + "P o n u d a");
+    EXPECT_EQ(open[13].trimmed(), QByteArray("KU\xC6"
+                                             "A \x8AIMI\xC6, \xD0"
+                                             "AKOVO"));
+    EXPECT_TRUE(open[64].isEmpty());
+    EXPECT_EQ(open[65].trimmed(), QByteArray("ARHITEKTONSKI PROJEKT ZGRADE"));
+
+    EXPECT_EQ(close(kNo), offer(1));
+    const QList<QByteArray> closed = linesOf(offer(1));
+    EXPECT_EQ(closed.size(), 105 + 11);
+    EXPECT_EQ(closed.mid(0, 105), open.mid(0, 105));
+    EXPECT_TRUE(matchesGolden(fileBytes(offer(1)), u"offer-one-calculation.txt"_s));
+
+    const BoxRequest& question = boxes.messages().back();
+    EXPECT_EQ(question.text, u"ponuda br 1\r\nje završena i pohranjena\r\n"
+                             u"Želite li ju pregledati i ispisati odmah?"_s);
+    EXPECT_EQ(question.captions, (QStringList{u"Da"_s, u"Ne"_s}));
+    EXPECT_EQ(question.x, geometry.windowLeft() + divideTwips(geometry.windowWidth(), 3));
+    EXPECT_EQ(question.y, geometry.windowTop() + divideTwips(geometry.windowHeight(), 10));
+    EXPECT_TRUE(desktop.opened.isEmpty()) << "answered Ne";
+
+    EXPECT_FALSE(documents.offerStarted);
+    EXPECT_EQ(documents.offerCalcCount, 0);
+    EXPECT_EQ(documents.offerTotal, 0);
+    EXPECT_TRUE(documents.lastDocumentPath.isEmpty());
+    EXPECT_TRUE(viewOffer(context, documents)) << "the closed offer can still be viewed";
+    EXPECT_EQ(desktop.opened, QStringList{offer(1)});
+}
+
+TEST_F(Offers, TwoCalculationsStartTheSecondPageAtLine123AndClosingKeeps165) {
+    ASSERT_TRUE(add(buildingDesign()));
+    ASSERT_TRUE(add(consultingArchitects()));
+    const QList<QByteArray> open = linesOf(offer(1));
+    ASSERT_EQ(open.size(), 183);
+    for (int line = 123; line <= 126; ++line) {
+        EXPECT_TRUE(open[line - 1].isEmpty()) << "line " << line;
+    }
+    EXPECT_EQ(open[126].trimmed(), QByteArray("TEHNI\xC8KO SAVJETOVANJE INVESTITORA - arhitekti"));
+
+    EXPECT_EQ(close(kYes), offer(1));
+    EXPECT_EQ(linesOf(offer(1)).size(), 165 + 11);
+    EXPECT_EQ(linesOf(offer(1)).mid(0, 165), open.mid(0, 165));
+    EXPECT_TRUE(matchesGolden(fileBytes(offer(1)), u"offer-two-calculations.txt"_s));
+    EXPECT_EQ(desktop.opened, QStringList{offer(1)}) << "answered Da";
+}
+
+TEST_F(Offers, TotalsRoundEachAdditionAndShowTheTax) {
+    ASSERT_TRUE(add(withChosenAmount(consultingArchitects(), u"1.000,40"_s)));
+    EXPECT_EQ(documents.offerTotal, 1000);
+    ASSERT_TRUE(add(withChosenAmount(consultingArchitects(), u"2.000,60"_s)));
+    EXPECT_EQ(documents.offerTotal, 3001);
+    ASSERT_TRUE(close());
+    const QList<QByteArray> lines = linesOf(offer(1));
+    const QList<QByteArray> totals = lines.mid(lines.size() - 7, 3);
+    EXPECT_EQ(totals, (QList<QByteArray>{
+                          "  U K U P N O: kn" + QByteArray(34, ' ') + "3.001,00",
+                          "  PDV 25 %: kn" + QByteArray(39, ' ') + "750,25",
+                          "  S V E U K U P N O: kn" + QByteArray(28, ' ') + "3.751,25",
+                      }));
+}
+
+TEST_F(Offers, LargeCalculationsSumBeyondThirtyTwoBits) {
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(add(withChosenAmount(consultingArchitects(), u"900.000.000,00"_s)));
+    }
+    EXPECT_EQ(documents.offerTotal, 2'700'000'000LL);
+    ASSERT_TRUE(close());
+    const QList<QByteArray> lines = linesOf(offer(1));
+    EXPECT_TRUE(lines[lines.size() - 7].endsWith(" 2.700.000.000,00"));
+    EXPECT_TRUE(lines[lines.size() - 5].endsWith(" 3.375.000.000,00"));
+}
+
+TEST_F(Offers, NumbersFollowTheFolderContents) {
+    createFile(offer(1));
+    createFile(offer(2));
+    EXPECT_EQ(add(buildingDesign()), offer(3));
+}
+
+TEST_F(Offers, WithOnlyOfferTwoPresentTheNextIsThree) {
+    createFile(offer(2));
+    EXPECT_EQ(add(buildingDesign()), offer(3));
+}
+
+TEST_F(Offers, AfterClosingACreateStartsANewOfferFromZero) {
+    ASSERT_TRUE(add(buildingDesign()));
+    ASSERT_TRUE(close());
+    EXPECT_EQ(add(consultingArchitects()), offer(2));
+    EXPECT_EQ(documents.offerCalcCount, 1);
+    EXPECT_EQ(documents.offerTotal, 23500);
+    EXPECT_EQ(linesOf(offer(2)).size(), 122);
+    EXPECT_EQ(linesOf(offer(1)).size(), 116) << "the closed offer is left alone";
+}
+
+TEST_F(Offers, ClosingWithNoOpenOfferChangesAndWritesNothing) {
+    Calculation c = buildingDesign();
+    EXPECT_FALSE(closeOffer(context, c.state, c.window, documents));
+    EXPECT_FALSE(QFileInfo::exists(offers()));
+
+    ASSERT_TRUE(add(buildingDesign()));
+    ASSERT_TRUE(close());
+    const QByteArray closed = fileBytes(offer(1));
+    const DocumentState before = documents;
+    EXPECT_FALSE(closeOffer(context, c.state, c.window, documents));
+    EXPECT_EQ(fileBytes(offer(1)), closed);
+    EXPECT_EQ(filesIn(offers()),
+              (QStringList{u".vesk.lock"_s, u"ponuda br 1.txt"_s})
+                  .mid(QFileInfo::exists(QDir(offers()).filePath(u".vesk.lock"_s)) ? 0 : 1));
+    EXPECT_EQ(documents.offerPath, before.offerPath);
+    EXPECT_EQ(documents.offerName, before.offerName);
+    EXPECT_EQ(documents.lastDocumentPath, before.lastDocumentPath);
+}
+
+// Twenty pages of 61 lines lose 36 lines to the cut, more than the padding of a long page.
+TEST_F(Offers, TwentyCalculationsCloseWithoutCuttingTheLastOne) {
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(add(i % 2 == 0 ? electricalDesign() : buildingDesign()));
+    }
+    ASSERT_EQ(linesOf(offer(1)).size(), 20 * 61 + 61);
+    ASSERT_TRUE(close());
+    const QList<QByteArray> lines = linesOf(offer(1));
+    const QList<QByteArray> lastPage = lines.mid(lines.size() - 11 - 3, 3);
+    EXPECT_TRUE(lastPage[0].isEmpty());
+    EXPECT_TRUE(lastPage[1].startsWith("  PDV 25 %: kn"));
+    EXPECT_TRUE(lastPage[2].startsWith("  U K U P N O: kn"));
+    EXPECT_TRUE(matchesGolden(fileBytes(offer(1)), u"offer-twenty-calculations.txt"_s));
+}
+
+TEST_F(Offers, AFailedAddLeavesTheOfferAsItWas) {
+    createFile(offers()); // a regular file where the folder belongs
+    boxes.expectMessage(u"Vesk"_s);
+    EXPECT_FALSE(add(buildingDesign()));
+    EXPECT_EQ(documents.offerCalcCount, 0);
+    EXPECT_FALSE(documents.offerStarted);
+    EXPECT_TRUE(documents.offerName.isEmpty());
+}
+
+TEST_F(Offers, AFailedCloseKeepsTheOfferOpen) {
+    ASSERT_TRUE(add(buildingDesign()));
+    QFile::remove(offer(1));
+    Calculation c = buildingDesign();
+    boxes.expectMessage(u"Vesk"_s);
+    EXPECT_FALSE(closeOffer(context, c.state, c.window, documents));
+    EXPECT_EQ(boxes.messages().back().text,
+              QString::number(ENOENT) + u" "_s + qt_error_string(ENOENT));
+    EXPECT_TRUE(documents.offerStarted);
+    EXPECT_EQ(documents.offerCalcCount, 1);
+}
+
+TEST_F(Offers, ViewWithNoOfferSaysItIsGone) {
+    positioned.setPressedButton(16);
+    boxes.expectMessage(u" Datoteka nije za uvid"_s);
+    EXPECT_FALSE(viewOffer(context, documents));
+    EXPECT_EQ(boxes.messages().back().x, belowButton(geometry, 16).x);
+}
+
+TEST(CutOffer, KeepsSixtyLinesACalculationAndFortyFiveButNeverALineWithText) {
+    struct Case {
+        const char* name;
+        int lines;
+        int lastText; // 1-based line of the last text
+        int calcCount;
+        int kept;
+    };
+    const Case cases[] = {
+        {"one calculation", 122, 92, 1, 105},
+        {"two calculations", 183, 153, 2, 165},
+        {"text ends exactly at the cut", 183, 165, 2, 165},
+        {"text beyond the cut", 183, 170, 2, 170},
+        {"fewer lines than the cut", 90, 60, 1, 90},
+    };
+    for (const Case& c : cases) {
+        QByteArray file;
+        for (int line = 1; line <= c.lines; ++line) {
+            file += (line == c.lastText ? QByteArray("text") : QByteArray(line % 2 ? "" : "  "));
+            file += "\r\n";
+        }
+        EXPECT_EQ(fileLines(cutOffer(file, c.calcCount)).size(), c.kept) << c.name;
+    }
+}
+
+} // namespace
+} // namespace vesk
