@@ -1,0 +1,15 @@
+#pragma once
+
+#include "PriceCommand.h"
+
+#include <QIODevice>
+#include <QStringList>
+
+// vesk-calc's commands: services, price, batch. `arguments` follow the program name;
+// `input` is read by "batch -". Returns what goes to standard output and standard error,
+// and the exit status.
+namespace vesk::cli {
+
+CommandOutput runCli(const QStringList& arguments, QIODevice& input);
+
+} // namespace vesk::cli

@@ -1,0 +1,60 @@
+#include "PriceCommand.h"
+
+#include "PriceJson.h"
+#include "PriceOptions.h"
+#include "PriceRun.h"
+#include "PriceText.h"
+#include "Usage.h"
+
+#include <QJsonDocument>
+
+namespace vesk::cli {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int kRefused = 2;
+
+QByteArray jsonBytes(const QJsonObject& object) {
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+CommandOutput refused(const Refusal& refusal, bool json) {
+    CommandOutput output;
+    output.status = kRefused;
+    if (json) {
+        output.out = jsonBytes(refusalJson(refusal));
+    } else {
+        output.err = (refusal.title + u'\n' + refusal.message + u'\n').toUtf8();
+    }
+    return output;
+}
+
+} // namespace
+
+CommandOutput usageFailure(const QString& error) {
+    return CommandOutput{{}, (u"vesk-calc: "_s + error + u"\n\n"_s + usageText()).toUtf8(), 1};
+}
+
+CommandOutput runPriceCommand(const QStringList& arguments, const CliSettings& settings) {
+    PriceRequest request;
+    if (const auto failure = parsePriceArguments(arguments, request)) {
+        return usageFailure(failure->text);
+    }
+    PriceRun run(request, settings);
+    if (const auto end = run.run()) {
+        if (const auto* usage = std::get_if<UsageError>(&*end)) {
+            return usageFailure(usage->text);
+        }
+        return refused(std::get<Refusal>(*end), request.json);
+    }
+    CalcSession& session = run.session();
+    CommandOutput output;
+    output.out = request.json
+                     ? jsonBytes(priceJson(session.state(), session.window()))
+                     : priceText(session.state(), session.window(), settings.stamp).toUtf8();
+    return output;
+}
+
+} // namespace vesk::cli

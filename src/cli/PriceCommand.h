@@ -1,0 +1,24 @@
+#pragma once
+
+#include "CliSettings.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+// "vesk-calc price": one calculation, its text or JSON on standard output, a refusal on
+// standard error (or as JSON on standard output). Returns the exit status: 0 priced,
+// 1 usage error, 2 refused.
+namespace vesk::cli {
+
+struct CommandOutput {
+    QByteArray out;
+    QByteArray err;
+    int status = 0;
+};
+
+CommandOutput runPriceCommand(const QStringList& arguments, const CliSettings& settings);
+
+// "vesk-calc: " and the error, then the usage text; status 1.
+CommandOutput usageFailure(const QString& error);
+
+} // namespace vesk::cli

@@ -1,0 +1,106 @@
+#include "PriceJson.h"
+
+#include "PriceOptions.h"
+#include "documents/CalculationBody.h"
+#include "documents/ServiceKind.h"
+#include "engine/NumberFormat.h"
+#include "engine/PhaseBreakdown.h"
+
+#include <QJsonArray>
+
+namespace vesk::cli {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QJsonValue number(const std::optional<double>& value) {
+    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonValue number(const ShownNumber& value) {
+    return number(value.value);
+}
+
+QJsonValue textOrNull(const QString& text) {
+    return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
+}
+
+QJsonArray phasesJson(const CalcState& state) {
+    QJsonArray phases;
+    if (writesWithoutPhases(state)) {
+        return phases;
+    }
+    for (int i = 0; i < state.phaseCount && i < kMaxPhases; ++i) {
+        const PhaseRow& phase = state.phases[static_cast<size_t>(i)];
+        phases.append(QJsonObject{
+            {u"name"_s, phase.name},
+            {u"share"_s, phase.sharePercent},
+            {u"enabled"_s, phase.enabled},
+            {u"amountMin"_s, number(phase.amountMin)},
+            {u"amountMax"_s, number(phase.amountMax)},
+            {u"ns"_s, number(phase.ns)},
+            {u"amountChosen"_s, number(phase.amountChosen)},
+        });
+    }
+    return phases;
+}
+
+} // namespace
+
+QString serviceCodeOf(const CalcState& state) {
+    return state.serviceCode.isEmpty() ? state.supervisionKind : state.serviceCode;
+}
+
+double vatAmount(const CalcState& state, const WindowModel& window) {
+    return shownValue(chosenAmountShown(window) * state.vatRate / 100.0, NumberPattern::Cents);
+}
+
+double grandTotal(const CalcState& state, const WindowModel& window) {
+    return shownValue(chosenAmountShown(window) * (1.0 + state.vatRate / 100.0),
+                      NumberPattern::Cents);
+}
+
+std::optional<double> feeRatioPercent(const CalcState& state) {
+    const QStringList lines = state.feeRatioText.split(u'\r');
+    if (!state.feeRatioShown || lines.size() < 2) {
+        return std::nullopt;
+    }
+    return parseShownNumber(QString(lines[1]).remove(u'%').trimmed());
+}
+
+QJsonObject priceJson(const CalcState& state, const WindowModel& window) {
+    const bool normHours = !isPercentagePriced(state);
+    const QString variant = variantName(state.selectedVariant);
+    return QJsonObject{
+        {u"code"_s, serviceCodeOf(state)},
+        {u"title"_s, state.title},
+        {u"value"_s, number(state.budgetValue)},
+        {u"currency"_s, state.currencyLabel},
+        {u"category"_s, textOrNull(romanCategory(state.category))},
+        {u"scale"_s, state.mapScale != 0 ? QJsonValue(state.mapScale) : QJsonValue()},
+        {u"nsMin"_s, normHours ? QJsonValue(state.nsMin) : QJsonValue()},
+        {u"nsMax"_s, normHours ? QJsonValue(state.nsMax) : QJsonValue()},
+        {u"hourPrice"_s, state.hourPrice},
+        {u"phases"_s, phasesJson(state)},
+        {u"totalMin"_s, number(state.totalMin)},
+        {u"totalMax"_s, number(state.totalMax)},
+        {u"variant"_s, textOrNull(variant)},
+        {u"chosenNs"_s, number(state.chosenNs)},
+        {u"chosenAmount"_s, number(state.chosenAmount)},
+        {u"feeRatioPercent"_s, number(feeRatioPercent(state))},
+        {u"vatRate"_s, state.vatRate},
+        {u"vat"_s, vatAmount(state, window)},
+        {u"grandTotal"_s, grandTotal(state, window)},
+    };
+}
+
+QJsonObject refusalJson(const Refusal& refusal) {
+    return QJsonObject{
+        {u"error"_s, refusal.name},
+        {u"title"_s, refusal.title},
+        {u"message"_s, refusal.message},
+    };
+}
+
+} // namespace vesk::cli

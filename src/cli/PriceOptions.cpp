@@ -1,0 +1,267 @@
+#include "PriceOptions.h"
+
+#include "engine/CalcState.h"
+
+#include <QRegularExpression>
+#include <array>
+
+namespace vesk::cli {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using Apply = std::optional<UsageError> (*)(PriceRequest&, const QString&);
+
+UsageError error(const QString& text) {
+    return UsageError{text};
+}
+
+bool isDigits(const QString& text) {
+    static const QRegularExpression digits(u"^[0-9]+$"_s);
+    return digits.match(text).hasMatch();
+}
+
+std::optional<UsageError> setService(PriceRequest& r, ServiceBy by, const QString& value) {
+    if (r.serviceBy != ServiceBy::None) {
+        return error(u"name the service once: --service, --entry or --supervision"_s);
+    }
+    r.serviceBy = by;
+    r.service = value;
+    return std::nullopt;
+}
+
+std::optional<UsageError> setCategory(PriceRequest& r, const QString& value) {
+    for (int k = 1; k <= kCategoryCount; ++k) {
+        if (value == romanCategory(k)) {
+            r.category = k;
+            return std::nullopt;
+        }
+    }
+    return error(u"--category takes I, II, III, IV, V or VI"_s);
+}
+
+std::optional<UsageError> setScale(PriceRequest& r, const QString& value) {
+    for (const int scale : {1000, 2000, 5000}) {
+        if (value == QString::number(scale)) {
+            r.scale = scale;
+            return std::nullopt;
+        }
+    }
+    return error(u"--scale takes 1000, 2000 or 5000"_s);
+}
+
+std::optional<UsageError> setVariant(PriceRequest& r, const QString& value) {
+    for (const PriceVariant v :
+         {PriceVariant::Lowest, PriceVariant::Middle, PriceVariant::Highest}) {
+        if (value == variantName(v)) {
+            r.variant = v;
+            return std::nullopt;
+        }
+    }
+    return error(u"--variant takes lowest, middle or highest"_s);
+}
+
+// Phase numbers from 1; a batch cell may hold several, separated by blanks or ";".
+std::optional<UsageError> addExcluded(PriceRequest& r, const QString& value) {
+    static const QRegularExpression separators(u"[;\\s]+"_s);
+    const QStringList numbers = value.split(separators, Qt::SkipEmptyParts);
+    for (const QString& number : numbers) {
+        if (!isDigits(number) || number.toInt() < 1 || number.toInt() > kMaxPhases) {
+            return error(u"--exclude takes a phase number from 1 to 8"_s);
+        }
+        r.exclude.push_back(number.toInt());
+    }
+    return std::nullopt;
+}
+
+// A tax rate in percent, with a decimal comma or point: 25, 12,5.
+std::optional<UsageError> setVat(PriceRequest& r, const QString& value) {
+    static const QRegularExpression rate(u"^[0-9]+([.,][0-9]+)?$"_s);
+    if (!rate.match(value).hasMatch()) {
+        return error(u"--vat takes a rate in percent: 25, 12,5"_s);
+    }
+    r.vatRate = QString(value).replace(u',', u'.').toDouble();
+    return std::nullopt;
+}
+
+std::optional<UsageError> setDeviation(PriceRequest& r, const QString& value) {
+    if (!isDigits(value)) {
+        return error(u"--deviation takes a whole percent without a sign: 40"_s);
+    }
+    r.deviation = value;
+    return std::nullopt;
+}
+
+std::optional<bool> flagValue(const QString& value) {
+    const QString v = value.trimmed().toLower();
+    if (v.isEmpty() || v == u"0" || v == u"ne" || v == u"no" || v == u"false") {
+        return false;
+    }
+    if (v == u"1" || v == u"da" || v == u"yes" || v == u"true" || v == u"x") {
+        return true;
+    }
+    return std::nullopt;
+}
+
+std::optional<UsageError> setText(std::optional<QString>& field, const QString& value,
+                                  const QString& option) {
+    if (value.isEmpty()) {
+        return error(u"--"_s + option + u" needs a value"_s);
+    }
+    field = value;
+    return std::nullopt;
+}
+
+struct OptionSpec {
+    QStringView name;
+    bool flag;
+    bool inBatch;
+    Apply apply;
+};
+
+// clang-format off
+const std::array<OptionSpec, 18> kOptions{{
+    {u"service",     false, true,  [](PriceRequest& r, const QString& v) { return setService(r, ServiceBy::Code, v); }},
+    {u"entry",       false, true,  [](PriceRequest& r, const QString& v) { return setService(r, ServiceBy::Entry, v); }},
+    {u"supervision", false, true,  [](PriceRequest& r, const QString& v) { return setService(r, ServiceBy::Supervision, v); }},
+    {u"value",       false, true,  [](PriceRequest& r, const QString& v) { return setText(r.value, v, u"value"_s); }},
+    {u"category",    false, true,  setCategory},
+    {u"scale",       false, true,  setScale},
+    {u"rate",        false, true,  [](PriceRequest& r, const QString& v) { return setText(r.rate, v, u"rate"_s); }},
+    {u"deviation",   false, true,  setDeviation},
+    {u"reduce",      true,  true,  nullptr},
+    {u"hour-price",  false, true,  [](PriceRequest& r, const QString& v) { return setText(r.hourPrice, v, u"hour-price"_s); }},
+    {u"variant",     false, true,  setVariant},
+    {u"exclude",     false, true,  addExcluded},
+    {u"decrease",    false, true,  [](PriceRequest& r, const QString& v) { return setText(r.decrease, v, u"decrease"_s); }},
+    {u"increase",    false, true,  [](PriceRequest& r, const QString& v) { return setText(r.increase, v, u"increase"_s); }},
+    {u"vat",         false, true,  setVat},
+    {u"name",        false, true,  [](PriceRequest& r, const QString& v) { r.name = v; return std::optional<UsageError>(); }},
+    {u"json",        true,  false, nullptr},
+    {u"report",      false, false, [](PriceRequest& r, const QString& v) { return setText(r.reportPath, v, u"report"_s); }},
+}};
+// clang-format on
+
+const OptionSpec* findOption(QStringView name) {
+    for (const OptionSpec& option : kOptions) {
+        if (option.name == name) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<UsageError> setFlag(PriceRequest& r, QStringView name, bool on) {
+    if (name == u"reduce") {
+        r.reduce = on;
+    } else {
+        r.json = on;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString variantName(PriceVariant variant) {
+    switch (variant) {
+    case PriceVariant::Lowest:
+        return u"lowest"_s;
+    case PriceVariant::Middle:
+        return u"middle"_s;
+    case PriceVariant::Highest:
+        return u"highest"_s;
+    case PriceVariant::None:
+        break;
+    }
+    return {};
+}
+
+bool isOption(QStringView name) {
+    return findOption(name) != nullptr;
+}
+
+bool isFlag(QStringView name) {
+    const OptionSpec* option = findOption(name);
+    return option != nullptr && option->flag;
+}
+
+QStringList batchColumns() {
+    QStringList columns;
+    for (const OptionSpec& option : kOptions) {
+        if (option.inBatch) {
+            columns.append(option.name.toString());
+        }
+    }
+    return columns;
+}
+
+std::optional<UsageError> applyOption(PriceRequest& request, QStringView name,
+                                      const QString& value) {
+    const OptionSpec* option = findOption(name);
+    if (option == nullptr) {
+        return error(u"unknown option --"_s + name.toString());
+    }
+    if (option->flag) {
+        const std::optional<bool> on = flagValue(value);
+        if (!on) {
+            return error(u"--"_s + name.toString() + u" takes 1 or 0"_s);
+        }
+        return setFlag(request, name, *on);
+    }
+    return option->apply(request, value);
+}
+
+std::optional<UsageError> parsePriceArguments(const QStringList& arguments, PriceRequest& request) {
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (!argument.startsWith(u"--"_s)) {
+            return error(u"unexpected argument "_s + argument);
+        }
+        QString name = argument.mid(2);
+        std::optional<QString> value;
+        if (const qsizetype equals = name.indexOf(u'='); equals >= 0) {
+            value = name.mid(equals + 1);
+            name.truncate(equals);
+        }
+        const OptionSpec* option = findOption(name);
+        if (option == nullptr) {
+            return error(u"unknown option "_s + argument);
+        }
+        if (option->flag) {
+            if (auto failure = applyOption(request, name, value.value_or(u"1"_s))) {
+                return failure;
+            }
+            continue;
+        }
+        if (!value) {
+            if (i + 1 >= arguments.size()) {
+                return error(u"--"_s + name + u" needs a value"_s);
+            }
+            value = arguments[++i];
+        }
+        if (auto failure = applyOption(request, name, *value)) {
+            return failure;
+        }
+    }
+    return checkRequest(request);
+}
+
+std::optional<UsageError> checkRequest(const PriceRequest& request) {
+    if (request.serviceBy == ServiceBy::None) {
+        return error(u"name the service: --service CODE, --entry \"MENU/ENTRY\" or "
+                     u"--supervision KIND"_s);
+    }
+    if (request.category != 0 && request.scale != 0) {
+        return error(u"give --category or --scale, not both"_s);
+    }
+    if (request.reduce && !request.deviation) {
+        return error(u"--reduce goes with --deviation"_s);
+    }
+    if (request.decrease && request.increase) {
+        return error(u"give --decrease or --increase, not both"_s);
+    }
+    return std::nullopt;
+}
+
+} // namespace vesk::cli

@@ -1,0 +1,285 @@
+#include "PriceRun.h"
+
+#include "ServiceNames.h"
+#include "catalogue/Catalogue.h"
+#include "documents/AtomicFile.h"
+#include "documents/CalculationBody.h"
+#include "documents/CalculationReport.h"
+#include "documents/Cp1250.h"
+#include "documents/DocumentBoxes.h"
+#include "engine/PhaseBreakdown.h"
+
+#include <array>
+
+namespace vesk::cli {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr std::array<int, kScaleCount> kScales{1000, 2000, 5000};
+
+RunEnd usage(const QString& text) {
+    return UsageError{text};
+}
+
+// The options of a frame that the user can click now.
+template <typename Label>
+QString clickable(const std::array<Element, kCategoryCount>& options, int count, Label label) {
+    QStringList names;
+    for (int k = 0; k < count; ++k) {
+        const Element& option = options[static_cast<size_t>(k)];
+        if (option.shown && option.enabled) {
+            names.append(label(k));
+        }
+    }
+    return names.join(u", "_s);
+}
+
+} // namespace
+
+PriceRun::PriceRun(const PriceRequest& request, const CliSettings& settings)
+    : m_request(request)
+    , m_settings(settings)
+    , m_session(m_boxes, m_geometry, settings.standardHourPrice,
+                request.vatRate.value_or(settings.vatRate)) {}
+
+std::optional<RunEnd> PriceRun::run() {
+    using Step = std::optional<RunEnd> (PriceRun::*)();
+    static constexpr std::array<Step, 10> kSteps{
+        &PriceRun::chooseRate,    &PriceRun::chooseService,  &PriceRun::typeValue,
+        &PriceRun::compute,       &PriceRun::applyDeviation, &PriceRun::setHourPrice,
+        &PriceRun::chooseVariant, &PriceRun::excludePhases,  &PriceRun::changeGenerally,
+        &PriceRun::writeReport,
+    };
+    for (const Step step : kSteps) {
+        if (auto end = (this->*step)()) {
+            return end;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<RunEnd> PriceRun::refusalSinceLastLook(const QString& otherErrorName) {
+    const auto& shown = m_boxes.messages();
+    std::optional<RunEnd> end;
+    for (; m_boxesSeen < shown.size() && !end; ++m_boxesSeen) {
+        if (auto refusal = refusalOf(shown[m_boxesSeen], otherErrorName)) {
+            end = *refusal;
+        }
+    }
+    m_boxesSeen = shown.size();
+    return end;
+}
+
+void PriceRun::showAll(const ComputeResult& result) {
+    for (const Message& message : result.messages) {
+        m_session.show(message);
+    }
+    m_session.render();
+}
+
+QString PriceRun::serviceName() const {
+    return m_request.service;
+}
+
+std::optional<RunEnd> PriceRun::chooseRate() {
+    if (!m_request.rate) {
+        return std::nullopt;
+    }
+    return usage(u"--rate needs the currency command, which this build does not have yet"_s);
+}
+
+std::optional<RunEnd> PriceRun::chooseService() {
+    const QString& name = m_request.service;
+    switch (m_request.serviceBy) {
+    case ServiceBy::Code: {
+        const ServiceSpec* row = firstRowWithCode(name);
+        if (row == nullptr) {
+            return usage(u"unknown service code "_s + name + u"; --service takes one of: "_s +
+                         serviceCodes().join(u", "_s) + u" (supervision: --supervision KIND)"_s);
+        }
+        m_session.selectService(*row);
+        break;
+    }
+    case ServiceBy::Entry: {
+        const ServiceSpec* row = findMenuEntryPlain(name);
+        if (row == nullptr) {
+            return usage(u"unknown menu entry "_s + name +
+                         u"; vesk-calc services lists every entry"_s);
+        }
+        m_session.chooseMenuEntry(name);
+        break;
+    }
+    case ServiceBy::Supervision: {
+        const int index = supervisionIndexOf(name);
+        if (index < 0) {
+            return usage(u"unknown kind of supervision "_s + name +
+                         u"; --supervision takes one of: "_s + supervisionKinds().join(u", "_s));
+        }
+        m_session.openSupervisionPanel();
+        m_session.chooseSupervisionKind(index);
+        break;
+    }
+    case ServiceBy::None:
+        return usage(u"name the service"_s);
+    }
+    if (m_request.name) {
+        m_session.nameBoxFocused();
+        m_session.nameBoxEdited(*m_request.name);
+    }
+    return refusalSinceLastLook(u"Refused"_s);
+}
+
+std::optional<RunEnd> PriceRun::typeValue() {
+    if (!m_request.value) {
+        return std::nullopt;
+    }
+    if (m_session.editInput(*m_request.value) != InputVerdict::Taken) {
+        return usage(u"--value takes a whole number of at most 12 digits: 1000000"_s);
+    }
+    return refusalSinceLastLook(u"Refused"_s);
+}
+
+std::optional<RunEnd> PriceRun::compute() {
+    const WindowModel& window = m_session.window();
+    if (window.fraKat.shown) {
+        return clickCategory();
+    }
+    if (window.fraMjerilo.shown) {
+        return clickScale();
+    }
+    if (m_request.category != 0 || m_request.scale != 0) {
+        return usage(serviceName() + u" is priced without a category or a scale"_s);
+    }
+    m_session.computeCommand();
+    return refusalSinceLastLook(QString::fromLatin1(outcomeName(Outcome::FormulaRefused)));
+}
+
+std::optional<RunEnd> PriceRun::clickCategory() {
+    const WindowModel& window = m_session.window();
+    const QString offered =
+        clickable(window.optK, kCategoryCount, [](int k) { return romanCategory(k + 1); });
+    if (m_request.category == 0) {
+        return usage(serviceName() + u" needs --category, one of: "_s + offered);
+    }
+    const int index = m_request.category - 1;
+    const Element& option = window.optK[static_cast<size_t>(index)];
+    if (!option.shown || !option.enabled) {
+        return usage(serviceName() + u" offers --category "_s + offered);
+    }
+    m_session.categoryClicked(index);
+    return refusalSinceLastLook(QString::fromLatin1(outcomeName(Outcome::FormulaRefused)));
+}
+
+std::optional<RunEnd> PriceRun::clickScale() {
+    const CalcState& state = m_session.state();
+    QStringList offered;
+    int index = -1;
+    for (int k = 0; k < kScaleCount; ++k) {
+        if (state.scaleEnabled[static_cast<size_t>(k)]) {
+            offered.append(QString::number(kScales[static_cast<size_t>(k)]));
+        }
+        if (kScales[static_cast<size_t>(k)] == m_request.scale) {
+            index = k;
+        }
+    }
+    if (index < 0 || !state.scaleEnabled[static_cast<size_t>(index)]) {
+        return usage(serviceName() + u" needs --scale, one of: "_s + offered.join(u", "_s));
+    }
+    m_session.scaleClicked(index);
+    return refusalSinceLastLook(QString::fromLatin1(outcomeName(Outcome::FormulaRefused)));
+}
+
+std::optional<RunEnd> PriceRun::applyDeviation() {
+    if (!m_request.deviation) {
+        return std::nullopt;
+    }
+    return usage(u"--deviation needs the deviations dialog, which this build does not have yet"_s);
+}
+
+std::optional<RunEnd> PriceRun::setHourPrice() {
+    if (!m_request.hourPrice) {
+        return std::nullopt;
+    }
+    return usage(u"--hour-price needs the price command, which this build does not have yet"_s);
+}
+
+// A click on the lower total, the chosen amount or the upper total of the price strip.
+std::optional<RunEnd> PriceRun::chooseVariant() {
+    if (m_request.variant == PriceVariant::None || !m_session.window().picCijena.shown) {
+        return std::nullopt;
+    }
+    CalcState& state = m_session.state();
+    switch (m_request.variant) {
+    case PriceVariant::Lowest:
+        showAll(chooseLowest(state));
+        break;
+    case PriceVariant::Middle:
+        showAll(chooseMiddle(state));
+        break;
+    case PriceVariant::Highest:
+        showAll(chooseHighest(state));
+        break;
+    case PriceVariant::None:
+        break;
+    }
+    return refusalSinceLastLook(u"Refused"_s);
+}
+
+// A click that clears the phase's check box.
+std::optional<RunEnd> PriceRun::excludePhases() {
+    for (const int number : m_request.exclude) {
+        const WindowModel& window = m_session.window();
+        CalcState& state = m_session.state();
+        if (!window.fraFaze.shown || number > state.phaseCount) {
+            return usage(window.fraFaze.shown ? serviceName() + u" has the phases 1 to "_s +
+                                                    QString::number(state.phaseCount)
+                                              : serviceName() + u" has no phases"_s);
+        }
+        PhaseRow& phase = state.phases[static_cast<size_t>(number - 1)];
+        if (!window.fraFaze.enabled || !phase.enabled) {
+            continue;
+        }
+        phase.enabled = false;
+        showAll(togglePhase(state, number - 1));
+        if (auto end = refusalSinceLastLook(u"Refused"_s)) {
+            return end;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<RunEnd> PriceRun::changeGenerally() {
+    if (!m_request.decrease && !m_request.increase) {
+        return std::nullopt;
+    }
+    return usage(u"--decrease and --increase need the adjustment commands, which this build "
+                 u"does not have yet"_s);
+}
+
+// What the store command writes, to the file asked for instead of into "Ispisi".
+std::optional<RunEnd> PriceRun::writeReport() {
+    if (!m_request.reportPath) {
+        return std::nullopt;
+    }
+    PositionedBoxes& boxes = m_session.boxes();
+    boxes.setPressedButton(13);
+    if (chosenAmountShown(m_session.window()) == 0.0) {
+        boxes.placeBelowButton(13);
+        boxes.showNoNormHours();
+        boxes.setPressedButton(std::nullopt);
+        return refusalSinceLastLook(u"Refused"_s);
+    }
+    updateCategoryLabel(m_session.state(), m_session.window());
+    const QByteArray bytes =
+        encodeLines(reportLines(m_session.state(), m_session.window(), m_settings.stamp));
+    const std::optional<WriteFailure> failure = replaceFile(*m_request.reportPath, bytes);
+    if (failure) {
+        showWriteFailure(boxes, *failure);
+    }
+    boxes.setPressedButton(std::nullopt);
+    return refusalSinceLastLook(u"WriteFailed"_s);
+}
+
+} // namespace vesk::cli

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "CliBoxes.h"
+#include "CliSettings.h"
+#include "PriceOptions.h"
+#include "PriceRequest.h"
+#include "Refusal.h"
+#include "catalogue/CalcSession.h"
+#include "model/DesignGeometry.h"
+
+#include <QString>
+#include <optional>
+#include <variant>
+
+// One calculation driven through a fresh session in the order a user acts: the currency,
+// the service, the name, the value, the category or scale (or the compute button), then
+// the deviation, the one-off price, the variant, the excluded phases, the general change,
+// and the report. The first refusal ends the run.
+namespace vesk::cli {
+
+using RunEnd = std::variant<Refusal, UsageError>;
+
+class PriceRun {
+public:
+    PriceRun(const PriceRequest& request, const CliSettings& settings);
+    PriceRun(const PriceRun&) = delete;
+    PriceRun& operator=(const PriceRun&) = delete;
+
+    // Nothing when the calculation went through every step asked for.
+    std::optional<RunEnd> run();
+
+    CalcSession& session() { return m_session; }
+    const CalcSession& session() const { return m_session; }
+    const CliBoxes& boxes() const { return m_boxes; }
+
+private:
+    std::optional<RunEnd> chooseRate();
+    std::optional<RunEnd> chooseService();
+    std::optional<RunEnd> typeValue();
+    std::optional<RunEnd> compute();
+    std::optional<RunEnd> clickCategory();
+    std::optional<RunEnd> clickScale();
+    std::optional<RunEnd> applyDeviation();
+    std::optional<RunEnd> setHourPrice();
+    std::optional<RunEnd> chooseVariant();
+    std::optional<RunEnd> excludePhases();
+    std::optional<RunEnd> changeGenerally();
+    std::optional<RunEnd> writeReport();
+
+    // The first refusal among the boxes shown since the last look.
+    std::optional<RunEnd> refusalSinceLastLook(const QString& otherErrorName);
+    void showAll(const ComputeResult& result);
+    QString serviceName() const;
+
+    const PriceRequest& m_request;
+    const CliSettings& m_settings;
+    CliBoxes m_boxes;
+    DesignGeometry m_geometry;
+    CalcSession m_session;
+    std::size_t m_boxesSeen = 0;
+};
+
+} // namespace vesk::cli

@@ -1,0 +1,95 @@
+#include "ServiceList.h"
+
+#include "ServiceNames.h"
+#include "catalogue/Catalogue.h"
+#include "engine/CalcState.h"
+#include "engine/NumberFormat.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace vesk::cli {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString familyName(ServiceFamily family) {
+    switch (family) {
+    case ServiceFamily::Design:
+        return u"Design"_s;
+    case ServiceFamily::SpatialPlan:
+        return u"SpatialPlan"_s;
+    case ServiceFamily::Supervision:
+        return u"Supervision"_s;
+    case ServiceFamily::Consulting:
+        return u"Consulting"_s;
+    }
+    return {};
+}
+
+QString unitOf(const ServiceSpec& row) {
+    return row.family == ServiceFamily::SpatialPlan ? u"o.j."_s : u"kn"_s;
+}
+
+QStringList categoriesOf(const ServiceSpec& row) {
+    QStringList categories;
+    for (int k = 1; k <= row.topCategory; ++k) {
+        categories.append(romanCategory(k));
+    }
+    return categories;
+}
+
+QStringList scalesOf(const ServiceSpec& row) {
+    return row.scaleChoice ? QStringList{u"1000"_s, u"2000"_s, u"5000"_s} : QStringList{};
+}
+
+QString choiceText(const ServiceSpec& row) {
+    if (row.scaleChoice) {
+        return u"1:1000, 1:2000, 1:5000"_s;
+    }
+    return row.topCategory > 0 ? categoriesOf(row).join(u", "_s) : u"-"_s;
+}
+
+} // namespace
+
+QByteArray serviceListText() {
+    QString text;
+    for (const ServiceSpec& row : catalogueRows()) {
+        const QString range =
+            formatNumber(static_cast<double>(row.lowKn), NumberPattern::Grouped) + u" - "_s +
+            formatNumber(static_cast<double>(row.highKn), NumberPattern::Grouped) + u" "_s +
+            unitOf(row);
+        text +=
+            QStringList{plainEntry(row), row.code, row.title, range, choiceText(row)}.join(u'\t');
+        text += u'\n';
+    }
+    return text.toUtf8();
+}
+
+QByteArray serviceListJson() {
+    QJsonArray rows;
+    for (const ServiceSpec& row : catalogueRows()) {
+        QJsonArray scales;
+        for (const QString& scale : scalesOf(row)) {
+            scales.append(scale.toInt());
+        }
+        rows.append(QJsonObject{
+            {u"family"_s, familyName(row.family)},
+            {u"path"_s, plainEntry(row)},
+            {u"menu"_s, QJsonArray::fromStringList(row.menuPath)},
+            {u"caption"_s, row.menuCaption},
+            {u"code"_s, row.code},
+            {u"title"_s, row.title},
+            {u"low"_s, static_cast<double>(row.lowKn)},
+            {u"high"_s, static_cast<double>(row.highKn)},
+            {u"unit"_s, unitOf(row)},
+            {u"categories"_s, QJsonArray::fromStringList(categoriesOf(row))},
+            {u"scales"_s, scales},
+        });
+    }
+    return QJsonDocument(rows).toJson(QJsonDocument::Indented);
+}
+
+} // namespace vesk::cli

@@ -1,0 +1,44 @@
+#include "ServiceNames.h"
+
+#include "catalogue/Catalogue.h"
+#include "model/WindowModel.h"
+
+namespace vesk::cli {
+
+QStringList serviceCodes() {
+    QStringList codes;
+    for (const ServiceSpec& row : catalogueRows()) {
+        if (row.family != ServiceFamily::Supervision && !codes.contains(row.code)) {
+            codes.append(row.code);
+        }
+    }
+    return codes;
+}
+
+QStringList supervisionKinds() {
+    QStringList kinds;
+    for (int i = 0; i < kSupervisionKinds; ++i) {
+        if (const ServiceSpec* row = supervisionRow(i)) {
+            kinds.append(row->code);
+        }
+    }
+    return kinds;
+}
+
+int supervisionIndexOf(QStringView kind) {
+    for (int i = 0; i < kSupervisionKinds; ++i) {
+        const ServiceSpec* row = supervisionRow(i);
+        if (row != nullptr && row->code == kind) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+QString plainEntry(const ServiceSpec& row) {
+    QString path = (row.menuPath + QStringList{row.menuCaption}).join(u'/');
+    path.remove(u'&');
+    return path;
+}
+
+} // namespace vesk::cli

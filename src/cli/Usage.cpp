@@ -1,0 +1,35 @@
+#include "Usage.h"
+
+#include "PriceOptions.h"
+#include "ServiceNames.h"
+
+namespace vesk::cli {
+
+using namespace Qt::Literals::StringLiterals;
+
+QString usageText() {
+    return u"Usage:\n"
+           u"  vesk-calc services [--json]\n"
+           u"  vesk-calc price (--service CODE | --entry \"MENU/ENTRY\" | --supervision KIND)\n"
+           u"                  [--value N] [--category I|II|III|IV|V|VI | --scale 1000|2000|5000]\n"
+           u"                  [--rate R] [--deviation R [--reduce]] [--hour-price P]\n"
+           u"                  [--variant lowest|middle|highest] [--exclude N]...\n"
+           u"                  [--decrease P | --increase P] [--vat V] [--name TEXT]\n"
+           u"                  [--json] [--report FILE]\n"
+           u"  vesk-calc batch [FILE|-]\n"
+           u"\n"
+           u"CODE:  "_s +
+           serviceCodes().join(u", "_s) +
+           u"\n"
+           u"KIND:  "_s +
+           supervisionKinds().join(u", "_s) +
+           u"\n"
+           u"ENTRY: as \"vesk-calc services\" lists them: \"Arhitekti/Projekti zgrada\"\n"
+           u"N is a whole number; R, P and V take a decimal comma (7,5).\n"
+           u"Batch columns: "_s +
+           batchColumns().join(u", "_s) +
+           u"\n"
+           u"Exit status: 0 priced, 1 usage error, 2 refused.\n"_s;
+}
+
+} // namespace vesk::cli
