@@ -123,9 +123,8 @@ QString vatRateText(double vatRate) {
     return formatNumber(vatRate, NumberPattern::General);
 }
 
-QStringList calculationBody(const CalcState& state, const WindowModel& window, bool isReport,
-                            const ProgramStamp& stamp) {
-    TextColumns out;
+void writeCalculationBody(TextColumns& out, const CalcState& state, const WindowModel& window,
+                          bool isReport, const ProgramStamp& stamp) {
     writeHeadOfPrice(state, window, out);
     writeColumnHead(state, window, out);
     out.line(ruleLine(u'-', kRuleWidth));
@@ -134,6 +133,12 @@ QStringList calculationBody(const CalcState& state, const WindowModel& window, b
     if (isReport) {
         writeReportFooter(window, stamp, out);
     }
+}
+
+QStringList calculationBody(const CalcState& state, const WindowModel& window, bool isReport,
+                            const ProgramStamp& stamp) {
+    TextColumns out;
+    writeCalculationBody(out, state, window, isReport, stamp);
     return out.lines();
 }
 

@@ -13,7 +13,13 @@ namespace vesk {
 
 inline constexpr int kRuleWidth = 62; // the hyphen and "=" rules
 
-// The rows of the body in order; the rows after the total with tax only when `isReport`.
+class TextColumns;
+
+// Writes the rows of the body in order; the rows after the total with tax only when `isReport`.
+void writeCalculationBody(TextColumns& out, const CalcState& state, const WindowModel& window,
+                          bool isReport, const ProgramStamp& stamp);
+
+// The body's lines on their own.
 QStringList calculationBody(const CalcState& state, const WindowModel& window, bool isReport,
                             const ProgramStamp& stamp);
 

@@ -40,12 +40,13 @@ void updateCategoryLabel(CalcState& state, const WindowModel& window) {
 
 QStringList reportLines(const CalcState& state, const WindowModel& window,
                         const ProgramStamp& stamp) {
-    TextColumns head;
-    head.emptyLines(1);
-    head.centred(window.txtNaziv.text);
-    head.endLine();
-    head.emptyLines(2);
-    QStringList lines = head.lines() + calculationBody(state, window, true, stamp);
+    TextColumns out;
+    out.emptyLines(1);
+    out.centred(window.txtNaziv.text);
+    out.endLine();
+    out.emptyLines(2);
+    writeCalculationBody(out, state, window, true, stamp);
+    QStringList lines = out.lines();
     padLines(lines, kPageLines);
     return lines;
 }

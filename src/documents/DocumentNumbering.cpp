@@ -21,7 +21,7 @@ bool exists(const QString& folder, const QString& name) {
 
 } // namespace
 
-QString numberedReportName(const QString& folder, const QString& stem) {
+QString numberDocument(const QString& folder, const QString& stem) {
     int number = 1;
     for (const QString& name : fileNames(folder)) {
         if (name.size() >= stem.size() + kTxt.size() &&
@@ -37,7 +37,7 @@ QString numberedReportName(const QString& folder, const QString& stem) {
     return stem + QString::number(number) + kTxt;
 }
 
-int nextOfferNumber(const QString& folder) {
+int numberDocument(const QString& folder) {
     int number = 1;
     for (const QString& name : fileNames(folder)) {
         if (name.endsWith(kTxt, Qt::CaseInsensitive)) {

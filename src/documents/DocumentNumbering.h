@@ -8,11 +8,11 @@ namespace vesk {
 // A report's numbered file name: 1 + the number of files whose names begin with `stem` and
 // end in ".txt" (ignoring case, the unnumbered file included), then the next number whose
 // file is free; `stem`, the number and ".txt" with no separator ("... zgrade2.txt").
-QString numberedReportName(const QString& folder, const QString& stem);
+QString numberDocument(const QString& folder, const QString& stem);
 
 // The next offer number: 1 + the number of ".txt" files in the folder, then up while
 // "ponuda br <n>.txt" exists.
-int nextOfferNumber(const QString& folder);
+int numberDocument(const QString& folder);
 
 // "ponuda br " and the number.
 QString offerNameFor(int number);

@@ -42,8 +42,8 @@ FileContent currentOffer(const QString& path) {
 }
 
 // Numbers a new offer when none is open, then writes the offer with one more page.
-std::optional<WriteFailure> writeOfferPage(const QString& folder, DocumentState& next,
-                                           const QString& jobName, const QStringList& body) {
+std::optional<WriteFailure> addCalculationToOffer(const QString& folder, DocumentState& next,
+                                                  const QString& jobName, const QStringList& body) {
     QByteArray file;
     if (next.offerStarted) {
         const FileContent current = currentOffer(next.offerPath);
@@ -52,7 +52,7 @@ std::optional<WriteFailure> writeOfferPage(const QString& folder, DocumentState&
         }
         file = appendPadded(current.bytes, QStringList(kPageGapLines, QString()), 0);
     } else {
-        next.offerName = offerNameFor(nextOfferNumber(folder));
+        next.offerName = offerNameFor(numberDocument(folder));
         next.offerPath = offerPathFor(folder, next.offerName);
         file = appendPadded({}, offerCoverLines(next.offerName, jobName), kCoverLines);
     }
@@ -84,8 +84,8 @@ QString offerFolder(const QString& programFolder) {
     return QDir(programFolder).filePath(u"Ponude"_s);
 }
 
-std::optional<QString> addToOffer(DocumentContext& context, CalcState& state,
-                                  const WindowModel& window, DocumentState& documents) {
+std::optional<QString> createOffer(DocumentContext& context, CalcState& state,
+                                   const WindowModel& window, DocumentState& documents) {
     const double chosen = chosenAmountShown(window);
     if (chosen == 0.0) {
         context.boxes.placeBelowButton(13);
@@ -105,7 +105,7 @@ std::optional<QString> addToOffer(DocumentContext& context, CalcState& state,
         FolderLock lock(folder);
         failure = lock.acquire(context.lockWaitMilliseconds) == FolderLock::State::Busy
                       ? kBusy
-                      : writeOfferPage(folder, next, window.txtNaziv.text, body);
+                      : addCalculationToOffer(folder, next, window.txtNaziv.text, body);
     }
     if (failure) {
         return failWith(context, *failure);

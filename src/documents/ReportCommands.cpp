@@ -32,7 +32,7 @@ QString reportFileName(const QString& folder, const QString& stem, NameChoice ch
     const QString plain = stem + u".txt"_s;
     if (choice == NameChoice::Numbered ||
         (choice == NameChoice::Plain && QFileInfo::exists(QDir(folder).filePath(plain)))) {
-        return numberedReportName(folder, stem);
+        return numberDocument(folder, stem);
     }
     return plain;
 }
@@ -55,10 +55,15 @@ std::optional<QString> storeReport(DocumentContext& context, CalcState& state,
         context.boxes.showNoNormHours();
         return std::nullopt;
     }
-    const QString folder = reportFolder(context.programFolder);
-    if (const auto failure = ensureFolder(folder)) {
+    if (const auto failure = ensureFolder(reportFolder(context.programFolder))) {
         return failWith(context, *failure);
     }
+    return writeCalculationReport(context, state, window, documents);
+}
+
+std::optional<QString> writeCalculationReport(DocumentContext& context, CalcState& state,
+                                              const WindowModel& window, DocumentState& documents) {
+    const QString folder = reportFolder(context.programFolder);
     const QString stem = safeFileStem(documentTitle(state, window).toLower());
     NameChoice choice = NameChoice::Plain;
     if (QFileInfo::exists(QDir(folder).filePath(stem + u".txt"_s))) {

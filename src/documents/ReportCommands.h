@@ -16,11 +16,17 @@ namespace vesk {
 // The folder of the reports under the program folder.
 QString reportFolder(const QString& programFolder);
 
-// Writes the report of the calculation on display into "Ispisi", named after the job,
-// asking before it replaces a file of that name. Returns the path written; nothing when
-// there was nothing to store, or the write failed (its box shown, any earlier file intact).
+// The store command: with a chosen amount, makes sure "Ispisi" exists and writes the report.
+// Returns the path written; nothing when there was nothing to store, or the write failed
+// (its box shown, any earlier file intact).
 std::optional<QString> storeReport(DocumentContext& context, CalcState& state,
                                    const WindowModel& window, DocumentState& documents);
+
+// Writes the report of the calculation on display into "Ispisi", named after the job (safe
+// for a file name), asking before it replaces a file of that name; remembers it as the last
+// document.
+std::optional<QString> writeCalculationReport(DocumentContext& context, CalcState& state,
+                                              const WindowModel& window, DocumentState& documents);
 
 // Opens the document written last with the user's default program and forgets it; with
 // none remembered, the file-missing message under button 14. True when a file was handed

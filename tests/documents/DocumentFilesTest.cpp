@@ -48,32 +48,32 @@ protected:
 TEST_F(FolderTest, ReportNumbersCountTheTitleIgnoringCaseAndSkipKeptFiles) {
     const QString stem = u"arhitektonski projekt zgrade"_s;
     createFile(path(stem + u".txt"_s));
-    EXPECT_EQ(numberedReportName(folder(), stem), stem + u"2.txt"_s);
+    EXPECT_EQ(numberDocument(folder(), stem), stem + u"2.txt"_s);
     createFile(path(stem + u"2.txt"_s));
-    EXPECT_EQ(numberedReportName(folder(), stem), stem + u"3.txt"_s);
+    EXPECT_EQ(numberDocument(folder(), stem), stem + u"3.txt"_s);
     createFile(path(u"ARHITEKTONSKI projekt Zgrade stari.TXT"_s));
     createFile(path(u"arhitektonski.txt"_s)); // shorter than the title: not counted
     createFile(path(stem + u"9.htm"_s));      // not a text file
-    EXPECT_EQ(numberedReportName(folder(), stem), stem + u"4.txt"_s);
+    EXPECT_EQ(numberDocument(folder(), stem), stem + u"4.txt"_s);
 }
 
 TEST_F(FolderTest, ANumberedReportNeverReplacesAKeptFile) {
     const QString stem = u"kuća"_s;
     createFile(path(stem + u".txt"_s));
     createFile(path(stem + u"3.txt"_s)); // the second report was deleted, the third kept
-    EXPECT_EQ(numberedReportName(folder(), stem), stem + u"4.txt"_s);
+    EXPECT_EQ(numberDocument(folder(), stem), stem + u"4.txt"_s);
 }
 
 TEST_F(FolderTest, OfferNumbersFollowTheTextFilesOfTheFolder) {
-    EXPECT_EQ(nextOfferNumber(folder()), 1);
+    EXPECT_EQ(numberDocument(folder()), 1);
     createFile(path(u"ponuda br 2.txt"_s));
-    EXPECT_EQ(nextOfferNumber(folder()), 3) << "the count gives 2, whose file exists";
+    EXPECT_EQ(numberDocument(folder()), 3) << "the count gives 2, whose file exists";
     createFile(path(u"ponuda br 1.txt"_s));
-    EXPECT_EQ(nextOfferNumber(folder()), 3);
+    EXPECT_EQ(numberDocument(folder()), 3);
     createFile(path(u"biljeske.txt"_s));
     createFile(path(u"ponuda br 4.txt"_s));
     createFile(path(u"ponuda br 5.txt"_s));
-    EXPECT_EQ(nextOfferNumber(folder()), 6);
+    EXPECT_EQ(numberDocument(folder()), 6);
     EXPECT_EQ(offerNameFor(6), u"ponuda br 6"_s);
 }
 

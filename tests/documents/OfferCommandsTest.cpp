@@ -26,7 +26,7 @@ QList<QByteArray> linesOf(const QString& path) {
 class Offers : public CommandTest {
 protected:
     std::optional<QString> add(Calculation c) {
-        return addToOffer(context, c.state, c.window, documents);
+        return createOffer(context, c.state, c.window, documents);
     }
     std::optional<QString> close(int answer = kNo, Calculation c = buildingDesign()) {
         boxes.expectMessage(kViewQuestion, answer);
