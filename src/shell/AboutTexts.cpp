@@ -10,12 +10,12 @@ QString mailLink(const QString& address) {
     return QStringLiteral("mailto:") + address.trimmed();
 }
 
-Message mailFailureMessage(const QString& link, const QString& reason) {
-    Message message;
-    message.title = QStringLiteral(" Ne može");
-    message.text = QStringLiteral("Greška pri uspostavi veze ") + link + kCrLf + kCrLf + reason;
-    message.icon = MessageIcon::Error;
-    return message;
+BoxRequest mailFailureBox(const QString& link, const QString& reason) {
+    BoxRequest box;
+    box.title = QStringLiteral(" Ne može");
+    box.text = QStringLiteral("Greška pri uspostavi veze ") + link + kCrLf + kCrLf + reason;
+    box.icon = MessageIcon::Error;
+    return box;
 }
 
 } // namespace vesk

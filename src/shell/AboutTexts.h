@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Message.h"
+#include "model/Boxes.h"
 #include "shell/ProgramVersion.h"
 
 #include <QString>
@@ -21,8 +21,8 @@ QString aboutVersionText(const ProgramVersion& version);
 QString mailLink(const QString& address);
 
 // When the mail program could not be started for `link`; `reason` stands where the
-// system's error code would.
-Message mailFailureMessage(const QString& link, const QString& reason);
+// system's error code would. A plain box: the platform's place and button caption.
+BoxRequest mailFailureBox(const QString& link, const QString& reason);
 
 // What is said in place of an error code when the desktop only reports failure.
 inline const QString kMailNotOpened = QStringLiteral("Program za e-poštu nije pokrenut.");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "commands/SettingsWriter.h"
+
 #include <QString>
 
 // The per-user settings: QSettings of organisation and application "Vesk", group
@@ -22,7 +24,7 @@ inline const QString makerWebUrl = QStringLiteral("makerWebUrl");
 inline const QString makerMailAddress = QStringLiteral("makerMailAddress");
 } // namespace settingKey
 
-class SettingsStore {
+class SettingsStore : public SettingsWriter {
 public:
     QString read(const QString& key, const QString& fallback = {}) const;
     void write(const QString& key, const QString& text);
@@ -31,12 +33,12 @@ public:
     // or outside the signed 16-bit range.
     int standardHourPrice() const;
     // The accepted entry, as the user typed it.
-    void writeStandardHourPrice(const QString& typed);
+    void writeStandardHourPrice(const QString& typed) override;
 
     // "ZadnjaStopa": tax rate in percent; 25 when missing or unreadable.
     double vatRate() const;
     // Stored in its shown form ("12,5").
-    void writeVatRate(double percent);
+    void writeVatRate(double percent) override;
 
     // "Izgled": on only when the whole number read is 1.
     bool flatButtons() const;

@@ -1,66 +1,63 @@
 #include "UpdateBoxes.h"
 
-#include "engine/Rounding.h"
+#include "model/BoxPosition.h"
 
 #include <QStringList>
 
 namespace vesk {
 namespace {
 
-// The system's own caption of a plain box's OK button.
-const QString kPlainOk = QStringLiteral("U redu");
-
-int twipsPart(int twips, int divisor) {
-    return static_cast<int>(roundHalfEven(static_cast<double>(twips) / divisor));
+BoxRequest offer(const QString& name, const WindowGeometry& window) {
+    BoxRequest box;
+    box.title = QStringLiteral(" Ima dogradnja");
+    box.text = QStringLiteral("Dogradnja, ") + name +
+               QStringLiteral(" je spremna za preuzimanje!") + kCr +
+               QStringLiteral("Želite li je preuzeti odmah?");
+    box.icon = MessageIcon::Information;
+    box.buttons = BoxButtons::YesNo;
+    box.captions = {QStringLiteral("&Odmah"), QStringLiteral("&Kasnije")};
+    box.x = window.windowLeft() + divideTwips(window.windowWidth(), 4);
+    box.y = window.windowTop();
+    return box;
 }
 
-PlacedMessage offer(const QString& name, const WindowFrame& window) {
-    Message message;
-    message.title = QStringLiteral(" Ima dogradnja");
-    message.text = QStringLiteral("Dogradnja, ") + name +
-                   QStringLiteral(" je spremna za preuzimanje!") + kCr +
-                   QStringLiteral("Želite li je preuzeti odmah?");
-    message.icon = MessageIcon::Information;
-    message.buttons = {QStringLiteral("&Odmah"), QStringLiteral("&Kasnije")};
-    return {message, window.left + twipsPart(window.width, 4), window.top};
+BoxRequest nothingNew(const WindowGeometry& window) {
+    BoxRequest box;
+    box.title = QStringLiteral(" Nema dogradnje");
+    box.text = QStringLiteral("Nema nove dogradnje!");
+    box.icon = MessageIcon::Information;
+    box.captions = {QStringLiteral("U &redu")};
+    box.x = window.windowLeft() + divideTwips(window.windowWidth(), 2);
+    box.y = window.windowTop();
+    return box;
 }
 
-PlacedMessage nothingNew(const WindowFrame& window) {
-    Message message;
-    message.title = QStringLiteral(" Nema dogradnje");
-    message.text = QStringLiteral("Nema nove dogradnje!");
-    message.icon = MessageIcon::Information;
-    message.buttons = {QStringLiteral("U &redu")};
-    return {message, window.left + twipsPart(window.width, 2), window.top};
+// The two failure boxes are plain: the platform's place and button caption.
+BoxRequest noConnection() {
+    BoxRequest box;
+    box.title = QStringLiteral(" Nema Interneta");
+    box.text = QStringList{QStringLiteral("Pristup Internetu nije moguć!"),
+                           QStringLiteral("Jeste li spojeni na Internet?"),
+                           QStringLiteral("Možda vaš vatrozid sprećava Vesk-u izlaz?"),
+                           QStringLiteral("Provjerite dostupnost svojim preglednikom:"),
+                           QStringLiteral("Izbornik -> Pomoć -> CNs (Vesk) na Web-u")}
+                   .join(kCrLf);
+    box.icon = MessageIcon::Question;
+    return box;
 }
 
-PlacedMessage noConnection() {
-    Message message;
-    message.title = QStringLiteral(" Nema Interneta");
-    message.text = QStringList{QStringLiteral("Pristup Internetu nije moguć!"),
-                               QStringLiteral("Jeste li spojeni na Internet?"),
-                               QStringLiteral("Možda vaš vatrozid sprećava Vesk-u izlaz?"),
-                               QStringLiteral("Provjerite dostupnost svojim preglednikom:"),
-                               QStringLiteral("Izbornik -> Pomoć -> CNs (Vesk) na Web-u")}
-                       .join(kCrLf);
-    message.icon = MessageIcon::Question;
-    message.buttons = {kPlainOk};
-    return {message, 0, 0};
-}
-
-PlacedMessage failure(const UpdateAnswer& answer) {
-    Message message;
-    message.title = QStringLiteral("Vesk");
-    message.text = QStringLiteral("Greška br %1 %2").arg(answer.errorNumber).arg(answer.errorText);
-    message.icon = MessageIcon::Error;
-    message.buttons = {kPlainOk};
-    return {message, 0, 0};
+BoxRequest failure(const UpdateAnswer& answer) {
+    BoxRequest box;
+    box.title = QStringLiteral("Vesk");
+    box.text = QStringLiteral("Greška br %1 %2").arg(answer.errorNumber).arg(answer.errorText);
+    box.icon = MessageIcon::Error;
+    return box;
 }
 
 } // namespace
 
-std::optional<PlacedMessage> updateAnswerBox(const UpdateAnswer& answer,
-                                             const WindowFrame& window) {
+std::optional<BoxRequest> updateAnswerBox(const UpdateAnswer& answer,
+                                          const WindowGeometry& window) {
     switch (answer.outcome) {
     case UpdateOutcome::Newer:
         return offer(answer.offeredName, window);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "shell/PlacedMessage.h"
+#include "model/Boxes.h"
+#include "model/WindowGeometry.h"
 #include "shell/UpdateAnswer.h"
 
 #include <optional>
@@ -12,7 +13,7 @@ namespace vesk {
 
 inline constexpr int kDownloadNowButton = 0;
 
-std::optional<PlacedMessage> updateAnswerBox(const UpdateAnswer& answer, const WindowFrame& window);
+std::optional<BoxRequest> updateAnswerBox(const UpdateAnswer& answer, const WindowGeometry& window);
 
 // Shown while a check runs, in lblWait; the toolbar's hover timer slows meanwhile.
 inline const QString kUpdateWaitText = QStringLiteral("Strpljenja, provjeravam......");

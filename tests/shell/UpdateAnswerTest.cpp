@@ -115,47 +115,65 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"abandoned", CURLE_ABORTED_BY_CALLBACK, false, UpdateOutcome::Cancelled, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-const WindowFrame kWindow{1200, 2100, 9002, 7000};
+class FixedWindow : public WindowGeometry {
+public:
+    int windowLeft() const override { return 1200; }
+    int windowTop() const override { return 2100; }
+    int windowWidth() const override { return 9002; }
+    int windowHeight() const override { return 7000; }
+    int toolbarHeight() const override { return 600; }
+    int buttonLeft(int) const override { return 0; }
+    int inputFrameLeft() const override { return 0; }
+    int nameBoxTop() const override { return 0; }
+    int inputBoxWidth() const override { return 0; }
+    int logoLeft() const override { return 0; }
+};
+
+const FixedWindow kWindow;
 
 TEST(UpdateBoxesTest, OfferAndNothingNewArePlacedOnTheWindowsTopEdge) {
     const auto offer = updateAnswerBox({UpdateOutcome::Newer, "Vesk 1.2.1.zip", 0, {}}, kWindow);
     ASSERT_TRUE(offer);
-    EXPECT_EQ(offer->message.title, QStringLiteral(" Ima dogradnja"));
-    EXPECT_EQ(offer->message.text,
-              QStringLiteral("Dogradnja, Vesk 1.2.1.zip je spremna za preuzimanje!\r"
-                             "Želite li je preuzeti odmah?"));
-    EXPECT_EQ(offer->message.icon, MessageIcon::Information);
-    EXPECT_EQ(offer->message.buttons, (QStringList{"&Odmah", "&Kasnije"}));
-    EXPECT_EQ(offer->boxX, 1200 + 2250); // 9002 / 4 = 2250.5, half to even
-    EXPECT_EQ(offer->boxY, 2100);
+    EXPECT_EQ(offer->title, QStringLiteral(" Ima dogradnja"));
+    EXPECT_EQ(offer->text, QStringLiteral("Dogradnja, Vesk 1.2.1.zip je spremna za preuzimanje!\r"
+                                          "Želite li je preuzeti odmah?"));
+    EXPECT_EQ(offer->icon, MessageIcon::Information);
+    EXPECT_EQ(offer->buttons, BoxButtons::YesNo);
+    EXPECT_EQ(offer->captions, (QStringList{"&Odmah", "&Kasnije"}));
+    EXPECT_EQ(offer->x, 1200 + 2250); // 9002 / 4 = 2250.5, half to even
+    EXPECT_EQ(offer->y, 2100);
 
     const auto none = updateAnswerBox({UpdateOutcome::NotNewer, "Vesk 0.0.0", 0, {}}, kWindow);
     ASSERT_TRUE(none);
-    EXPECT_EQ(none->message.title, QStringLiteral(" Nema dogradnje"));
-    EXPECT_EQ(none->message.text, QStringLiteral("Nema nove dogradnje!"));
-    EXPECT_EQ(none->message.buttons, QStringList{"U &redu"});
-    EXPECT_EQ(none->boxX, 1200 + 4501);
-    EXPECT_EQ(none->boxY, 2100);
+    EXPECT_EQ(none->title, QStringLiteral(" Nema dogradnje"));
+    EXPECT_EQ(none->text, QStringLiteral("Nema nove dogradnje!"));
+    EXPECT_EQ(none->buttons, BoxButtons::Ok);
+    EXPECT_EQ(none->captions, QStringList{"U &redu"});
+    EXPECT_EQ(none->x, 1200 + 4501);
+    EXPECT_EQ(none->y, 2100);
 }
 
 TEST(UpdateBoxesTest, FailuresArePlainBoxes) {
     const auto offline = updateAnswerBox({UpdateOutcome::NoConnection, {}, 0, {}}, kWindow);
     ASSERT_TRUE(offline);
-    EXPECT_EQ(offline->message.title, QStringLiteral(" Nema Interneta"));
-    EXPECT_EQ(offline->message.text,
+    EXPECT_EQ(offline->title, QStringLiteral(" Nema Interneta"));
+    EXPECT_EQ(offline->text,
               QStringLiteral("Pristup Internetu nije moguć!\r\nJeste li spojeni na Internet?\r\n"
                              "Možda vaš vatrozid sprećava Vesk-u izlaz?\r\n"
                              "Provjerite dostupnost svojim preglednikom:\r\n"
                              "Izbornik -> Pomoć -> CNs (Vesk) na Web-u"));
-    EXPECT_EQ(offline->message.icon, MessageIcon::Question);
-    EXPECT_EQ(offline->boxX, 0);
-    EXPECT_EQ(offline->boxY, 0);
+    EXPECT_EQ(offline->icon, MessageIcon::Question);
+    EXPECT_EQ(offline->buttons, BoxButtons::Ok);
+    EXPECT_TRUE(offline->captions.isEmpty());
+    EXPECT_EQ(offline->x, 0);
+    EXPECT_EQ(offline->y, 0);
 
     const auto failed = updateAnswerBox(failedAnswer(9, QStringLiteral("Nema mape.")), kWindow);
     ASSERT_TRUE(failed);
-    EXPECT_EQ(failed->message.title, QStringLiteral("Vesk"));
-    EXPECT_EQ(failed->message.text, QStringLiteral("Greška br 9 Nema mape."));
-    EXPECT_EQ(failed->boxX, 0);
+    EXPECT_EQ(failed->title, QStringLiteral("Vesk"));
+    EXPECT_EQ(failed->text, QStringLiteral("Greška br 9 Nema mape."));
+    EXPECT_TRUE(failed->captions.isEmpty());
+    EXPECT_EQ(failed->x, 0);
 
     EXPECT_FALSE(updateAnswerBox({UpdateOutcome::Cancelled, {}, 0, {}}, kWindow));
 }
