@@ -156,9 +156,7 @@ TEST_F(Offers, ClosingWithNoOpenOfferChangesAndWritesNothing) {
     const DocumentState before = documents;
     EXPECT_FALSE(closeOffer(context, c.state, c.window, documents));
     EXPECT_EQ(fileBytes(offer(1)), closed);
-    EXPECT_EQ(filesIn(offers()),
-              (QStringList{u".vesk.lock"_s, u"ponuda br 1.txt"_s})
-                  .mid(QFileInfo::exists(QDir(offers()).filePath(u".vesk.lock"_s)) ? 0 : 1));
+    EXPECT_EQ(filesIn(offers()), QStringList{u"ponuda br 1.txt"_s});
     EXPECT_EQ(documents.offerPath, before.offerPath);
     EXPECT_EQ(documents.offerName, before.offerName);
     EXPECT_EQ(documents.lastDocumentPath, before.lastDocumentPath);
