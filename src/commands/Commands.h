@@ -1,0 +1,107 @@
+#pragma once
+
+#include "CommandsEnvironment.h"
+#include "catalogue/CalcSession.h"
+#include "documents/DocumentState.h"
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+// The commands of the toolbar, its menu twins and the price, rate and norm-hour labels, on
+// the session's calculation: variants, clearing, norm-hour adjustments, deviations, prices,
+// tax, currency, the auxiliary programs, the help files, the window's width and exit. Every
+// entry point leaves the session's window model up to date. A refusal shows one positioned
+// box and changes nothing.
+namespace vesk {
+
+inline constexpr int kToolbarCommands = 26;
+
+class Commands {
+public:
+    Commands(CalcSession& session, CommandsEnvironment environment);
+    Commands(const Commands&) = delete;
+    Commands& operator=(const Commands&) = delete;
+
+    CalcSession& session() { return m_session; }
+
+    // The Click of toolbar button cmd(index), 0..25; any other index does nothing. The
+    // button counts as pressed while its command runs.
+    void runToolbarCommand(int index);
+
+    // A menu item by its window name ("mnuDIPohrana", "mnuONs", ...): the items that press a
+    // toolbar button, the price, tax and currency items, "mnuDSOP" and "mnuDIzlaz". False
+    // for a name that is no command of this layer.
+    bool runMenuItem(QStringView name);
+    // A top-level menu opened: "mnuO" and "mnuP" forget the service's help topic.
+    void menuOpened(QStringView name);
+
+    // Label clicks.
+    void clickTotalNs() { runToolbarCommand(12); }        // lblSumaNs
+    void clickHourPrice() { setOneOffHourPrice(); }       // lblcNs
+    void clickExchangeRate() { chooseCurrency(); }        // lblKurs
+    void clickPhaseNs(int phase) { enterPhaseNs(phase); } // lblNs(phase)
+
+    // Norm-hour adjustments.
+    void generalDecrease(); // button 8
+    void generalIncrease(); // button 9
+    void roundPhaseNs();    // button 10
+    void enterTotalNs();    // button 12
+    void enterPhaseNs(int phase);
+    // chosenNs: the phases' norm hours summed and rounded, "#,#".
+    void sumPhaseNs();
+    // Each phase's amount at hourPrice, and chosenAmount their sum, "#,0.00".
+    void pricePhases();
+
+    // Deviations: button 7 opens the help file at the service's topic beside the dialog;
+    // runDeviations is the dialog alone, with the chosen variant redone after it.
+    void openDeviations();
+    void runDeviations();
+
+    // Price, tax and currency.
+    void setStandardHourPrice(); // mnuONs
+    void setVatRate();           // mnuOStopa
+    void setOneOffHourPrice();   // mnuOC1, lblcNs
+    void convertToEuro();        // button 2
+    void convertToKuna();        // button 1
+    void chooseCurrency();       // mnuOtecaj, lblKurs; button 3 hides picNdzr first
+    // The shown amounts again at the present hourPrice, by kind of service.
+    void repriceAll();
+    void repricePhases();
+
+    // The euro rate of the last conversion to euro, kept for the next one while the
+    // calculation is in kuna; nothing before the first.
+    std::optional<double> lastEuroRate() const { return m_lastEuroRate; }
+
+    // The report written last and the open offer, for the whole run.
+    const DocumentState& documents() const { return m_documents; }
+
+private:
+    void dispatch(int index);
+    void chooseVariantCommand(int index);
+    void clearCalculation();
+    void startAuxiliaryProgram(int index, const QString& prefix);
+    void enlargeWindow();
+    void openProgramHelp(const QString& relativePath);
+    void snapshot(bool store);
+    void runDocumentCommand(int index);
+
+    void generalChange(bool increase);
+    void restoreUnadjustedVariant();
+    void recomputeAdjusted();
+
+    void repriceFee();
+
+    QString suppliedFile(const QString& relativePath) const;
+    void showMessages(const ComputeResult& result);
+    void showHourPrice(const QString& text);
+    void showExchangeRate(double rate, const QString& text);
+
+    CalcSession& m_session;
+    CommandsEnvironment m_env;
+    std::optional<double> m_lastEuroRate;
+    DocumentState m_documents;
+    bool m_snapshotStoreRequested = false; // menu "Po&hrana" of "&Slika okna"
+};
+
+} // namespace vesk

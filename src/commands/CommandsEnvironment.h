@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Desktop.h"
+#include "DeviationsRunner.h"
+#include "HelpViewer.h"
+#include "PrintCommands.h"
+#include "SettingsWriter.h"
+#include "WindowControl.h"
+#include "documents/Clock.h"
+
+#include <QString>
+#include <QStringList>
+
+// What the commands need of the world around the calculation. The references must outlive
+// the Commands object that holds them.
+namespace vesk {
+
+struct CommandsEnvironment {
+    // Where "Pravilnici", "Ispisi", "Ponude" and the "Ipv…" and "Cns…" programs are.
+    QString programFolder;
+    // Further folders searched for the documents supplied with the program (the help files),
+    // after the program folder: an installed program's data folder.
+    QStringList suppliedFolders;
+
+    Desktop& desktop;
+    HelpViewer& help;
+    SettingsWriter& settings;
+    WindowControl& window;
+    DeviationsRunner& deviations;
+    // Today's date and the version (major.minor.revision) in the documents' footers.
+    const Clock& clock;
+    QString version;
+    // Buttons 18 and 19 do nothing while no printing is provided.
+    PrintCommands* print = nullptr;
+};
+
+} // namespace vesk

@@ -1,0 +1,232 @@
+// The conversions between kuna and euro, the choice of another exchange rate, and pricing
+// the shown amounts again after a change of the norm-hour price.
+#include "Commands.h"
+#include "KunaRange.h"
+#include "NumberEntry.h"
+#include "engine/BoundConversion.h"
+#include "engine/ElectricalFees.h"
+#include "engine/PhaseBreakdown.h"
+#include "engine/Rounding.h"
+
+#include <QStringList>
+
+namespace vesk {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr double kStandardEuroRate = 7.5;
+
+// The range in the currency one kuna-unit of the rate buys; the bounds as stored when the
+// service names no catalogue row.
+QString rangeIn(const CalcState& state, double rate) {
+    if (state.unitBased) {
+        return rangeTextFor(state.pvLow, state.pvHigh);
+    }
+    if (const auto range = kunaRange(state)) {
+        return rangeTextFor(range->low / rate, range->high / rate);
+    }
+    return rangeTextFor(state.pvLow / rate, state.pvHigh / rate);
+}
+
+// The percentage fees that never refuse.
+void runFee(CalcState& state) {
+    if (state.serviceCode == u"NEinst") {
+        computeElectricalSupervisionFee(state);
+    } else if (state.serviceCode == u"KonzE") {
+        computeElectricalConsultingFee(state);
+    }
+}
+
+} // namespace
+
+void Commands::showExchangeRate(double rate, const QString& text) {
+    m_session.state().exchangeRate = rate;
+    m_session.window().lblKurs.text = text;
+}
+
+// A calculation still in kuna (kunaFactor 1) takes the rate of the last conversion, else
+// 7.5. One computed at a chosen rate has its value in that currency already.
+void Commands::convertToEuro() {
+    CalcState& state = m_session.state();
+    WindowModel& window = m_session.window();
+    const QString label = state.currencyLabel;
+    if ((label != u"kn" && label != u"o.j.") ||
+        (label == u"o.j." && window.lblValutaF.text == u"€")) {
+        return;
+    }
+    PositionedBoxes& boxes = m_session.boxes();
+    if (state.chosenAmount.shown() == 0.0) {
+        boxes.placeBelowButton(2);
+        boxes.showNothingToConvert();
+        return;
+    }
+    if (!state.unitBased) {
+        state.currencyLabel = u"€"_s;
+    }
+    window.lblnNs.text = u"Ns, €"_s;
+    state.currencyConverted = true;
+    window.lblValutaF.text = u"€"_s;
+
+    const bool inKuna = state.kunaFactor == 1.0;
+    if (!inKuna) {
+        showExchangeRate(state.kunaFactor, formatNumber(state.kunaFactor, NumberPattern::General));
+    } else if (m_lastEuroRate) {
+        showExchangeRate(*m_lastEuroRate, formatNumber(*m_lastEuroRate, NumberPattern::General));
+    } else {
+        showExchangeRate(kStandardEuroRate, formatNumber(kStandardEuroRate, NumberPattern::Cents));
+    }
+    const double rate = state.exchangeRate;
+    if (!state.unitBased && inKuna && state.budgetValue) {
+        state.budgetValue = roundHalfEven(*state.budgetValue / rate);
+    }
+    state.rangeText = rangeIn(state, rate);
+    state.kunaFactor = rate;
+    m_lastEuroRate = rate;
+
+    state.hourPrice = roundHalfEven(state.hourPrice / state.kunaFactor, 2);
+    showHourPrice(formatNumber(state.hourPrice, NumberPattern::General));
+    repriceAll();
+}
+
+// Back in kuna every computation uses the factor 1; the rate stays remembered for the next
+// conversion to euro.
+void Commands::convertToKuna() {
+    CalcState& state = m_session.state();
+    WindowModel& window = m_session.window();
+    if (window.lblValutaF.text == u"kn" || !window.fraPV.shown || state.currencyLabel == u"kn") {
+        return;
+    }
+    PositionedBoxes& boxes = m_session.boxes();
+    if (state.chosenAmount.shown() == 0.0) {
+        boxes.placeBelowButton(1);
+        boxes.showNothingToConvert();
+        return;
+    }
+    if (!state.unitBased) {
+        state.currencyLabel = u"kn"_s;
+    }
+    state.currencyConverted = true;
+    state.rangeText = rangeIn(state, 1.0);
+    window.lblValutaF.text = u"kn"_s;
+    if (!state.unitBased && state.budgetValue) {
+        state.budgetValue = roundHalfEven(*state.budgetValue * state.kunaFactor);
+    }
+    if (state.kunaFactor != 1.0) {
+        m_lastEuroRate = state.kunaFactor;
+    }
+    state.kunaFactor = 1.0;
+    showExchangeRate(1.0, u"1"_s);
+    state.hourPrice = state.standardHourPrice;
+    showHourPrice(QString::number(state.standardHourPrice));
+    window.lblnNs.text = u"Ns, kn"_s;
+    repriceAll();
+}
+
+void Commands::chooseCurrency() {
+    CalcState& state = m_session.state();
+    if (state.unitBased) {
+        return;
+    }
+    m_session.resetSelection();
+    PositionedBoxes& boxes = m_session.boxes();
+    const QString prompt =
+        QStringList{u"Odustajanje ne mijenja polazni tečaj, 1 € = 7,5 Kn."_s,
+                    u"Unesite tečaj valute koju želite!"_s,
+                    u"Tečaj se unosi za 1 € (valutnu jedinicu), a ne za 100. "_s
+                    u"Novim pokretanjem vraća se vaš standardni tečaj."_s,
+                    u"Ogledni primjer unosa tečaja: 1 v.j. = x [kn]. Za €, to je:"_s}
+            .join(kCr);
+    for (;;) {
+        boxes.placeThirdAcross();
+        boxes.setCaptions({u"U redu"_s, u"Odustajem"_s});
+        boxes.armBoxHook();
+        const std::optional<QString> answer =
+            boxes.askText(prompt, u" Unos novog tečaja"_s, u"7,545"_s);
+        if (!answer || answer->isEmpty()) {
+            return;
+        }
+        const std::optional<double> rate = parseEntry(*answer);
+        if (rate && *rate == 0.0) {
+            return;
+        }
+        // A negative rate would put a negative value into the curves.
+        if (!rate || *rate < 0.0) {
+            const WindowGeometry& geometry = boxes.geometry();
+            boxes.setPosition({geometry.buttonLeft(15), geometry.windowTop() + 1000});
+            boxes.showBadEntry();
+            continue;
+        }
+        showExchangeRate(*rate, *answer);
+        return;
+    }
+}
+
+void Commands::repriceAll() {
+    CalcState& state = m_session.state();
+    if (isPercentagePriced(state)) {
+        repriceFee();
+        return;
+    }
+    if (hasNoPhases(state)) {
+        state.totalMin =
+            ShownNumber::of(roundHalfEven(state.hourPrice * (state.adjustFactor * state.nsMin)),
+                            NumberPattern::GroupedCents);
+        state.totalMax =
+            ShownNumber::of(roundHalfEven(state.hourPrice * (state.nsMax * state.adjustFactor)),
+                            NumberPattern::GroupedCents);
+        // chosenNs carries the general factor already; the amount takes it once.
+        if (state.selectedVariant != PriceVariant::None) {
+            state.chosenAmount =
+                ShownNumber::of(roundHalfEven(state.hourPrice * state.chosenNs.orZero()),
+                                NumberPattern::GroupedCents);
+        }
+        updateFeeRatio(state);
+        return;
+    }
+    repricePhases();
+    computePhaseAmounts(state);
+    computeTotals(state);
+    updateFeeRatio(state);
+}
+
+void Commands::repricePhases() {
+    CalcState& state = m_session.state();
+    double total = 0.0;
+    for (int i = 0; i < state.phaseCount; ++i) {
+        PhaseRow& phase = state.phases[static_cast<size_t>(i)];
+        const double enabled = phase.enabled ? 1.0 : 0.0;
+        phase.amountChosen =
+            ShownNumber::of(phase.ns.orZero() * state.hourPrice * enabled, NumberPattern::Cents);
+        total = roundHalfEven(total + phase.amountChosen.shown());
+    }
+    // Nothing chosen stays "0", which the conversions read as nothing to convert.
+    state.chosenAmount = total != 0.0 ? ShownNumber::of(total, NumberPattern::Cents)
+                                      : ShownNumber::of(0, NumberPattern::General);
+}
+
+// The fee at the present factor. While a general change is in force the fee leaves the
+// totals alone; they are taken in the new price and currency as the change would take them.
+void Commands::repriceFee() {
+    CalcState& state = m_session.state();
+    if (state.serviceCode == u"Einst") {
+        const ComputeResult result = computeElectricalDesignFee(state);
+        showMessages(result);
+        if (!result.refused() && state.adjustFactor != 1.0) {
+            state.totalMin = state.chosenAmount;
+            state.totalMax = state.chosenAmount;
+        }
+        return;
+    }
+    if (state.adjustFactor != 1.0) {
+        CalcState unadjusted = state;
+        unadjusted.adjustFactor = 1.0;
+        runFee(unadjusted);
+        state.totalMin = unadjusted.totalMin;
+        state.totalMax = unadjusted.totalMax;
+    }
+    runFee(state);
+}
+
+} // namespace vesk

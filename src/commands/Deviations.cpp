@@ -1,0 +1,54 @@
+// Toolbar button 7 "Odstupanja": the deviations help beside the modal dialog frmOdstup.
+#include "Commands.h"
+#include "DeviationTables.h"
+#include "DeviationsDialog.h"
+#include "engine/PhaseBreakdown.h"
+
+namespace vesk {
+
+using namespace Qt::Literals::StringLiterals;
+
+void Commands::openDeviations() {
+    CalcState& state = m_session.state();
+    if (state.unitBased || state.supervision) {
+        return;
+    }
+    PositionedBoxes& boxes = m_session.boxes();
+    if (!state.totalMin.value) {
+        boxes.placeBelowButton(7);
+        boxes.showNoNormHours();
+        return;
+    }
+    if (const std::optional<QString> topic = deviationHelpTopic(state.serviceCode)) {
+        state.helpTopic = *topic;
+    }
+    const QString help = suppliedFile(u"Pravilnici/Odstupanja.chm"_s);
+    if (help.isEmpty()) {
+        boxes.placeFormMiddle();
+        boxes.showFileMissing();
+        return;
+    }
+    // The dialog works without the help beside it.
+    m_env.help.openHelpFile(help, state.helpTopic);
+    runDeviations();
+}
+
+// The computation inside the dialog clears the chosen variant; the one chosen before is
+// chosen again, so the recomputed norm hours are spread over the phases. A cancelled
+// dialog changed nothing and chooses nothing.
+void Commands::runDeviations() {
+    CalcState& state = m_session.state();
+    const PriceVariant chosen = state.selectedVariant;
+    DeviationsDialog dialog(m_session, m_env.help);
+    m_env.deviations.run(dialog);
+    if (dialog.isOpen()) {
+        dialog.cancel();
+    }
+    if (!dialog.computed()) {
+        return;
+    }
+    state.selectedVariant = chosen;
+    showMessages(chooseVariantAgain(state));
+}
+
+} // namespace vesk

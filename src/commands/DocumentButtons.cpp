@@ -1,0 +1,35 @@
+// Buttons 13 to 17: the calculation report and the offer, through the documents layer,
+// which shows its own refusals and write failures.
+#include "Commands.h"
+#include "documents/OfferCommands.h"
+#include "documents/ReportCommands.h"
+
+namespace vesk {
+
+void Commands::runDocumentCommand(int index) {
+    DocumentContext context{m_session.boxes(), m_env.desktop, m_env.clock, m_env.programFolder,
+                            m_env.version};
+    CalcState& state = m_session.state();
+    const WindowModel& window = m_session.window();
+    switch (index) {
+    case 13:
+        storeReport(context, state, window, m_documents);
+        break;
+    case 14:
+        viewReport(context, m_documents);
+        break;
+    case 15:
+        createOffer(context, state, window, m_documents);
+        break;
+    case 16:
+        viewOffer(context, m_documents);
+        break;
+    case 17:
+        closeOffer(context, state, window, m_documents);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace vesk

@@ -1,0 +1,42 @@
+#include "KunaRange.h"
+
+#include "catalogue/Catalogue.h"
+
+namespace vesk {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int kSupervisionOptions = 15;
+
+const ServiceSpec* supervisionRowOf(const CalcState& state) {
+    for (int i = 0; i < kSupervisionOptions; ++i) {
+        const ServiceSpec* row = supervisionRow(i);
+        if (row == nullptr) {
+            continue;
+        }
+        const QString& code =
+            state.serviceCode == u"NEinst" ? state.serviceCode : state.supervisionKind;
+        if (row->code == code) {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::optional<KunaRange> kunaRange(const CalcState& state) {
+    if (state.unitBased) {
+        return std::nullopt;
+    }
+    const ServiceSpec* row =
+        state.supervision ? supervisionRowOf(state) : firstRowWithCode(state.serviceCode);
+    if (row == nullptr) {
+        return std::nullopt;
+    }
+    return KunaRange{static_cast<double>(row->lowKn), static_cast<double>(row->highKn)};
+}
+
+} // namespace vesk

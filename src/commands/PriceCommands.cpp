@@ -1,0 +1,145 @@
+// The norm-hour price, standard or one-off, and the tax rate of the documents.
+#include "Commands.h"
+#include "NumberEntry.h"
+#include "engine/NumberFormat.h"
+#include "engine/Rounding.h"
+
+#include <QStringBuilder>
+#include <QStringList>
+#include <cstdint>
+#include <limits>
+
+namespace vesk {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QStringList kAskCaptions{u"U redu"_s, u"Odustajem"_s};
+const QString kStored = u" Upis u registar"_s;
+
+} // namespace
+
+void Commands::showHourPrice(const QString& text) {
+    m_session.window().lblcNs.text = text;
+}
+
+// A refused entry asks again. The accepted one is persisted as typed unless the store would
+// read that text back as another number (a decimal point reads as a thousands separator).
+void Commands::setStandardHourPrice() {
+    CalcState& state = m_session.state();
+    PositionedBoxes& boxes = m_session.boxes();
+    for (;;) {
+        boxes.setCaptions(kAskCaptions);
+        boxes.placeThirdAcross();
+        boxes.armBoxHook();
+        const QString prompt =
+            QStringList{u"Odustajanje ostavlja postojeću cijenu norma sata."_s,
+                        u"Cijena sata rada je vaš izračun, a unosite ga kao cijeli broj, bez "
+                        u"decimala. Sadašnja je "_s %
+                            m_session.window().lblcNs.text % u" kn"_s,
+                        u"Ogledni primjer unosa cijene sata je:"_s}
+                .join(kCr);
+        const std::optional<QString> answer =
+            boxes.askText(prompt, u" Unos cijene norma sata"_s, u"120"_s);
+        if (!answer || answer->isEmpty()) {
+            return;
+        }
+        const std::optional<double> value = parseEntry(*answer, PointDecimal::Accepted);
+        if (value && *value == 0.0) {
+            return;
+        }
+        if (!value || *value < 0.0 ||
+            roundHalfEven(*value) > std::numeric_limits<std::int16_t>::max()) {
+            boxes.showBadEntry();
+            continue;
+        }
+        state.hourPrice = *value;
+        showHourPrice(*answer);
+        state.standardHourPrice = static_cast<std::int16_t>(roundHalfEven(*value));
+        const bool readsBack = parseShownNumber(*answer) == value;
+        m_env.settings.writeStandardHourPrice(
+            readsBack ? *answer : formatNumber(*value, NumberPattern::General));
+        boxes.setCaptions({u"&U &redu"_s});
+        boxes.armBoxHook();
+        boxes.showMessage(u"Cijena norma sate je "_s % *answer % u" kn i primjenjuje se odmah."_s,
+                          kStored, MessageIcon::Information);
+        return;
+    }
+}
+
+void Commands::setVatRate() {
+    CalcState& state = m_session.state();
+    PositionedBoxes& boxes = m_session.boxes();
+    for (;;) {
+        boxes.setCaptions(kAskCaptions);
+        boxes.placeThirdAcross();
+        boxes.armBoxHook();
+        const QString prompt =
+            QStringList{u"Odustajanje ostavlja postojeću stopu poreza."_s,
+                        u"Stopa se unosi kao cijeli broj, ev. s jednom decimalom. "_s
+                        u"Sadašnja stopa je "_s %
+                            formatNumber(state.vatRate, NumberPattern::General) % u" %"_s,
+                        u"Ogledni primjer unosa stope je:"_s}
+                .join(kCr);
+        const std::optional<QString> answer =
+            boxes.askText(prompt, u" Unos stope poreza"_s, u"12,5"_s);
+        if (!answer || answer->isEmpty()) {
+            return;
+        }
+        const std::optional<double> value = parseEntry(*answer);
+        if (!value || *value < 0.0) {
+            boxes.showBadEntry();
+            continue;
+        }
+        state.vatRate = *value;
+        m_env.settings.writeVatRate(*value);
+        boxes.setCaptions({u"&U &redu"_s});
+        boxes.armBoxHook();
+        boxes.showMessage(u"Stopa poreza na dodanu vrijednost je "_s % *answer %
+                              u" % i primjenjuje se odmah."_s,
+                          kStored, MessageIcon::Information);
+        return;
+    }
+}
+
+// A negative price would turn every amount negative; it is refused like any other
+// unreadable entry, and the command ends.
+void Commands::setOneOffHourPrice() {
+    CalcState& state = m_session.state();
+    PositionedBoxes& boxes = m_session.boxes();
+    boxes.setCaptions(kAskCaptions);
+    boxes.placeThirdAcross();
+    boxes.armBoxHook();
+    const QString prompt =
+        QStringList{u"Odustajanje ne mijenja postojeću cijenu."_s,
+                    u"Upišite željenu cijenu norma sata. Ta cijena će postojati samo za ovaj "
+                    u"izračun i pretvorbu u €. Novim pokretanje ili povratom u kn, vraća se vaša "
+                    u"standardna cijena."_s,
+                    u"Nakon unosa cijene za \"jednokratnu uporabu\", sve će biti preračunato s "
+                    u"tom cijenom norma sata."_s}
+            .join(kCr);
+    const std::optional<QString> answer =
+        boxes.askText(prompt, u" Unos cijene norma sata - na mah"_s, u"100"_s);
+    if (!answer || answer->isEmpty()) {
+        return;
+    }
+    const std::optional<double> value = parseEntry(*answer);
+    if (value && *value == 0.0) {
+        return;
+    }
+    if (!value || *value < 0.0) {
+        const WindowGeometry& geometry = boxes.geometry();
+        boxes.setPosition({geometry.windowLeft(), geometry.windowTop() + geometry.toolbarHeight()});
+        boxes.showBadEntry();
+        return;
+    }
+    state.hourPrice = *value;
+    showHourPrice(*answer);
+    if (!state.totalMin.value) {
+        return;
+    }
+    repriceAll();
+}
+
+} // namespace vesk

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// Where the price and tax commands persist what the user set: the settings "Satnica" and
+// "ZadnjaStopa" of the per-user store. Each write goes to the store at once.
+namespace vesk {
+
+class SettingsWriter {
+public:
+    virtual ~SettingsWriter() = default;
+
+    // "Satnica": the accepted standard norm-hour price, exactly as the user typed it.
+    virtual void writeStandardHourPrice(const QString& typed) = 0;
+
+    // "ZadnjaStopa": the accepted tax rate in percent, stored in its plain shown form.
+    virtual void writeVatRate(double percent) = 0;
+};
+
+} // namespace vesk

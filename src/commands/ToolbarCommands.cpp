@@ -1,0 +1,266 @@
+// The toolbar dispatcher, the menu items that press its buttons, and the commands of the
+// buttons that no other part of this layer owns: variants, clearing, the auxiliary
+// programs, enlarging the window, the help files and exit.
+#include "Commands.h"
+#include "engine/ComputeDriver.h"
+#include "engine/PhaseBreakdown.h"
+#include "engine/Rounding.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace vesk {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct MenuPress {
+    std::u16string_view item;
+    int button;
+};
+
+// The menu items that do nothing of their own but press a toolbar button.
+constexpr std::array kMenuPresses{
+    MenuPress{u"mnuDIusluga", 0},    MenuPress{u"mnuDIPohrana", 13}, MenuPress{u"mnuDIUvid", 14},
+    MenuPress{u"mnuDStvaranje", 15}, MenuPress{u"mnuDUvid", 16},     MenuPress{u"mnuDPZatvori", 17},
+    MenuPress{u"mnuDIspis", 18},     MenuPress{u"mnuDSOI", 19},      MenuPress{u"mnuDIPT", 20},
+    MenuPress{u"mnuDNs", 21},        MenuPress{u"mnuPupute", 24},
+};
+
+constexpr int kDesignWidth = 11265; // twips, the width the window was designed at
+
+bool is(QStringView name, std::u16string_view item) {
+    return name == QStringView(item.data(), static_cast<qsizetype>(item.size()));
+}
+
+} // namespace
+
+Commands::Commands(CalcSession& session, CommandsEnvironment environment)
+    : m_session(session)
+    , m_env(std::move(environment)) {}
+
+void Commands::runToolbarCommand(int index) {
+    if (index < 0 || index >= kToolbarCommands) {
+        return;
+    }
+    PositionedBoxes& boxes = m_session.boxes();
+    const std::optional<int> before = boxes.pressedButton();
+    boxes.setPressedButton(index);
+    dispatch(index);
+    boxes.setPressedButton(before);
+    m_session.render();
+}
+
+void Commands::dispatch(int index) {
+    switch (index) {
+    case 0:
+        m_session.computeCommand();
+        break;
+    case 1:
+        convertToKuna();
+        break;
+    case 2:
+        convertToEuro();
+        break;
+    case 3:
+        m_session.window().picNdzr.shown = false;
+        chooseCurrency();
+        break;
+    case 4:
+    case 5:
+    case 6:
+        chooseVariantCommand(index);
+        break;
+    case 7:
+        openDeviations();
+        break;
+    case 8:
+        generalDecrease();
+        break;
+    case 9:
+        generalIncrease();
+        break;
+    case 10:
+        roundPhaseNs();
+        break;
+    case 11:
+        clearCalculation();
+        break;
+    case 12:
+        enterTotalNs();
+        break;
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+        runDocumentCommand(index);
+        break;
+    case 18:
+        if (m_env.print != nullptr) {
+            m_env.print->printCalculation();
+        }
+        break;
+    case 19:
+        snapshot(std::exchange(m_snapshotStoreRequested, false));
+        break;
+    case 20:
+        startAuxiliaryProgram(index, u"Ipv"_s);
+        break;
+    case 21:
+        startAuxiliaryProgram(index, u"Cns"_s);
+        break;
+    case 22:
+        enlargeWindow();
+        break;
+    case 23:
+        openProgramHelp(u"Pravilnici/Pravilnici.chm"_s);
+        break;
+    case 24:
+        openProgramHelp(u"Vesk.chm"_s);
+        break;
+    case 25:
+        m_env.window.closeWindow();
+        break;
+    default:
+        break;
+    }
+}
+
+bool Commands::runMenuItem(QStringView name) {
+    for (const MenuPress& press : kMenuPresses) {
+        if (is(name, press.item)) {
+            runToolbarCommand(press.button);
+            return true;
+        }
+    }
+    if (name == u"mnuDSOP") {
+        m_snapshotStoreRequested = true;
+        runToolbarCommand(19);
+    } else if (name == u"mnuDIzlaz") {
+        m_env.window.closeWindow();
+    } else if (name == u"mnuONs") {
+        setStandardHourPrice();
+    } else if (name == u"mnuOStopa") {
+        setVatRate();
+    } else if (name == u"mnuOC1") {
+        setOneOffHourPrice();
+    } else if (name == u"mnuOtecaj") {
+        chooseCurrency();
+    } else {
+        return false;
+    }
+    m_session.render();
+    return true;
+}
+
+void Commands::menuOpened(QStringView name) {
+    if (name == u"mnuO" || name == u"mnuP") {
+        m_session.state().helpTopic.clear();
+    }
+}
+
+void Commands::showMessages(const ComputeResult& result) {
+    for (const Message& message : result.messages) {
+        m_session.show(message);
+    }
+}
+
+// Buttons 4, 5 and 6. Norm hours exist once a computation has filled the totals; a
+// cleared calculation keeps stale nsMin and nsMax that no variant may spread.
+void Commands::chooseVariantCommand(int index) {
+    CalcState& state = m_session.state();
+    if (state.serviceCode == u"Einst" || state.serviceCode == u"KonzE") {
+        return;
+    }
+    PositionedBoxes& boxes = m_session.boxes();
+    boxes.placeBelowButton(index);
+    const bool computed = state.totalMin.value.has_value();
+    const bool refused =
+        !computed || (index == 4 && state.nsMin == 0.0) || (index == 6 && state.nsMax == 0);
+    if (refused) {
+        boxes.showNoNormHours();
+        return;
+    }
+    if (index == 4) {
+        showMessages(chooseLowest(state));
+    } else if (index == 5) {
+        showMessages(chooseMiddle(state));
+    } else {
+        showMessages(chooseHighest(state));
+    }
+}
+
+void Commands::clearCalculation() {
+    WindowModel& window = m_session.window();
+    if (!window.fraFaze.shown) {
+        return;
+    }
+    CalcState& state = m_session.state();
+    clearResults(state);
+    window.lblMV.text.clear();
+    state.adjustmentNoteShown = false;
+    if (window.fraKat.shown) {
+        m_session.resetCategories();
+    }
+}
+
+void Commands::startAuxiliaryProgram(int index, const QString& prefix) {
+    const QFileInfoList found = QDir(m_env.programFolder)
+                                    .entryInfoList({prefix + u'*'}, QDir::Files | QDir::Hidden,
+                                                   QDir::Name | QDir::IgnoreCase);
+    if (!found.isEmpty() && m_env.desktop.startProgram(found.first().absoluteFilePath(), {})) {
+        return;
+    }
+    PositionedBoxes& boxes = m_session.boxes();
+    boxes.placeBelowButton(index);
+    boxes.showFileMissing();
+}
+
+void Commands::enlargeWindow() {
+    WindowControl& control = m_env.window;
+    if (control.flatButtons()) {
+        control.restoreButtonRegions();
+    }
+    const WindowGeometry& geometry = m_session.boxes().geometry();
+    const double width = geometry.windowWidth();
+    const bool fits = geometry.windowLeft() + 1.2 * width <= control.screenWidth();
+    control.setWindowWidth(fits ? 1.3 * width : kDesignWidth);
+}
+
+QString Commands::suppliedFile(const QString& relativePath) const {
+    QStringList folders{m_env.programFolder};
+    folders.append(m_env.suppliedFolders);
+    for (const QString& folder : folders) {
+        const QFileInfo file(QDir(folder).filePath(relativePath));
+        if (!folder.isEmpty() && file.isFile()) {
+            return file.absoluteFilePath();
+        }
+    }
+    return {};
+}
+
+// A help file that exists but finds no viewer is as missing to the user.
+void Commands::openProgramHelp(const QString& relativePath) {
+    const QString path = suppliedFile(relativePath);
+    if (!path.isEmpty() && m_env.help.openHelpFile(path, {})) {
+        return;
+    }
+    PositionedBoxes& boxes = m_session.boxes();
+    const WindowGeometry& geometry = boxes.geometry();
+    boxes.setPosition(
+        {static_cast<int>(roundHalfEven(geometry.windowWidth() / 1.5)), geometry.windowTop()});
+    boxes.showFileMissing();
+}
+
+void Commands::snapshot(bool store) {
+    if (m_env.print != nullptr) {
+        m_env.print->takeWindowSnapshot(store);
+    }
+}
+
+} // namespace vesk
