@@ -1,0 +1,85 @@
+// Usage errors end with status 1, the error first, then the usage text with the valid values.
+#include "support/CalcProcess.h"
+
+#include <gtest/gtest.h>
+
+namespace vesk::testing_support {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+struct UsageCase {
+    const char* name;
+    QStringList arguments;
+    const char* error; // the line after "vesk-calc: "
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CliUsage : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(CliUsage, NamesTheErrorAndTheValidValues) {
+    const UsageCase& c = GetParam();
+    const CalcRun run = runCalc(c.arguments);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.isEmpty());
+    const QString err = QString::fromUtf8(run.err);
+    EXPECT_TRUE(err.startsWith(u"vesk-calc: "_s + QString::fromUtf8(c.error) + u"\n\nUsage:\n"_s))
+        << err.toStdString();
+    EXPECT_TRUE(err.contains(u"KIND:  zgrade, unutar, kraj,"_s)) << err.toStdString();
+}
+
+// clang-format off
+const UsageCase kCases[] = {
+    {"no command", {}, "name a command"},
+    {"unknown command", {u"prices"_s}, "unknown command prices"},
+    {"no service", {u"price"_s, u"--value"_s, u"1000"_s}, "name the service: --service CODE, --entry \"MENU/ENTRY\" or --supervision KIND"},
+    {"two services", {u"price"_s, u"--service"_s, u"Avisoko"_s, u"--supervision"_s, u"zgrade"_s}, "name the service once: --service, --entry or --supervision"},
+    {"unknown code", {u"price"_s, u"--service"_s, u"avisoko"_s, u"--value"_s, u"1000000"_s}, "unknown service code avisoko; --service takes one of: Avisoko, Aunutar, Akraj, Gvoda, Gkons, Ging, Gtlo, GNzelje, GNceste, GNmost, GNtunel, GNluke, GNhidro, GNkanal, Sinst, Sing, Einst, Ttopl, Takust, PPPPO, PPZ, PUVGGO, PGUP, PPUPUN, PPUPUZ, PDPU, KonzA, KonzE (supervision: --supervision KIND)"},
+    {"supervision code as service", {u"price"_s, u"--service"_s, u"NEinst"_s}, "unknown service code NEinst; --service takes one of: Avisoko, Aunutar, Akraj, Gvoda, Gkons, Ging, Gtlo, GNzelje, GNceste, GNmost, GNtunel, GNluke, GNhidro, GNkanal, Sinst, Sing, Einst, Ttopl, Takust, PPPPO, PPZ, PUVGGO, PGUP, PPUPUN, PPUPUZ, PDPU, KonzA, KonzE (supervision: --supervision KIND)"},
+    {"unknown kind", {u"price"_s, u"--supervision"_s, u"Avisoko"_s}, "unknown kind of supervision Avisoko; --supervision takes one of: zgrade, unutar, kraj, Ging, Gvoda, GNzelje, GNceste, GNmost, GNtunel, GNluke, GNhidro, GNkanal, Sinst, Sing, NEinst"},
+    {"unknown entry", {u"price"_s, u"--entry"_s, u"Arhitekti/Projekti &zgrada"_s}, "unknown menu entry Arhitekti/Projekti &zgrada; vesk-calc services lists every entry"},
+    {"panel without kind", {u"price"_s, u"--entry"_s, u"Nadzor i savjet/Nadzor"_s}, "unknown menu entry Nadzor i savjet/Nadzor; vesk-calc services lists every entry"},
+    {"bad category", {u"price"_s, u"--service"_s, u"Avisoko"_s, u"--category"_s, u"3"_s}, "--category takes I, II, III, IV, V or VI"},
+    {"category missing", {u"price"_s, u"--service"_s, u"Avisoko"_s, u"--value"_s, u"1000000"_s}, "Avisoko needs --category, one of: I, II, III, IV, V"},
+    {"category not offered", {u"price"_s, u"--service"_s, u"Gvoda"_s, u"--value"_s, u"100000"_s, u"--category"_s, u"IV"_s}, "Gvoda offers --category I, II, III"},
+    {"VI outside electrical design", {u"price"_s, u"--supervision"_s, u"GNluke"_s, u"--value"_s, u"100000"_s, u"--category"_s, u"VI"_s}, "GNluke offers --category I, II, III, IV"},
+    {"scale missing", {u"price"_s, u"--service"_s, u"PPUPUZ"_s, u"--value"_s, u"10000"_s}, "PPUPUZ needs --scale, one of: 1000, 2000, 5000"},
+    {"bad scale", {u"price"_s, u"--service"_s, u"PPUPUZ"_s, u"--scale"_s, u"1:1000"_s}, "--scale takes 1000, 2000 or 5000"},
+    {"category where scales", {u"price"_s, u"--service"_s, u"PPUPUN"_s, u"--value"_s, u"10000"_s, u"--category"_s, u"I"_s}, "PPUPUN needs --scale, one of: 1000, 2000, 5000"},
+    {"category on consulting", {u"price"_s, u"--service"_s, u"KonzA"_s, u"--value"_s, u"500000"_s, u"--category"_s, u"I"_s}, "KonzA is priced without a category or a scale"},
+    {"category and scale", {u"price"_s, u"--service"_s, u"PPUPUN"_s, u"--category"_s, u"I"_s, u"--scale"_s, u"1000"_s}, "give --category or --scale, not both"},
+    {"value with letters", {u"price"_s, u"--service"_s, u"KonzA"_s, u"--value"_s, u"500 000 kn"_s}, "--value takes a whole number of at most 12 digits: 1000000"},
+    {"value of 13 digits", {u"price"_s, u"--service"_s, u"KonzA"_s, u"--value"_s, u"1000000000000"_s}, "--value takes a whole number of at most 12 digits: 1000000"},
+    {"value missing", {u"price"_s, u"--service"_s, u"KonzA"_s, u"--value"_s}, "--value needs a value"},
+    {"bad variant", {u"price"_s, u"--service"_s, u"KonzA"_s, u"--variant"_s, u"middle "_s}, "--variant takes lowest, middle or highest"},
+    {"phase 0", {u"price"_s, u"--service"_s, u"Avisoko"_s, u"--exclude"_s, u"0"_s}, "--exclude takes a phase number from 1 to 8"},
+    {"phase beyond the service", {u"price"_s, u"--service"_s, u"Gtlo"_s, u"--value"_s, u"3000000"_s, u"--category"_s, u"I"_s, u"--exclude"_s, u"4"_s}, "Gtlo has the phases 1 to 3"},
+    {"phase of supervision", {u"price"_s, u"--supervision"_s, u"zgrade"_s, u"--value"_s, u"1000000"_s, u"--category"_s, u"I"_s, u"--exclude"_s, u"1"_s}, "zgrade has no phases"},
+    {"bad vat", {u"price"_s, u"--service"_s, u"KonzA"_s, u"--vat"_s, u"-5"_s}, "--vat takes a rate in percent: 25, 12,5"},
+    {"signed deviation", {u"price"_s, u"--service"_s, u"Avisoko"_s, u"--deviation"_s, u"-40"_s}, "--deviation takes a whole percent without a sign: 40"},
+    {"reduce alone", {u"price"_s, u"--service"_s, u"Avisoko"_s, u"--reduce"_s}, "--reduce goes with --deviation"},
+    {"decrease and increase", {u"price"_s, u"--service"_s, u"Avisoko"_s, u"--decrease"_s, u"5"_s, u"--increase"_s, u"5"_s}, "give --decrease or --increase, not both"},
+    {"unknown option", {u"price"_s, u"--service"_s, u"Avisoko"_s, u"--categroy"_s, u"I"_s}, "unknown option --categroy"},
+    {"stray argument", {u"price"_s, u"Avisoko"_s}, "unexpected argument Avisoko"},
+    {"services option", {u"services"_s, u"--all"_s}, "services takes only --json"},
+    {"batch header", {u"batch"_s, QStringLiteral(VESK_CLI_DATA "/batch-bad-header.csv")}, "the batch header names categroy; its columns are service, entry, supervision, value, category, scale, rate, deviation, reduce, hour-price, variant, exclude, decrease, increase, vat, name, each once"},
+    {"batch empty", {u"batch"_s, u"-"_s}, "the batch has no header row"},
+    {"batch file missing", {u"batch"_s, u"/nonexistent/jobs.csv"_s}, "cannot read /nonexistent/jobs.csv: No such file or directory"},
+};
+// clang-format on
+
+std::string caseName(const ::testing::TestParamInfo<UsageCase>& info) {
+    std::string name = info.param.name;
+    for (char& ch : name) {
+        ch = (ch == ' ' || ch == '-') ? '_' : ch;
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliUsage, ::testing::ValuesIn(kCases), caseName);
+
+} // namespace
+} // namespace vesk::testing_support
