@@ -48,6 +48,61 @@ FtpListResult failure(int code, const QString& detail) {
     return result;
 }
 
+// The bytes libcurl reads while the exchange runs; they must outlive it.
+struct Settings {
+    QByteArray url;
+    QByteArray user;
+    Wiped password;
+    QByteArray caFile;
+};
+
+// Every option must take: a libcurl that refused one (say the protocol list)
+// would otherwise run with weaker defaults.
+class OptionSetter {
+public:
+    explicit OptionSetter(CURL* handle)
+        : m_handle(handle) {}
+
+    template <typename Value> void operator()(CURLoption option, Value value) {
+        if (m_status == CURLE_OK) {
+            m_status = curl_easy_setopt(m_handle, option, value);
+        }
+    }
+    CURLcode status() const { return m_status; }
+
+private:
+    CURL* m_handle;
+    CURLcode m_status = CURLE_OK;
+};
+
+void setSession(OptionSetter& set, const FtpListRequest& request, const Settings& settings) {
+    set(CURLOPT_URL, settings.url.constData());
+    set(CURLOPT_PROTOCOLS_STR, "ftp");
+    set(CURLOPT_USERNAME, settings.user.constData());
+    set(CURLOPT_PASSWORD, settings.password.bytes.constData());
+    set(CURLOPT_DIRLISTONLY, 1L);
+    set(CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
+    set(CURLOPT_USE_SSL, static_cast<long>(request.allowPlain ? CURLUSESSL_NONE : CURLUSESSL_ALL));
+    set(CURLOPT_SSL_VERIFYPEER, 1L);
+    set(CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!settings.caFile.isEmpty()) {
+        set(CURLOPT_CAINFO, settings.caFile.constData());
+    }
+    set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeoutMs));
+    set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.totalTimeoutMs));
+    set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_FORBID_REUSE, 1L);
+}
+
+void setTransfer(OptionSetter& set, Sink& sink, const std::atomic<bool>* cancel, char* errors) {
+    set(CURLOPT_WRITEFUNCTION, &collect);
+    set(CURLOPT_WRITEDATA, static_cast<void*>(&sink));
+    set(CURLOPT_NOPROGRESS, 0L);
+    set(CURLOPT_XFERINFOFUNCTION, &checkCancel);
+    set(CURLOPT_XFERINFODATA, static_cast<void*>(const_cast<std::atomic<bool>*>(cancel)));
+    set(CURLOPT_ERRORBUFFER, errors);
+}
+
 } // namespace
 
 std::optional<QString> ftpFolderUrl(const QString& host, const QString& folder) {
@@ -76,41 +131,21 @@ FtpListResult listFtpFolder(const FtpListRequest& request, const std::atomic<boo
         return failure(CURLE_FAILED_INIT,
                        QString::fromLatin1(curl_easy_strerror(CURLE_FAILED_INIT)));
     }
-    CURL* handle = curl.get();
-    const QByteArray urlBytes = url->toUtf8();
-    const QByteArray user = request.user.toUtf8();
-    const Wiped password{request.password.toUtf8()};
-    const QByteArray caFile = request.caFile.toLocal8Bit();
+    const Settings settings{url->toUtf8(),
+                            request.user.toUtf8(),
+                            {request.password.toUtf8()},
+                            request.caFile.toLocal8Bit()};
     Sink sink;
     sink.cap = request.maxListingBytes;
     char errors[CURL_ERROR_SIZE] = {};
-
-    curl_easy_setopt(handle, CURLOPT_URL, urlBytes.constData());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(handle, CURLOPT_USERNAME, user.constData());
-    curl_easy_setopt(handle, CURLOPT_PASSWORD, password.bytes.constData());
-    curl_easy_setopt(handle, CURLOPT_DIRLISTONLY, 1L);
-    curl_easy_setopt(handle, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
-    curl_easy_setopt(handle, CURLOPT_USE_SSL,
-                     static_cast<long>(request.allowPlain ? CURLUSESSL_NONE : CURLUSESSL_ALL));
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!caFile.isEmpty()) {
-        curl_easy_setopt(handle, CURLOPT_CAINFO, caFile.constData());
+    OptionSetter set(curl.get());
+    setSession(set, request, settings);
+    setTransfer(set, sink, cancel, errors);
+    if (set.status() != CURLE_OK) {
+        return failure(set.status(), QString::fromLatin1(curl_easy_strerror(set.status())));
     }
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS,
-                     static_cast<long>(request.connectTimeoutMs));
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(request.totalTimeoutMs));
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L);
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &collect);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &checkCancel);
-    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(cancel));
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errors);
 
-    const CURLcode code = curl_easy_perform(handle);
+    const CURLcode code = curl_easy_perform(curl.get());
     FtpListResult result;
     result.curlCode = code;
     result.listingTooLarge = sink.tooLarge;

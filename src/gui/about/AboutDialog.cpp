@@ -2,6 +2,7 @@
 
 #include "AboutEmblem.h"
 #include "engine/Rounding.h"
+#include "gui/boxes/QtBoxes.h"
 #include "shell/AboutTexts.h"
 #include "shell/MainCaption.h"
 #include "shell/WebPages.h"
@@ -11,7 +12,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLinearGradient>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -58,13 +58,6 @@ void fitWrappedText(QLabel* label) {
         font.setPointSizeF(font.pointSizeF() - 0.25);
     }
     label->setFont(font);
-}
-
-// Message texts break lines with CR LF or CR; a Qt label wants LF.
-QString shownText(QString text) {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    return text;
 }
 
 } // namespace
@@ -198,13 +191,7 @@ void AboutDialog::openMail() {
     const bool opened = m_desktop.openUrl(link);
     QApplication::restoreOverrideCursor();
     if (!opened) {
-        const Message message = mailFailureMessage(link, kMailNotOpened);
-        QMessageBox box(QMessageBox::Critical, message.title, shownText(message.text),
-                        QMessageBox::NoButton, this);
-        QPushButton* ok = box.addButton(message.buttons.value(0), QMessageBox::AcceptRole);
-        box.setDefaultButton(ok);
-        box.setEscapeButton(ok);
-        box.exec();
+        QtBoxes(this).showMessage(mailFailureBox(link, kMailNotOpened));
     }
     accept();
 }

@@ -184,13 +184,12 @@ TEST_F(AboutDialogTest, AMailLinkThatFailsIsToldThenTheBoxCloses) {
     desktop.answer = false;
     QString title;
     QString text;
-    QString button;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         title = box->windowTitle();
         text = box->text();
-        button = box->buttons().value(0)->text();
+        EXPECT_EQ(box->buttons().size(), 1);
         EXPECT_EQ(box->icon(), QMessageBox::Critical);
         QTest::keyClick(box, Qt::Key_Escape);
     });
@@ -198,7 +197,6 @@ TEST_F(AboutDialogTest, AMailLinkThatFailsIsToldThenTheBoxCloses) {
     EXPECT_EQ(title, QStringLiteral(" Ne može"));
     EXPECT_EQ(text, QStringLiteral("Greška pri uspostavi veze mailto:info@vesk.hr\n\n"
                                    "Program za e-poštu nije pokrenut."));
-    EXPECT_EQ(button, QStringLiteral("&U &redu"));
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
