@@ -7,6 +7,9 @@
 #include "engine/PhaseBreakdown.h"
 
 #include <QLocale>
+#include <algorithm>
+#include <thread>
+#include <vector>
 
 namespace vesk::cli {
 
@@ -85,6 +88,45 @@ QStringList priceRow(const QStringList& columns, const CsvRecord& record,
     return failureFields(code, refusal.name, refusal.title, refusal.message);
 }
 
+struct RowOutput {
+    QString line;
+    bool priced = false;
+};
+
+RowOutput rowOutput(const QStringList& columns, const CsvRecord& record,
+                    const CliSettings& settings) {
+    RowOutput output;
+    QStringList inputs = record.fields.mid(0, columns.size());
+    while (inputs.size() < columns.size()) {
+        inputs.append(QString());
+    }
+    output.line = csvLine(inputs + priceRow(columns, record, settings, output.priced));
+    return output;
+}
+
+// Each row is priced in a session of its own, so the rows are shared out among the cores;
+// the output keeps the order of the input.
+template <typename Work> void forEachInParallel(std::size_t count, Work work) {
+    constexpr std::size_t kRowsPerThread = 512;
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t threads = std::clamp<std::size_t>(count / kRowsPerThread, 1, cores);
+    const std::size_t share = (count + threads - 1) / threads;
+    std::vector<std::thread> pool;
+    for (std::size_t t = 1; t < threads; ++t) {
+        pool.emplace_back([&, t] {
+            for (std::size_t i = t * share; i < std::min(count, (t + 1) * share); ++i) {
+                work(i);
+            }
+        });
+    }
+    for (std::size_t i = 0; i < std::min(count, share); ++i) {
+        work(i);
+    }
+    for (std::thread& thread : pool) {
+        thread.join();
+    }
+}
+
 bool isBlank(const CsvRecord& record) {
     for (const QString& field : record.fields) {
         if (!field.trimmed().isEmpty()) {
@@ -118,21 +160,21 @@ CommandOutput runBatchCommand(const QString& csvText, const CliSettings& setting
         columns.append(column);
     }
 
+    std::vector<const CsvRecord*> rows;
+    for (std::size_t r = 1; r < records.size(); ++r) {
+        if (!isBlank(records[r])) {
+            rows.push_back(&records[r]);
+        }
+    }
+    std::vector<RowOutput> outputs(rows.size());
+    forEachInParallel(rows.size(),
+                      [&](std::size_t i) { outputs[i] = rowOutput(columns, *rows[i], settings); });
+
     CommandOutput output;
     QString text = csvLine(records.front().fields + batchResultColumns());
-    for (std::size_t r = 1; r < records.size(); ++r) {
-        const CsvRecord& record = records[r];
-        if (isBlank(record)) {
-            continue;
-        }
-        bool priced = false;
-        QStringList inputs = record.fields;
-        while (inputs.size() < columns.size()) {
-            inputs.append(QString());
-        }
-        text +=
-            csvLine(inputs.mid(0, columns.size()) + priceRow(columns, record, settings, priced));
-        if (!priced) {
+    for (const RowOutput& row : outputs) {
+        text += row.line;
+        if (!row.priced) {
             output.status = 2;
         }
     }
