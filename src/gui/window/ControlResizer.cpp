@@ -1,0 +1,115 @@
+#include "ControlResizer.h"
+
+#include "engine/Rounding.h"
+
+#include <QMainWindow>
+#include <QWidget>
+#include <algorithm>
+
+namespace vesk {
+
+namespace {
+
+int scaledLength(int length, double scale) {
+    return static_cast<int>(roundHalfEven(length * scale));
+}
+
+} // namespace
+
+void ControlResizer::InitializeResizer(QMainWindow& window) {
+    if (window.width() > 0) {
+        m_ratio = static_cast<double>(window.height()) / window.width();
+    }
+}
+
+void ControlResizer::FormResized(QMainWindow& window) {
+    QWidget* inner = window.centralWidget();
+    if (m_busy || inner == nullptr) {
+        return;
+    }
+    if (!m_captured) {
+        capture(window);
+        return;
+    }
+    m_busy = true;
+    int innerHeight = inner->height();
+    if (m_keepRatio && m_ratio > 0.0) {
+        const int wanted = scaledLength(window.width(), m_ratio);
+        if (wanted != window.height()) {
+            // Below the menu bar, which keeps its height; the platform may apply the new
+            // size only later.
+            innerHeight = wanted - inner->y();
+            window.resize(window.width(), wanted);
+        }
+    }
+    m_scaleX = static_cast<double>(inner->width()) / m_innerSize.width();
+    m_scaleY = static_cast<double>(innerHeight) / m_innerSize.height();
+    for (const Captured& captured : std::as_const(m_elements)) {
+        apply(captured);
+    }
+    m_busy = false;
+}
+
+void ControlResizer::capture(QMainWindow& window) {
+    QWidget* inner = window.centralWidget();
+    m_innerSize = inner->size();
+    if (m_innerSize.isEmpty()) {
+        return;
+    }
+    const QList<QWidget*> elements = inner->findChildren<QWidget*>();
+    for (QWidget* element : elements) {
+        if (element->objectName().isEmpty()) {
+            continue; // parts of a composite widget, laid out by their owner
+        }
+        if (!m_elements.contains(element)) {
+            m_elements.insert(element,
+                              Captured{element, element->geometry(), element->font().pointSizeF()});
+        }
+    }
+    m_captured = true;
+    m_scaleX = 1.0;
+    m_scaleY = 1.0;
+}
+
+void ControlResizer::placeElement(QWidget* element, const QRect& designGeometry) {
+    auto found = m_elements.find(element);
+    if (found == m_elements.end()) {
+        if (!m_captured) {
+            element->setGeometry(designGeometry);
+            return;
+        }
+        found = m_elements.insert(element,
+                                  Captured{element, designGeometry, element->font().pointSizeF()});
+    }
+    found->geometry = designGeometry;
+    element->setGeometry(scaled(designGeometry));
+}
+
+QRect ControlResizer::designGeometry(const QWidget* element) const {
+    const auto found = m_elements.constFind(element);
+    if (found != m_elements.constEnd()) {
+        return found->geometry;
+    }
+    return element->geometry();
+}
+
+QRect ControlResizer::scaled(const QRect& geometry) const {
+    return QRect(scaledLength(geometry.left(), m_scaleX), scaledLength(geometry.top(), m_scaleY),
+                 scaledLength(geometry.width(), m_scaleX),
+                 scaledLength(geometry.height(), m_scaleY));
+}
+
+void ControlResizer::apply(const Captured& captured) const {
+    QWidget* element = captured.element;
+    if (element == nullptr) {
+        return;
+    }
+    element->setGeometry(scaled(captured.geometry));
+    if (m_fontResize && captured.pointSize > 0.0) {
+        QFont font = element->font();
+        font.setPointSizeF(captured.pointSize * std::min(m_scaleX, m_scaleY));
+        element->setFont(font);
+    }
+}
+
+} // namespace vesk

@@ -1,0 +1,30 @@
+#pragma once
+
+// The menu items whose commands live outside the main window and are connected to it
+// (documents, prices, help, update check, about box). An item stays disabled until its
+// command is connected.
+namespace vesk {
+
+enum class MenuCommand {
+    PrintChosenFile,    // mnuDIPI "Ispis - &odabir"
+    ViewChosenFile,     // mnuDIPP "Pregled - oda&bir"
+    StoreWindowPicture, // mnuDSOP "Po&hrana" under "&Slika okna"
+    StandardHourPrice,  // mnuONs "&Cijena norma sata"
+    TaxRate,            // mnuOStopa "&Stopa poreza"
+    OneOffHourPrice,    // mnuOC1 "CNs, &jednokratna"
+    ChooseCurrency,     // mnuOtecaj "&Željena valuta"
+    RegulationsHelp,    // mnuPstand "Pravilnici, skraćeni sadržaj", F1
+    ServiceRegulations, // mnuPstands "Propisi, ovisno o usluzi, F2"
+    DeviationsHelp,     // mnuPodstup "Odstupanja i primjedbe", F3
+    PdfArchitects,      // mnuPDFa
+    PdfCivil,           // mnuPDFG
+    PdfMechanical,      // mnuPDFS
+    PdfElectrical,      // mnuPDFE
+    ProductWeb,         // mnuPW "Vesk na &Web-u"
+    UpdateCheck,        // mnuPD "Ima li &dogradnja"
+    About,              // mnuPoprog "&O programu"
+};
+
+inline constexpr int kMenuCommandCount = static_cast<int>(MenuCommand::About) + 1;
+
+} // namespace vesk

@@ -1,0 +1,91 @@
+#include "gui/window/Toolbar.h"
+
+#include "WindowFixture.h"
+#include "gui/window/HoverHighlight.h"
+#include "gui/window/MainMenu.h"
+#include "gui/window/ToolbarButton.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QRegion>
+
+namespace vesk::window_testing {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+class ToolbarTest : public WindowTest {
+protected:
+    QString stored() { return m_settings.read(u"Izgled"_s); }
+    void expectFlat(bool flat) {
+        EXPECT_EQ(window().mainMenu().flatButtons()->isChecked(), flat);
+        for (int i = 0; i < kToolbarButtons; ++i) {
+            const ToolbarButton* button = window().toolbar().button(i);
+            const QRegion inner =
+                flat ? QRegion(3, 3, button->width() - 6, button->height() - 6) : QRegion();
+            EXPECT_EQ(button->mask(), inner) << "button " << i;
+        }
+    }
+    QPoint centreOf(int index) {
+        const ToolbarButton* button = window().toolbar().button(index);
+        return button->mapToGlobal(button->rect().center());
+    }
+    int lit() {
+        int index = -1;
+        for (int i = 0; i < kToolbarButtons; ++i) {
+            const ToolbarButton* button = window().toolbar().button(i);
+            const QColor face = button->palette().color(QPalette::Button);
+            EXPECT_EQ(button->isHighlighted(), face == QColor(0, 255, 255)) << i;
+            if (button->isHighlighted()) {
+                EXPECT_EQ(index, -1) << "two buttons lit";
+                index = i;
+            } else {
+                EXPECT_EQ(face, QColor(224, 224, 224)) << i;
+            }
+        }
+        return index;
+    }
+};
+
+TEST_F(ToolbarTest, FlatButtonsAreStoredAndComeBackAfterARestart) {
+    expectFlat(false);
+    choose(u"mnuOPlosne"_s);
+    expectFlat(true);
+    EXPECT_EQ(stored(), u"1"_s);
+    resizeTo(1200, 0); // flat at the new size
+    EXPECT_GT(window().toolbar().button(0)->width(), 24);
+    expectFlat(true);
+    restart();
+    expectFlat(true);
+    choose(u"mnuOPlosne"_s);
+    expectFlat(false);
+    EXPECT_EQ(stored(), u"0"_s);
+    restart();
+    expectFlat(false);
+}
+
+TEST_F(ToolbarTest, TheButtonUnderThePointerTurnsCyanWithinATenthOfASecond) {
+    EXPECT_TRUE(window().hoverHighlight().isActive());
+    EXPECT_EQ(window().hoverHighlight().interval(), 100);
+    QCursor::setPos(centreOf(3));
+    window_driver::settle(150);
+    EXPECT_EQ(lit(), 3);
+    QCursor::setPos(centreOf(17));
+    window_driver::settle(150);
+    EXPECT_EQ(lit(), 17);
+    QCursor::setPos(window().toolbar().mapToGlobal(QPoint(0, 200)));
+    window_driver::settle(150);
+    EXPECT_EQ(lit(), -1);
+}
+
+TEST_F(ToolbarTest, TheButtonsEdgesCount) {
+    const ToolbarButton* first = window().toolbar().button(0);
+    const QPoint corner = first->mapToGlobal(QPoint(first->width(), first->height()));
+    window().toolbar().highlightAt(corner);
+    EXPECT_EQ(lit(), 0);
+    window().toolbar().highlightAt(corner + QPoint(1, 0));
+    EXPECT_EQ(lit(), -1);
+}
+
+} // namespace
+} // namespace vesk::window_testing

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "ScriptedBoxes.h"
+#include "WindowDriver.h"
+#include "WindowTestEnvironment.h"
+#include "gui/window/MainWindow.h"
+#include "gui/window/ProgramWindow.h"
+#include "shell/SettingsStore.h"
+
+#include <QRect>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QRect& rect, std::ostream* out) {
+    *out << "(" << rect.x() << ", " << rect.y() << ", " << rect.width() << " x " << rect.height()
+         << ")";
+}
+inline void PrintTo(const QPoint& point, std::ostream* out) {
+    *out << "(" << point.x() << ", " << point.y() << ")";
+}
+
+// The real main window with its session, shown offscreen, every box scripted: a box that
+// was not expected, or any other modal window, fails the test.
+namespace vesk::window_testing {
+
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Opens the window as the program does at start; shown and laid out.
+    void start();
+    // Closes the window and starts a new one on the same settings.
+    void restart();
+
+    MainWindow& window() { return m_program->window(); }
+    CalcSession& session() { return m_program->session(); }
+
+    template <typename T> T* find(const QString& name) {
+        auto* found = window().findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << "no element " << name.toStdString();
+        return found;
+    }
+
+    void choose(const QString& menuItem) { window_driver::chooseMenuItem(window(), menuItem); }
+    void type(const QString& element, const QString& text) {
+        window_driver::typeInto(window(), element, text);
+    }
+    void click(const QString& element) { window_driver::click(window(), element); }
+    // Resizes the window's client area and lets the rescale settle.
+    void resizeTo(int width, int height);
+
+    testing_support::ScriptedBoxes m_boxes;
+    SettingsStore m_settings;
+    std::unique_ptr<ProgramWindow> m_program;
+
+private:
+    QTimer m_modalGuard;
+};
+
+} // namespace vesk::window_testing
