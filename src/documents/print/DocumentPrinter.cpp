@@ -1,0 +1,32 @@
+#include "DocumentPrinter.h"
+
+#include "DirectPrint.h"
+#include "StoredFilePrint.h"
+#include "WindowSnapshot.h"
+
+namespace vesk {
+
+DocumentPrinter::DocumentPrinter(const DocumentContext& context, CalcState& state,
+                                 WindowModel& window, PrintDevices devices)
+    : m_context(context)
+    , m_state(state)
+    , m_window(window)
+    , m_devices(devices) {}
+
+void DocumentPrinter::printCalculation() {
+    vesk::printCalculation(m_context, m_devices, m_state, m_window);
+}
+
+void DocumentPrinter::takeWindowSnapshot(bool store) {
+    vesk::takeWindowSnapshot(m_context, m_devices, m_window, store);
+}
+
+void DocumentPrinter::printStoredFile() {
+    vesk::printStoredFile(m_context, m_devices);
+}
+
+void DocumentPrinter::viewStoredFile() {
+    vesk::viewStoredFile(m_context, m_devices);
+}
+
+} // namespace vesk

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "PrintDevices.h"
+#include "commands/PrintCommands.h"
+#include "documents/DocumentContext.h"
+#include "engine/CalcState.h"
+#include "model/WindowModel.h"
+
+// The print commands of the window on its one calculation: buttons 18 and 19 for the
+// toolbar dispatcher, and the menu items that pick a stored file. The context's references,
+// the calculation, the window model and the devices must outlive it.
+namespace vesk {
+
+class DocumentPrinter final : public PrintCommands {
+public:
+    DocumentPrinter(const DocumentContext& context, CalcState& state, WindowModel& window,
+                    PrintDevices devices);
+
+    void printCalculation() override;
+    void takeWindowSnapshot(bool store) override;
+
+    // mnuDIPI "Ispis - &odabir".
+    void printStoredFile();
+    // mnuDIPP "Pregled - oda&bir".
+    void viewStoredFile();
+
+private:
+    DocumentContext m_context;
+    CalcState& m_state;
+    WindowModel& m_window;
+    PrintDevices m_devices;
+};
+
+} // namespace vesk

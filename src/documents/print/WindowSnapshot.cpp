@@ -1,0 +1,68 @@
+#include "WindowSnapshot.h"
+
+#include "PrintBoxes.h"
+#include "documents/AtomicFile.h"
+#include "documents/CalculationReport.h"
+#include "documents/ProgramStamp.h"
+#include "documents/ReportCommands.h"
+#include "documents/SafeFileName.h"
+
+#include <QDir>
+
+namespace vesk {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+std::optional<WriteFailure> printPicture(DocumentContext& context, PrintDevices& devices,
+                                         const QByteArray& bmp) {
+    PrintSink& sink = devices.sink;
+    if (auto failure = sink.beginDocument(PageSetup{true, 0.0, 0.0})) {
+        return failure;
+    }
+    sink.setFont(QString(), kPrintPoints);
+    sink.drawText(kSnapshotTextX, kSnapshotTextY,
+                  devices.capture.windowCaption() + u", dne: "_s +
+                      documentDate(context.clock.today()));
+    const auto drawn = sink.drawBitmap(kSnapshotPictureX, kSnapshotPictureY, bmp);
+    const auto ended = sink.endDocument();
+    return drawn ? drawn : ended;
+}
+
+} // namespace
+
+QString snapshotPath(const QString& programFolder, const WindowModel& window) {
+    const QString name = window.txtNaziv.text.isEmpty() ? kNamePlaceholder : window.txtNaziv.text;
+    return QDir(reportFolder(programFolder)).filePath(safeFileStem(name) + u".bmp"_s);
+}
+
+bool takeWindowSnapshot(DocumentContext& context, PrintDevices& devices, WindowModel& window,
+                        bool store) {
+    if (store) {
+        // A folder that cannot be made shows as the failed write below.
+        ensureFolder(reportFolder(context.programFolder));
+    }
+    if (context.boxes.geometry().windowWidth() > kSnapshotMaxWidth) {
+        showSnapshotTooWide(context.boxes);
+        return false;
+    }
+    window.lblOdnos.shown = false;
+    const WindowPicture picture = devices.capture.captureWindow();
+    std::optional<WriteFailure> failure = picture.failure;
+    if (!failure && store) {
+        failure = replaceFile(snapshotPath(context.programFolder, window), picture.bmp);
+    } else if (!failure) {
+        if (devices.printer.choosePrinter() == PrinterChoice::Cancelled) {
+            return false;
+        }
+        failure = printPicture(context, devices, picture.bmp);
+    }
+    if (failure) {
+        showDeviceFailure(context.boxes, *failure);
+        return false;
+    }
+    return true;
+}
+
+} // namespace vesk

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "PrintDevices.h"
+#include "PrintLines.h"
+#include "documents/DocumentContext.h"
+#include "model/WindowModel.h"
+
+#include <QString>
+
+// The window snapshot of button 19 "Slika okna": a picture of the window as displayed,
+// printed on a landscape page under the caption and the date, or stored as a bitmap in
+// "Ispisi" (menu "Po&hrana" of "&Slika okna"). Only the window's starting width fits the page.
+namespace vesk {
+
+inline constexpr int kSnapshotMaxWidth = 11265; // twips, the window's minimum width
+inline constexpr int kSnapshotTextX = 2880;     // twips from the printable origin
+inline constexpr int kSnapshotTextY = 3168;
+inline constexpr int kSnapshotPictureX = 2880;
+inline constexpr int kSnapshotPictureY = 3600;
+
+// "Ispisi" + the name box as typed (its placeholder when empty), made safe, + ".bmp".
+QString snapshotPath(const QString& programFolder, const WindowModel& window);
+
+// Takes the snapshot and prints it (after the printer dialog) or, when `store`, writes it
+// over any earlier bitmap of that name, making "Ispisi" first. A window too wide gets the
+// " Prevelika slika" box and nothing else. Hides lblOdnos before the picture is taken.
+// True when the picture was printed or stored.
+bool takeWindowSnapshot(DocumentContext& context, PrintDevices& devices, WindowModel& window,
+                        bool store);
+
+} // namespace vesk
