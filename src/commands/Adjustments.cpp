@@ -67,10 +67,12 @@ bool reportsChoiceOnly(const CalcState& state) {
 } // namespace
 
 void Commands::generalDecrease() {
+    const RenderOnReturn rendered{m_session};
     generalChange(false);
 }
 
 void Commands::generalIncrease() {
+    const RenderOnReturn rendered{m_session};
     generalChange(true);
 }
 
@@ -189,6 +191,7 @@ void Commands::recomputeAdjusted() {
 }
 
 void Commands::sumPhaseNs() {
+    const RenderOnReturn rendered{m_session};
     CalcState& state = m_session.state();
     double sum = 0.0;
     for (int i = 0; i < state.phaseCount; ++i) {
@@ -199,6 +202,7 @@ void Commands::sumPhaseNs() {
 
 // The sum is held in a double, exact far beyond 32 bits.
 void Commands::pricePhases() {
+    const RenderOnReturn rendered{m_session};
     CalcState& state = m_session.state();
     double total = 0.0;
     for (int i = 0; i < state.phaseCount; ++i) {
@@ -213,6 +217,7 @@ void Commands::pricePhases() {
 }
 
 void Commands::roundPhaseNs() {
+    const RenderOnReturn rendered{m_session};
     CalcState& state = m_session.state();
     if (state.chosenNs.shown() == 0.0 || !m_session.window().fraFaze.shown ||
         state.serviceCode == u"Einst") {
@@ -235,6 +240,7 @@ void Commands::roundPhaseNs() {
 }
 
 void Commands::enterTotalNs() {
+    const RenderOnReturn rendered{m_session};
     CalcState& state = m_session.state();
     if (state.chosenNs.shown() == 0.0 || !m_session.window().fraFaze.shown ||
         state.serviceCode == u"Einst") {
@@ -285,6 +291,7 @@ void Commands::enterTotalNs() {
 }
 
 void Commands::enterPhaseNs(int index) {
+    const RenderOnReturn rendered{m_session};
     CalcState& state = m_session.state();
     if (index < 0 || index >= state.phaseCount) {
         return;

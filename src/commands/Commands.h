@@ -77,6 +77,19 @@ public:
     const DocumentState& documents() const { return m_documents; }
 
 private:
+    // Renders the session's window model when the entry point that holds it returns.
+    class RenderOnReturn {
+    public:
+        explicit RenderOnReturn(CalcSession& session)
+            : m_session(session) {}
+        RenderOnReturn(const RenderOnReturn&) = delete;
+        RenderOnReturn& operator=(const RenderOnReturn&) = delete;
+        ~RenderOnReturn() { m_session.render(); }
+
+    private:
+        CalcSession& m_session;
+    };
+
     void dispatch(int index);
     void chooseVariantCommand(int index);
     void clearCalculation();

@@ -49,6 +49,7 @@ void Commands::showExchangeRate(double rate, const QString& text) {
 // A calculation still in kuna (kunaFactor 1) takes the rate of the last conversion, else
 // 7.5. One computed at a chosen rate has its value in that currency already.
 void Commands::convertToEuro() {
+    const RenderOnReturn rendered{m_session};
     CalcState& state = m_session.state();
     WindowModel& window = m_session.window();
     const QString label = state.currencyLabel;
@@ -93,6 +94,7 @@ void Commands::convertToEuro() {
 // Back in kuna every computation uses the factor 1; the rate stays remembered for the next
 // conversion to euro.
 void Commands::convertToKuna() {
+    const RenderOnReturn rendered{m_session};
     CalcState& state = m_session.state();
     WindowModel& window = m_session.window();
     if (window.lblValutaF.text == u"kn" || !window.fraPV.shown || state.currencyLabel == u"kn") {
@@ -125,6 +127,7 @@ void Commands::convertToKuna() {
 }
 
 void Commands::chooseCurrency() {
+    const RenderOnReturn rendered{m_session};
     CalcState& state = m_session.state();
     if (state.unitBased) {
         return;
@@ -164,6 +167,7 @@ void Commands::chooseCurrency() {
 }
 
 void Commands::repriceAll() {
+    const RenderOnReturn rendered{m_session};
     CalcState& state = m_session.state();
     if (isPercentagePriced(state)) {
         repriceFee();
@@ -192,6 +196,7 @@ void Commands::repriceAll() {
 }
 
 void Commands::repricePhases() {
+    const RenderOnReturn rendered{m_session};
     CalcState& state = m_session.state();
     double total = 0.0;
     for (int i = 0; i < state.phaseCount; ++i) {

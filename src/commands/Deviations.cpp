@@ -9,6 +9,7 @@ namespace vesk {
 using namespace Qt::Literals::StringLiterals;
 
 void Commands::openDeviations() {
+    const RenderOnReturn rendered{m_session};
     CalcState& state = m_session.state();
     if (state.unitBased || state.supervision) {
         return;
@@ -37,6 +38,7 @@ void Commands::openDeviations() {
 // chosen again, so the recomputed norm hours are spread over the phases. A cancelled
 // dialog changed nothing and chooses nothing.
 void Commands::runDeviations() {
+    const RenderOnReturn rendered{m_session};
     CalcState& state = m_session.state();
     const PriceVariant chosen = state.selectedVariant;
     DeviationsDialog dialog(m_session, m_env.help);

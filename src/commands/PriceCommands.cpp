@@ -27,6 +27,7 @@ void Commands::showHourPrice(const QString& text) {
 // A refused entry asks again. The accepted one is persisted as typed unless the store would
 // read that text back as another number (a decimal point reads as a thousands separator).
 void Commands::setStandardHourPrice() {
+    const RenderOnReturn rendered{m_session};
     CalcState& state = m_session.state();
     PositionedBoxes& boxes = m_session.boxes();
     for (;;) {
@@ -69,6 +70,7 @@ void Commands::setStandardHourPrice() {
 }
 
 void Commands::setVatRate() {
+    const RenderOnReturn rendered{m_session};
     CalcState& state = m_session.state();
     PositionedBoxes& boxes = m_session.boxes();
     for (;;) {
@@ -106,6 +108,7 @@ void Commands::setVatRate() {
 // A negative price would turn every amount negative; it is refused like any other
 // unreadable entry, and the command ends.
 void Commands::setOneOffHourPrice() {
+    const RenderOnReturn rendered{m_session};
     CalcState& state = m_session.state();
     PositionedBoxes& boxes = m_session.boxes();
     boxes.setCaptions(kAskCaptions);

@@ -44,6 +44,7 @@ Commands::Commands(CalcSession& session, CommandsEnvironment environment)
     , m_env(std::move(environment)) {}
 
 void Commands::runToolbarCommand(int index) {
+    const RenderOnReturn rendered{m_session};
     if (index < 0 || index >= kToolbarCommands) {
         return;
     }
@@ -52,7 +53,6 @@ void Commands::runToolbarCommand(int index) {
     boxes.setPressedButton(index);
     dispatch(index);
     boxes.setPressedButton(before);
-    m_session.render();
 }
 
 void Commands::dispatch(int index) {
@@ -132,6 +132,7 @@ void Commands::dispatch(int index) {
 }
 
 bool Commands::runMenuItem(QStringView name) {
+    const RenderOnReturn rendered{m_session};
     for (const MenuPress& press : kMenuPresses) {
         if (is(name, press.item)) {
             runToolbarCommand(press.button);
@@ -154,11 +155,11 @@ bool Commands::runMenuItem(QStringView name) {
     } else {
         return false;
     }
-    m_session.render();
     return true;
 }
 
 void Commands::menuOpened(QStringView name) {
+    const RenderOnReturn rendered{m_session};
     if (name == u"mnuO" || name == u"mnuP") {
         m_session.state().helpTopic.clear();
     }

@@ -1,0 +1,187 @@
+#pragma once
+
+#include "ScriptedBoxes.h"
+#include "catalogue/CalcSession.h"
+#include "catalogue/Catalogue.h"
+#include "commands/Commands.h"
+#include "commands/DeviationsDialog.h"
+#include "engine/NumberFormat.h"
+#include "model/DesignGeometry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
+// A calculation session with the commands over it, at the window's designed geometry, in a
+// program folder of its own; the world around it recorded by fakes.
+namespace vesk::testing_support {
+
+using namespace Qt::Literals::StringLiterals;
+
+struct FakeDesktop final : Desktop {
+    std::vector<QString> opened;
+    std::vector<QString> started;
+    bool starts = true;
+
+    bool openFile(const QString& path) override {
+        opened.push_back(path);
+        return true;
+    }
+    bool openUrl(const QString& url) override {
+        opened.push_back(url);
+        return true;
+    }
+    bool startProgram(const QString& program, const QStringList&) override {
+        started.push_back(program);
+        return starts;
+    }
+};
+
+struct FakeHelp final : HelpViewer {
+    std::vector<std::pair<QString, QString>> opened; // path, topic
+    int closeAllCount = 0;
+    bool opens = true;
+
+    bool openHelpFile(const QString& path, const QString& topic) override {
+        opened.emplace_back(path, topic);
+        return opens;
+    }
+    void closeAll() override { ++closeAllCount; }
+};
+
+struct FakeSettings final : SettingsWriter {
+    QStringList hourPrices;
+    std::vector<double> vatRates;
+
+    void writeStandardHourPrice(const QString& typed) override { hourPrices.append(typed); }
+    void writeVatRate(double percent) override { vatRates.push_back(percent); }
+};
+
+// The window's width goes into the geometry the boxes are placed by, as the real one would.
+struct FakeWindow final : WindowControl {
+    explicit FakeWindow(DesignGeometry& geometry)
+        : m_geometry(geometry) {}
+
+    int screen = 15360;
+    bool flat = false;
+    int regionRestores = 0;
+    std::vector<double> widths;
+    int closes = 0;
+
+    int screenWidth() const override { return screen; }
+    int phaseFrameLeft() const override { return 5100; }
+    bool flatButtons() const override { return flat; }
+    void restoreButtonRegions() override { ++regionRestores; }
+    void setWindowWidth(double width) override {
+        widths.push_back(width);
+        WindowRect rect{m_geometry.windowLeft(), m_geometry.windowTop(), static_cast<int>(width),
+                        m_geometry.windowHeight()};
+        m_geometry.setWindow(rect);
+    }
+    void closeWindow() override { ++closes; }
+
+private:
+    DesignGeometry& m_geometry;
+};
+
+// Plays the user's part in the modal dialog.
+struct ScriptedDeviations final : DeviationsRunner {
+    std::function<void(DeviationsDialog&)> script;
+    int runs = 0;
+
+    void run(DeviationsDialog& dialog) override {
+        ++runs;
+        if (script) {
+            script(dialog);
+        }
+    }
+};
+
+struct FixedClock final : Clock {
+    QDate today() const override { return {2024, 3, 15}; }
+};
+
+struct FakePrint final : PrintCommands {
+    int prints = 0;
+    std::vector<bool> snapshots; // store?
+
+    void printCalculation() override { ++prints; }
+    void takeWindowSnapshot(bool store) override { snapshots.push_back(store); }
+};
+
+struct Desk {
+    ScriptedBoxes boxes;
+    DesignGeometry geometry;
+    CalcSession session{boxes, geometry};
+    QTemporaryDir folder;
+    FakeDesktop desktop;
+    FakeHelp help;
+    FakeSettings settings;
+    FakeWindow window{geometry};
+    ScriptedDeviations deviations;
+    FixedClock clock;
+    FakePrint print;
+    Commands commands{session, CommandsEnvironment{folder.path(),
+                                                   {},
+                                                   desktop,
+                                                   help,
+                                                   settings,
+                                                   window,
+                                                   deviations,
+                                                   clock,
+                                                   u"1.0.0"_s,
+                                                   &print}};
+
+    CalcState& state() { return session.state(); }
+    WindowModel& view() { return session.window(); }
+
+    // A menu entry by its plain path: "Arhitekti/Projekti zgrada".
+    void choose(const QString& plainPath) {
+        const ServiceSpec* row = findMenuEntryPlain(plainPath);
+        ASSERT_NE(row, nullptr) << plainPath.toStdString();
+        session.chooseMenuEntry(row->menuPath, row->menuCaption);
+    }
+    void type(const QString& digits) { session.editInput(digits); }
+    // Chooses the service, types the value and clicks category k (1..6) or, for a service
+    // without categories, presses the compute button.
+    void compute(const QString& plainPath, const QString& value, int category = 0) {
+        choose(plainPath);
+        type(value);
+        if (category > 0) {
+            session.categoryClicked(category - 1);
+        } else {
+            commands.runToolbarCommand(0);
+        }
+    }
+    // A file of the program folder, with its folders.
+    void supply(const QString& relativePath) {
+        const QString path = QDir(folder.path()).filePath(relativePath);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+
+    const BoxRequest& lastMessage() {
+        static const BoxRequest none;
+        return boxes.messages().empty() ? none : boxes.messages().back();
+    }
+    const TextRequest& lastText() {
+        static const TextRequest none;
+        return boxes.texts().empty() ? none : boxes.texts().back();
+    }
+    BoxPoint lastMessagePoint() { return {lastMessage().x, lastMessage().y}; }
+    BoxPoint below(int button) { return belowButton(geometry, button); }
+};
+
+struct CommandsTest : ::testing::Test, Desk {};
+
+inline const QString kBadEntry = u" Ne može"_s;
+inline const QString kNoNormHours = u" Nema norma sati"_s;
+inline const QString kFileMissing = u" Datoteke nema"_s;
+
+} // namespace vesk::testing_support

@@ -1,0 +1,319 @@
+#include "CommandsFixture.h"
+#include "engine/Rounding.h"
+
+namespace vesk::testing_support {
+namespace {
+
+const QString kBuilding = u"Arhitekti/Projekti zgrada"_s;
+const QString kConsulting = u"Nadzor i savjet/Savjetovanje/Arhitekti"_s;
+const QString kGeneralPlan = u"Prost. plan/GUP"_s;
+const QString kRateTitle = u" Unos novog tečaja"_s;
+const QString kPriceTitle = u" Unos cijene norma sata"_s;
+const QString kOneOffTitle = u" Unos cijene norma sata - na mah"_s;
+const QString kVatTitle = u" Unos stope poreza"_s;
+const QStringList kAskCaptions{u"U redu"_s, u"Odustajem"_s};
+
+// Every phase amount is its norm hours times the price, as shown.
+void expectPhasesPricedAt(Desk& desk, double price) {
+    for (int i = 0; i < desk.state().phaseCount; ++i) {
+        const PhaseRow& phase = desk.state().phases[static_cast<size_t>(i)];
+        EXPECT_EQ(phase.amountChosen.text(),
+                  formatNumber(phase.ns.orZero() * price, NumberPattern::Cents))
+            << "phase " << i;
+    }
+}
+
+TEST_F(CommandsTest, EuroRoundTripOfABuildingDesign) {
+    compute(kBuilding, u"1500000"_s, 2);
+    commands.runToolbarCommand(5);
+    const QString kunaPhase = view().phaseRows[4].lblNs.text;
+
+    commands.runToolbarCommand(2);
+    EXPECT_EQ(view().txtPV.text, u"200.000"_s);
+    EXPECT_EQ(view().lblKurs.text, u"7,50"_s);
+    EXPECT_DOUBLE_EQ(state().kunaFactor, 7.5);
+    EXPECT_DOUBLE_EQ(state().hourPrice, 13.33);
+    EXPECT_EQ(view().lblcNs.text, u"13,33"_s);
+    EXPECT_EQ(view().lblOkvir.text, u"20.000  do  20.000.000"_s);
+    EXPECT_EQ(view().lblValuta.text, u"€"_s);
+    EXPECT_EQ(view().lblValutaF.text, u"€"_s);
+    EXPECT_EQ(view().lblnNs.text, u"Ns, €"_s);
+    EXPECT_EQ(view().phaseRows[4].lblNs.text, kunaPhase) << "norm hours stay";
+    expectPhasesPricedAt(*this, 13.33);
+    EXPECT_TRUE(state().currencyConverted);
+
+    commands.runToolbarCommand(2);
+    EXPECT_EQ(view().txtPV.text, u"200.000"_s) << "a second conversion does nothing";
+
+    commands.runToolbarCommand(1);
+    EXPECT_EQ(view().txtPV.text, u"1.500.000"_s);
+    EXPECT_EQ(view().lblKurs.text, u"1"_s);
+    EXPECT_DOUBLE_EQ(state().hourPrice, 100.0);
+    EXPECT_EQ(view().lblcNs.text, u"100"_s);
+    EXPECT_EQ(view().lblnNs.text, u"Ns, kn"_s);
+    EXPECT_EQ(view().lblOkvir.text, u"150.000  do  150.000.000"_s);
+    EXPECT_EQ(view().lblValuta.text, u"kn"_s);
+    // In kuna the curves take the value as it is; the rate waits for the next conversion.
+    EXPECT_DOUBLE_EQ(state().kunaFactor, 1.0);
+    EXPECT_EQ(commands.lastEuroRate(), 7.5);
+    expectPhasesPricedAt(*this, 100.0);
+
+    commands.runToolbarCommand(2);
+    EXPECT_EQ(view().lblKurs.text, u"7,5"_s);
+    EXPECT_DOUBLE_EQ(state().kunaFactor, 7.5);
+    EXPECT_EQ(view().txtPV.text, u"200.000"_s);
+    EXPECT_EQ(boxes.boxCount(), 0);
+}
+
+// The deviations dialog computes with the factor in force, without a category click.
+TEST_F(CommandsTest, AComputationBackInKunaUsesTheFactorOne) {
+    compute(kBuilding, u"1500000"_s, 2);
+    commands.runToolbarCommand(5);
+    ASSERT_EQ(state().nsMin, 369.0);
+    commands.runToolbarCommand(2);
+    commands.runToolbarCommand(1);
+    deviations.script = [](DeviationsDialog& dialog) {
+        dialog.editRate(u"0"_s);
+        dialog.confirm();
+    };
+    commands.runDeviations();
+    EXPECT_EQ(state().nsMin, 369.0);
+    EXPECT_EQ(state().nsMax, 429);
+    EXPECT_EQ(state().selectedVariant, PriceVariant::Middle);
+}
+
+TEST_F(CommandsTest, ConversionsNeedAChosenAmount) {
+    compute(kBuilding, u"1500000"_s, 2);
+    boxes.expectMessage(u" Nema izračuna"_s);
+    commands.runToolbarCommand(2);
+    EXPECT_EQ(lastMessagePoint(), below(2));
+    EXPECT_EQ(lastMessage().text,
+              u"Pretvarati se mogu samo iznosi koje\r\nprvo odredite pa iza toga odaberete!"_s);
+    EXPECT_EQ(view().lblValuta.text, u"kn"_s);
+
+    commands.runToolbarCommand(5);
+    commands.runToolbarCommand(2);
+    commands.runToolbarCommand(11);
+    boxes.expectMessage(u" Nema izračuna"_s);
+    commands.runToolbarCommand(1);
+    EXPECT_EQ(lastMessagePoint(), below(1));
+    EXPECT_EQ(view().lblValuta.text, u"€"_s);
+}
+
+TEST_F(CommandsTest, ASpatialPlanKeepsItsUnitsInEuro) {
+    compute(kGeneralPlan, u"20000"_s);
+    commands.runToolbarCommand(4);
+    const QString range = view().lblOkvir.text;
+    commands.runToolbarCommand(2);
+    EXPECT_EQ(view().txtPV.text, u"20.000"_s);
+    EXPECT_EQ(view().lblValuta.text, u"o.j."_s);
+    EXPECT_EQ(view().lblOkvir.text, range);
+    EXPECT_EQ(view().lblValutaF.text, u"€"_s);
+    EXPECT_EQ(view().lblcNs.text, u"13,33"_s);
+    const WindowModel converted = view();
+    commands.runToolbarCommand(2);
+    EXPECT_EQ(view(), converted);
+
+    commands.runToolbarCommand(1);
+    EXPECT_EQ(view().txtPV.text, u"20.000"_s);
+    EXPECT_EQ(view().lblValuta.text, u"o.j."_s);
+    EXPECT_EQ(view().lblcNs.text, u"100"_s);
+}
+
+TEST_F(CommandsTest, AChosenRateCountsTheNextValueInThatCurrency) {
+    compute(kBuilding, u"1500000"_s, 2);
+    boxes.expectText(kRateTitle, u"7,545"_s);
+    EXPECT_TRUE(commands.runMenuItem(u"mnuOtecaj"));
+    const TextRequest& box = lastText();
+    EXPECT_EQ(box.prompt,
+              u"Odustajanje ne mijenja polazni tečaj, 1 € = 7,5 Kn.\rUnesite tečaj valute koju "
+              u"želite!\rTečaj se unosi za 1 € (valutnu jedinicu), a ne za 100. Novim "
+              u"pokretanjem vraća se vaš standardni tečaj.\rOgledni primjer unosa tečaja: 1 v.j. "
+              u"= x [kn]. Za €, to je:"_s);
+    EXPECT_EQ(box.proposed, u"7,545"_s);
+    EXPECT_EQ(box.captions, kAskCaptions);
+    EXPECT_EQ((BoxPoint{box.x, box.y}), thirdAcross(geometry));
+    EXPECT_EQ(view().lblKurs.text, u"7,545"_s);
+    EXPECT_FALSE(view().fraPV.shown) << "the calculation starts again";
+    EXPECT_EQ(view().lblSlijed.text, u"ODABERITE VRSTU USLUGE"_s);
+
+    compute(kBuilding, u"200000"_s, 2);
+    EXPECT_EQ(state().nsMin, 371.0); // the curves at 1 509 000 kn
+    EXPECT_EQ(state().nsMax, 431);
+
+    // Converting to euro keeps the value that is in euro already.
+    commands.runToolbarCommand(5);
+    commands.runToolbarCommand(2);
+    EXPECT_EQ(view().txtPV.text, u"200.000"_s);
+    EXPECT_EQ(view().lblKurs.text, u"7,545"_s);
+    EXPECT_EQ(view().lblOkvir.text, u"19.881  do  19.880.716"_s);
+    EXPECT_DOUBLE_EQ(state().hourPrice, roundHalfEven(100 / 7.545, 2));
+}
+
+TEST_F(CommandsTest, ARefusedRateIsAskedAgain) {
+    for (const char* answer : {"sedam", "-7,5"}) {
+        boxes.expectText(kRateTitle, QString::fromUtf8(answer));
+        boxes.expectMessage(kBadEntry);
+    }
+    boxes.expectText(kRateTitle, std::nullopt);
+    commands.clickExchangeRate();
+    EXPECT_EQ(lastMessagePoint(), (BoxPoint{geometry.buttonLeft(15), 2100 + 1000}));
+    EXPECT_EQ(view().lblKurs.text, u"1"_s);
+
+    compute(kGeneralPlan, u"20000"_s);
+    commands.clickExchangeRate(); // a spatial plan asks nothing
+    EXPECT_TRUE(view().fraPV.shown);
+}
+
+TEST_F(CommandsTest, StandardPriceIsPersistedAsTypedAndAppliesAtOnce) {
+    compute(kBuilding, u"1500000"_s, 2);
+    commands.runToolbarCommand(5);
+    const QString amount = view().lblOdabir.text;
+    boxes.expectText(kPriceTitle, u"150"_s);
+    boxes.expectMessage(u" Upis u registar"_s);
+    EXPECT_TRUE(commands.runMenuItem(u"mnuONs"));
+
+    const TextRequest& box = lastText();
+    EXPECT_EQ(box.prompt,
+              u"Odustajanje ostavlja postojeću cijenu norma sata.\rCijena sata rada je vaš "
+              u"izračun, a unosite ga kao cijeli broj, bez decimala. Sadašnja je 100 kn\r"
+              u"Ogledni primjer unosa cijene sata je:"_s);
+    EXPECT_EQ(box.proposed, u"120"_s);
+    EXPECT_EQ(box.captions, kAskCaptions);
+    EXPECT_EQ((BoxPoint{box.x, box.y}), thirdAcross(geometry));
+    EXPECT_EQ(lastMessage().text, u"Cijena norma sate je 150 kn i primjenjuje se odmah."_s);
+    EXPECT_EQ(lastMessage().captions, QStringList{u"&U &redu"_s});
+    EXPECT_EQ(lastMessagePoint(), thirdAcross(geometry));
+
+    EXPECT_EQ(view().lblcNs.text, u"150"_s);
+    EXPECT_EQ(state().standardHourPrice, 150);
+    EXPECT_EQ(settings.hourPrices, QStringList{u"150"_s});
+    EXPECT_EQ(view().lblOdabir.text, amount) << "the amounts on display stay";
+    commands.runToolbarCommand(5);
+    expectPhasesPricedAt(*this, 150.0);
+}
+
+struct PriceCase {
+    const char* name;
+    std::vector<const char*> refused; // asked again after each
+    std::optional<const char*> answer;
+    const char* shown;
+    int standard;
+    const char* persisted; // nullptr: nothing written
+};
+
+class StandardPriceTest : public ::testing::TestWithParam<PriceCase>, public Desk {};
+
+TEST_P(StandardPriceTest, AcceptsAWholeSixteenBitPrice) {
+    const PriceCase& c = GetParam();
+    for (const char* answer : c.refused) {
+        boxes.expectText(kPriceTitle, QString::fromUtf8(answer));
+        boxes.expectMessage(kBadEntry);
+    }
+    boxes.expectText(kPriceTitle,
+                     c.answer ? std::optional(QString::fromUtf8(*c.answer)) : std::nullopt);
+    if (c.persisted != nullptr) {
+        boxes.expectMessage(u" Upis u registar"_s);
+    }
+    commands.setStandardHourPrice();
+    EXPECT_EQ(view().lblcNs.text, QString::fromUtf8(c.shown));
+    EXPECT_EQ(state().standardHourPrice, c.standard);
+    EXPECT_EQ(settings.hourPrices,
+              c.persisted == nullptr ? QStringList{} : QStringList{QString::fromUtf8(c.persisted)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, StandardPriceTest,
+    ::testing::Values(PriceCase{"HalfToEven", {}, "120,5", "120,5", 120, "120,5"},
+                      PriceCase{"RoundsUp", {}, "120,6", "120,6", 121, "120,6"},
+                      PriceCase{"DecimalPoint", {}, "120.5", "120.5", 120, "120,5"},
+                      PriceCase{"Grouped", {}, "1.500", "1.500", 1500, "1.500"},
+                      PriceCase{"Largest", {}, "32767", "32767", 32767, "32767"},
+                      PriceCase{"RefusedThenTaken", {"32768", "-5", "sto"}, "90", "90", 90, "90"},
+                      PriceCase{"Zero", {}, "0", "100", 100, nullptr},
+                      PriceCase{"Cancelled", {"abc"}, std::nullopt, "100", 100, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommandsTest, TaxRateAcceptsZeroAndAsksAgainAfterANegativeOne) {
+    boxes.expectText(kVatTitle, u"-1"_s);
+    boxes.expectMessage(kBadEntry);
+    boxes.expectText(kVatTitle, u"0"_s);
+    boxes.expectMessage(u" Upis u registar"_s);
+    EXPECT_TRUE(commands.runMenuItem(u"mnuOStopa"));
+    EXPECT_EQ(state().vatRate, 0.0);
+    EXPECT_EQ(settings.vatRates, std::vector<double>{0.0});
+    EXPECT_EQ(lastMessage().text,
+              u"Stopa poreza na dodanu vrijednost je 0 % i primjenjuje se odmah."_s);
+    EXPECT_EQ(boxes.texts()[0].prompt,
+              u"Odustajanje ostavlja postojeću stopu poreza.\rStopa se unosi kao cijeli broj, "
+              u"ev. s jednom decimalom. Sadašnja stopa je 25 %\rOgledni primjer unosa stope "
+              u"je:"_s);
+
+    boxes.expectText(kVatTitle, u"12,5"_s);
+    boxes.expectMessage(u" Upis u registar"_s);
+    commands.setVatRate();
+    EXPECT_EQ(state().vatRate, 12.5);
+    EXPECT_TRUE(lastText().prompt.contains(u"Sadašnja stopa je 0 %"_s));
+    boxes.expectText(kVatTitle, std::nullopt);
+    commands.setVatRate();
+    EXPECT_EQ(state().vatRate, 12.5);
+}
+
+TEST_F(CommandsTest, OneOffPriceBeforeAComputationChangesOnlyThePriceBox) {
+    boxes.expectText(kOneOffTitle, u"150"_s);
+    commands.clickHourPrice();
+    EXPECT_EQ(view().lblcNs.text, u"150"_s);
+    EXPECT_DOUBLE_EQ(state().hourPrice, 150.0);
+    EXPECT_EQ(state().standardHourPrice, 100);
+    EXPECT_TRUE(settings.hourPrices.isEmpty());
+    EXPECT_EQ(lastText().proposed, u"100"_s);
+    EXPECT_EQ((BoxPoint{lastText().x, lastText().y}), thirdAcross(geometry));
+}
+
+TEST_F(CommandsTest, OneOffPriceRepricesTheCalculation) {
+    compute(kBuilding, u"1500000"_s, 2);
+    commands.runToolbarCommand(5);
+    boxes.expectText(kOneOffTitle, u"120,5"_s);
+    EXPECT_TRUE(commands.runMenuItem(u"mnuOC1"));
+    expectPhasesPricedAt(*this, 120.5);
+    EXPECT_EQ(view().phaseRows[0].lblFc.text,
+              formatNumber(roundHalfEven(3 * 120.5 * state().nsMin / 100), NumberPattern::Cents));
+
+    for (const char* answer : {"sto", "-10"}) {
+        boxes.expectText(kOneOffTitle, QString::fromUtf8(answer));
+        boxes.expectMessage(kBadEntry);
+        commands.clickHourPrice();
+        EXPECT_EQ(lastMessagePoint(), (BoxPoint{1200, 2100 + 360}));
+        EXPECT_EQ(view().lblcNs.text, u"120,5"_s);
+    }
+    // Back in kuna the standard price returns.
+    commands.runToolbarCommand(2);
+    commands.runToolbarCommand(1);
+    EXPECT_EQ(view().lblcNs.text, u"100"_s);
+}
+
+TEST_F(CommandsTest, OneOffPriceLeavesAnElectricalConsultingFee) {
+    compute(u"Nadzor i savjet/Savjetovanje/Elektroinženjeri"_s, u"1000000"_s);
+    ASSERT_EQ(view().lblOdabir.text, u"5.000,00"_s);
+    boxes.expectText(kOneOffTitle, u"150"_s);
+    commands.clickHourPrice();
+    EXPECT_EQ(view().lblOdabir.text, u"5.000,00"_s);
+}
+
+TEST_F(CommandsTest, ConsultingAmountCarriesTheGeneralFactorOnce) {
+    compute(kConsulting, u"500000"_s);
+    state().nsMin = 100;
+    state().nsMax = 120;
+    commands.runToolbarCommand(4);
+    boxes.expectText(u" Unos stope umanjenja norma sati svih faza"_s, u"10"_s);
+    commands.runToolbarCommand(8);
+    ASSERT_EQ(view().lblSumaNs.text, u"90"_s);
+    boxes.expectText(kOneOffTitle, u"200"_s);
+    commands.clickHourPrice();
+    EXPECT_EQ(view().lblOdabir.text, u"18.000,00"_s);
+    EXPECT_EQ(view().lblSumamin.text, u"18.000,00"_s);
+    EXPECT_EQ(view().lblSumamax.text, u"21.600,00"_s);
+}
+
+} // namespace
+} // namespace vesk::testing_support
