@@ -42,7 +42,18 @@ PriceRun::PriceRun(const PriceRequest& request, const CliSettings& settings)
     : m_request(request)
     , m_settings(settings)
     , m_session(m_boxes, m_geometry, settings.standardHourPrice,
-                request.vatRate.value_or(settings.vatRate)) {}
+                request.vatRate.value_or(settings.vatRate))
+    , m_world(m_geometry, settings.stamp.today)
+    , m_deviations(request.deviation.value_or(QString()), request.reduce)
+    , m_commands(m_session, CommandsEnvironment{{},
+                                                {},
+                                                m_world,
+                                                m_world,
+                                                m_world,
+                                                m_world,
+                                                m_deviations,
+                                                m_world,
+                                                settings.stamp.version}) {}
 
 std::optional<RunEnd> PriceRun::run() {
     using Step = std::optional<RunEnd> (PriceRun::*)();
@@ -79,6 +90,14 @@ void PriceRun::showAll(const ComputeResult& result) {
     m_session.render();
 }
 
+template <typename Command>
+std::optional<RunEnd> PriceRun::answered(const QString& answer, Command run) {
+    m_boxes.queueAnswer(answer);
+    run();
+    m_boxes.clearAnswers();
+    return refusalSinceLastLook(u"Refused"_s);
+}
+
 QString PriceRun::serviceName() const {
     return m_request.service;
 }
@@ -87,7 +106,7 @@ std::optional<RunEnd> PriceRun::chooseRate() {
     if (!m_request.rate) {
         return std::nullopt;
     }
-    return usage(u"--rate needs the currency command, which this build does not have yet"_s);
+    return answered(*m_request.rate, [this] { m_commands.runMenuItem(u"mnuOtecaj"); });
 }
 
 std::optional<RunEnd> PriceRun::chooseService() {
@@ -152,7 +171,7 @@ std::optional<RunEnd> PriceRun::compute() {
     if (m_request.category != 0 || m_request.scale != 0) {
         return usage(serviceName() + u" is priced without a category or a scale"_s);
     }
-    m_session.computeCommand();
+    m_commands.runToolbarCommand(0);
     return refusalSinceLastLook(QString::fromLatin1(outcomeName(Outcome::FormulaRefused)));
 }
 
@@ -195,14 +214,22 @@ std::optional<RunEnd> PriceRun::applyDeviation() {
     if (!m_request.deviation) {
         return std::nullopt;
     }
-    return usage(u"--deviation needs the deviations dialog, which this build does not have yet"_s);
+    // Button 7 offers the dialog to every service but the plans and supervision; the help
+    // file it opens beside the dialog has no part in a run without a window.
+    const CalcState& state = m_session.state();
+    if (state.unitBased || state.supervision) {
+        return usage(serviceName() + u" takes no deviation"_s);
+    }
+    m_commands.runDeviations();
+    m_session.render();
+    return refusalSinceLastLook(u"Refused"_s);
 }
 
 std::optional<RunEnd> PriceRun::setHourPrice() {
     if (!m_request.hourPrice) {
         return std::nullopt;
     }
-    return usage(u"--hour-price needs the price command, which this build does not have yet"_s);
+    return answered(*m_request.hourPrice, [this] { m_commands.runMenuItem(u"mnuOC1"); });
 }
 
 // A click on the lower total, the chosen amount or the upper total of the price strip.
@@ -251,11 +278,13 @@ std::optional<RunEnd> PriceRun::excludePhases() {
 }
 
 std::optional<RunEnd> PriceRun::changeGenerally() {
-    if (!m_request.decrease && !m_request.increase) {
-        return std::nullopt;
+    if (m_request.decrease) {
+        return answered(*m_request.decrease, [this] { m_commands.runToolbarCommand(8); });
     }
-    return usage(u"--decrease and --increase need the adjustment commands, which this build "
-                 u"does not have yet"_s);
+    if (m_request.increase) {
+        return answered(*m_request.increase, [this] { m_commands.runToolbarCommand(9); });
+    }
+    return std::nullopt;
 }
 
 // What the store command writes, to the file asked for instead of into "Ispisi".

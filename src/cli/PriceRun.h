@@ -1,11 +1,14 @@
 #pragma once
 
 #include "CliBoxes.h"
+#include "CliDeviations.h"
 #include "CliSettings.h"
+#include "HeadlessWorld.h"
 #include "PriceOptions.h"
 #include "PriceRequest.h"
 #include "Refusal.h"
 #include "catalogue/CalcSession.h"
+#include "commands/Commands.h"
 #include "model/DesignGeometry.h"
 
 #include <QString>
@@ -50,6 +53,8 @@ private:
     // The first refusal among the boxes shown since the last look.
     std::optional<RunEnd> refusalSinceLastLook(const QString& otherErrorName);
     void showAll(const ComputeResult& result);
+    // Runs a command that asks for one entry, with `answer` typed into its box.
+    template <typename Command> std::optional<RunEnd> answered(const QString& answer, Command run);
     QString serviceName() const;
 
     const PriceRequest& m_request;
@@ -57,6 +62,9 @@ private:
     CliBoxes m_boxes;
     DesignGeometry m_geometry;
     CalcSession m_session;
+    HeadlessWorld m_world;
+    CliDeviations m_deviations;
+    Commands m_commands;
     std::size_t m_boxesSeen = 0;
 };
 

@@ -159,19 +159,56 @@ const GoldenCase kReports[] = {
     {"report-zgrade-middle", {u"price"_s, u"--supervision"_s, u"zgrade"_s, u"--value"_s, u"1000000"_s, u"--category"_s, u"III"_s, u"--variant"_s, u"middle"_s, u"--report"_s, u"{report}"_s, u"--json"_s}, kPriced},
 };
 
+const GoldenCase kAdjustments[] = {
+    // Deviation 40 reduced: factor 0,6 gives 183 and 231; the middle variant again: 206 Ns.
+    {"deviation-avisoko-40-reduce-middle", {u"price"_s, u"--service"_s, u"Avisoko"_s, u"--value"_s, u"1000000"_s, u"--category"_s, u"III"_s, u"--deviation"_s, u"40"_s, u"--reduce"_s, u"--variant"_s, u"middle"_s, u"--json"_s}, kPriced},
+    // 80 reduced: factor 0,2 gives 61 and 77; 0: factor 1, and the note records 0 %.
+    {"deviation-avisoko-80-reduce", {u"price"_s, u"--service"_s, u"Avisoko"_s, u"--value"_s, u"1000000"_s, u"--category"_s, u"III"_s, u"--deviation"_s, u"80"_s, u"--reduce"_s, u"--json"_s}, kPriced},
+    {"deviation-avisoko-0-text", {u"price"_s, u"--service"_s, u"Avisoko"_s, u"--value"_s, u"1000000"_s, u"--category"_s, u"III"_s, u"--deviation"_s, u"0"_s, u"--variant"_s, u"lowest"_s}, kPriced},
+    {"deviation-avisoko-81", {u"price"_s, u"--service"_s, u"Avisoko"_s, u"--value"_s, u"1000000"_s, u"--category"_s, u"III"_s, u"--deviation"_s, u"81"_s, u"--json"_s}, kRefused},
+    // Gkons II at 1,15: 161 and 205; the highest 205 raised by 5 %: 214 Ns, 21 400,00.
+    {"deviation-gkons-15-highest-increase-5-text", {u"price"_s, u"--service"_s, u"Gkons"_s, u"--value"_s, u"1000000"_s, u"--category"_s, u"II"_s, u"--deviation"_s, u"15"_s, u"--variant"_s, u"highest"_s, u"--increase"_s, u"5"_s}, kPriced},
+    // 150 an hour: the lower phase amounts 1 372 (1 372,5 to even) ... 45 748; middle 51 600.
+    {"hourprice-avisoko-150-middle", {u"price"_s, u"--service"_s, u"Avisoko"_s, u"--value"_s, u"1000000"_s, u"--category"_s, u"III"_s, u"--hour-price"_s, u"150"_s, u"--variant"_s, u"middle"_s, u"--json"_s}, kPriced},
+    {"hourprice-avisoko-abc", {u"price"_s, u"--service"_s, u"Avisoko"_s, u"--value"_s, u"1000000"_s, u"--category"_s, u"III"_s, u"--hour-price"_s, u"abc"_s, u"--json"_s}, kRefused},
+    // The fee of KonzE does not depend on the price.
+    {"hourprice-konze-150", {u"price"_s, u"--service"_s, u"KonzE"_s, u"--value"_s, u"1000000"_s, u"--hour-price"_s, u"150"_s, u"--json"_s}, kPriced},
+    // 344 Ns less 10 %: 309 Ns, 30 900,00; 50 % is accepted, 51 refused; -5 raises without a note.
+    {"decrease-avisoko-middle-10", {u"price"_s, u"--service"_s, u"Avisoko"_s, u"--value"_s, u"1000000"_s, u"--category"_s, u"III"_s, u"--variant"_s, u"middle"_s, u"--decrease"_s, u"10"_s, u"--json"_s}, kPriced},
+    {"decrease-avisoko-middle-50-text", {u"price"_s, u"--service"_s, u"Avisoko"_s, u"--value"_s, u"1000000"_s, u"--category"_s, u"III"_s, u"--variant"_s, u"middle"_s, u"--decrease"_s, u"50"_s}, kPriced},
+    {"decrease-avisoko-middle-51", {u"price"_s, u"--service"_s, u"Avisoko"_s, u"--value"_s, u"1000000"_s, u"--category"_s, u"III"_s, u"--variant"_s, u"middle"_s, u"--decrease"_s, u"51"_s, u"--json"_s}, kRefused},
+    {"decrease-avisoko-middle-minus-5-text", {u"price"_s, u"--service"_s, u"Avisoko"_s, u"--value"_s, u"1000000"_s, u"--category"_s, u"III"_s, u"--variant"_s, u"middle"_s, u"--decrease"_s, u"-5"_s}, kPriced},
+    {"decrease-avisoko-nochoice", {u"price"_s, u"--service"_s, u"Avisoko"_s, u"--value"_s, u"1000000"_s, u"--category"_s, u"III"_s, u"--decrease"_s, u"10"_s, u"--json"_s}, kRefused},
+    // KonzA lowest at 21 Ns less 10 %: 19 Ns; zgrade middle 168 Ns plus 10 %: 185 Ns.
+    {"decrease-konza-lowest-10", {u"price"_s, u"--service"_s, u"KonzA"_s, u"--value"_s, u"500000"_s, u"--variant"_s, u"lowest"_s, u"--decrease"_s, u"10"_s, u"--json"_s}, kPriced},
+    {"increase-zgrade-middle-10", {u"price"_s, u"--supervision"_s, u"zgrade"_s, u"--value"_s, u"1000000"_s, u"--category"_s, u"III"_s, u"--variant"_s, u"middle"_s, u"--increase"_s, u"10"_s, u"--json"_s}, kPriced},
+    // The fee of 370 000 at 0,9: 25 441,00 over the phases.
+    {"decrease-einst-10-text", {u"price"_s, u"--service"_s, u"Einst"_s, u"--value"_s, u"370000"_s, u"--category"_s, u"I"_s, u"--decrease"_s, u"10"_s}, kPriced},
+    // 200 000 at 7,5 kn prices 1 500 000 kn: 429 and 536; at 7,545 it prices 1 509 000 kn.
+    {"rate-7,5-avisoko-200000", {u"price"_s, u"--rate"_s, u"7,5"_s, u"--service"_s, u"Avisoko"_s, u"--value"_s, u"200000"_s, u"--category"_s, u"III"_s, u"--json"_s}, kPriced},
+    {"rate-7,545-avisoko-200000", {u"price"_s, u"--rate"_s, u"7,545"_s, u"--service"_s, u"Avisoko"_s, u"--value"_s, u"200000"_s, u"--category"_s, u"III"_s, u"--json"_s}, kPriced},
+    // The KonzE brackets follow the value in kuna: 53 774 at 7,5 is 403 305 kn (0,5 %),
+    // 53 773 is 403 297,5 kn (0,64 %).
+    {"rate-7,5-konze-53774", {u"price"_s, u"--rate"_s, u"7,5"_s, u"--service"_s, u"KonzE"_s, u"--value"_s, u"53774"_s, u"--json"_s}, kPriced},
+    {"rate-7,5-konze-53773", {u"price"_s, u"--rate"_s, u"7,5"_s, u"--service"_s, u"KonzE"_s, u"--value"_s, u"53773"_s, u"--json"_s}, kPriced},
+    {"rate-abc", {u"price"_s, u"--rate"_s, u"abc"_s, u"--service"_s, u"KonzE"_s, u"--value"_s, u"53774"_s, u"--json"_s}, kRefused},
+    {"report-avisoko-deviation-decrease", {u"price"_s, u"--service"_s, u"Avisoko"_s, u"--value"_s, u"1000000"_s, u"--category"_s, u"III"_s, u"--deviation"_s, u"40"_s, u"--reduce"_s, u"--variant"_s, u"highest"_s, u"--exclude"_s, u"2"_s, u"--decrease"_s, u"10"_s, u"--vat"_s, u"12,5"_s, u"--report"_s, u"{report}"_s, u"--json"_s}, kPriced},
+};
+
 const GoldenCase kListsAndBatches[] = {
     {"services", {u"services"_s}, kPriced},
     {"services-json", {u"services"_s, u"--json"_s}, kPriced},
     // A row per family, a refused row and bad rows among good ones; CR LF and quoted fields.
     {"batch-mixed", {u"batch"_s, u"{data}/batch-mixed-input.csv"_s}, kRefused},
     {"batch-stdin", {u"batch"_s, u"-"_s}, kPriced, "batch-stdin-input.csv"},
+    {"batch-adjustments", {u"batch"_s, u"{data}/batch-adjustments-input.csv"_s}, kRefused},
 };
 // clang-format on
 
 std::string caseName(const ::testing::TestParamInfo<GoldenCase>& info) {
     std::string name = info.param.name;
     for (char& ch : name) {
-        ch = ch == '-' ? '_' : ch;
+        ch = (ch == '-' || ch == ',') ? '_' : ch;
     }
     return name;
 }
@@ -182,6 +219,7 @@ INSTANTIATE_TEST_SUITE_P(SupervisionAndFees, CliGolden, ::testing::ValuesIn(kSup
                          caseName);
 INSTANTIATE_TEST_SUITE_P(Refusals, CliGolden, ::testing::ValuesIn(kRefusals), caseName);
 INSTANTIATE_TEST_SUITE_P(Reports, CliGolden, ::testing::ValuesIn(kReports), caseName);
+INSTANTIATE_TEST_SUITE_P(Adjustments, CliGolden, ::testing::ValuesIn(kAdjustments), caseName);
 INSTANTIATE_TEST_SUITE_P(ListsAndBatches, CliGolden, ::testing::ValuesIn(kListsAndBatches),
                          caseName);
 

@@ -60,6 +60,8 @@ const UsageCase kCases[] = {
     {"phase of supervision", {u"price"_s, u"--supervision"_s, u"zgrade"_s, u"--value"_s, u"1000000"_s, u"--category"_s, u"I"_s, u"--exclude"_s, u"1"_s}, "zgrade has no phases"},
     {"bad vat", {u"price"_s, u"--service"_s, u"KonzA"_s, u"--vat"_s, u"-5"_s}, "--vat takes a rate in percent: 25, 12,5"},
     {"signed deviation", {u"price"_s, u"--service"_s, u"Avisoko"_s, u"--deviation"_s, u"-40"_s}, "--deviation takes a whole percent without a sign: 40"},
+    {"deviation of supervision", {u"price"_s, u"--supervision"_s, u"zgrade"_s, u"--value"_s, u"1000000"_s, u"--category"_s, u"III"_s, u"--deviation"_s, u"10"_s}, "zgrade takes no deviation"},
+    {"deviation of a plan", {u"price"_s, u"--service"_s, u"PDPU"_s, u"--value"_s, u"2000"_s, u"--deviation"_s, u"10"_s}, "PDPU takes no deviation"},
     {"reduce alone", {u"price"_s, u"--service"_s, u"Avisoko"_s, u"--reduce"_s}, "--reduce goes with --deviation"},
     {"decrease and increase", {u"price"_s, u"--service"_s, u"Avisoko"_s, u"--decrease"_s, u"5"_s, u"--increase"_s, u"5"_s}, "give --decrease or --increase, not both"},
     {"unknown option", {u"price"_s, u"--service"_s, u"Avisoko"_s, u"--categroy"_s, u"I"_s}, "unknown option --categroy"},
