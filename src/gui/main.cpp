@@ -1,24 +1,18 @@
 #include "gui/about/AboutDialog.h"
+#include "gui/platform/ApplicationSetup.h"
 #include "gui/platform/QtDesktop.h"
-#include "gui/platform/QtTranslations.h"
 #include "gui/window/MainWindow.h"
 #include "gui/window/ProgramWindow.h"
 #include "shell/ProgramVersion.h"
 #include "shell/SettingsStore.h"
 
 #include <QApplication>
-#include <QLocale>
-#include <QStyleFactory>
 
 using namespace vesk;
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Vesk"));
-    QCoreApplication::setApplicationName(QStringLiteral("Vesk"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QLocale::setDefault(QLocale(QLocale::Croatian, QLocale::Croatia));
-    installCroatianQtTexts(application);
+    prepareApplication(application);
 
     SettingsStore settings;
     QtDesktop desktop;

@@ -1,14 +1,13 @@
 // Starts the main window, prices a building design (1.500.000 kn, category II, the middle
 // amount) and writes a picture of the window to the file named on the command line.
 #include "WindowDriver.h"
+#include "gui/platform/ApplicationSetup.h"
 #include "gui/window/MainWindow.h"
 #include "gui/window/ProgramWindow.h"
 #include "shell/SettingsStore.h"
 
 #include <QApplication>
 #include <QCursor>
-#include <QLocale>
-#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -22,10 +21,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: %s PICTURE.png\n", argv[0]);
         return 2;
     }
-    QCoreApplication::setOrganizationName(QStringLiteral("Vesk"));
-    QCoreApplication::setApplicationName(QStringLiteral("Vesk"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QLocale::setDefault(QLocale(QLocale::Croatian, QLocale::Croatia));
+    prepareApplication(application);
     // A box nobody expected would wait for a click that never comes.
     QTimer::singleShot(30000, [] {
         std::fprintf(stderr, "the window did not finish within 30 s\n");

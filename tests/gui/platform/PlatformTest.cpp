@@ -1,0 +1,74 @@
+#include "gui/platform/QtDesktop.h"
+#include "gui/platform/QtTranslations.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace vesk {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+class WidgetEnvironment : public testing::Environment {
+public:
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "gui_platform_tests";
+        static char* argv[] = {name, nullptr};
+        m_application = std::make_unique<QApplication>(argc, argv);
+    }
+    void TearDown() override { m_application.reset(); }
+
+private:
+    std::unique_ptr<QApplication> m_application;
+};
+
+[[maybe_unused]] const auto* const kEnvironment =
+    testing::AddGlobalTestEnvironment(new WidgetEnvironment);
+
+struct Address {
+    const char* url;
+    bool openable;
+};
+
+class AddressTest : public testing::TestWithParam<Address> {};
+
+TEST_P(AddressTest, OnlyWebAndMailAddressesAreOpened) {
+    EXPECT_EQ(QtDesktop::isOpenableAddress(QString::fromUtf8(GetParam().url)), GetParam().openable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, AddressTest,
+    testing::Values(Address{"https://www.example.hr/preuzmi.htm", true},
+                    Address{"http://example.hr", true}, Address{"HTTPS://EXAMPLE.HR/", true},
+                    Address{"mailto:ured@example.hr", true}, Address{"mailto:", false},
+                    Address{"file:///etc/passwd", false}, Address{"javascript:alert(1)", false},
+                    Address{"ftp://example.hr/Vesk.zip", false}, Address{"https://", false},
+                    Address{"www.example.hr", false}, Address{"", false}));
+
+TEST(QtDesktopTest, MissingFilesAndProgramsAreNotStarted) {
+    QtDesktop desktop;
+    EXPECT_FALSE(desktop.openFile(u"/nonexistent/Ispisi/izracun.txt"_s));
+    EXPECT_FALSE(desktop.openFile(QString()));
+    EXPECT_FALSE(desktop.startProgram(QString(), {}));
+    EXPECT_FALSE(desktop.startProgram(u"/nonexistent/Ipv"_s, {u"a b"_s}));
+}
+
+TEST(QtDesktopTest, AProgramStartsWithItsArgumentsAsTheyAre) {
+    QtDesktop desktop;
+    EXPECT_TRUE(desktop.startProgram(u"/bin/true"_s, {u"; rm -rf /"_s, u"$(id)"_s}));
+}
+
+TEST(QtTranslationsTest, QtsOwnDialogsSpeakCroatian) {
+    ASSERT_TRUE(installCroatianQtTexts(*QCoreApplication::instance()));
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Yes);
+    EXPECT_NE(buttons.button(QDialogButtonBox::Cancel)->text(), u"Cancel"_s);
+    EXPECT_NE(buttons.button(QDialogButtonBox::Yes)->text(), u"&Yes"_s);
+}
+
+} // namespace
+} // namespace vesk
