@@ -1,0 +1,172 @@
+#include "HelpDocuments.h"
+
+#include "engine/Rounding.h"
+#include "shell/SuppliedFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace vesk {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kRegulationsFolder = u"Pravilnici"_s;
+const QString kRegulationsHelp = u"Pravilnici/Pravilnici.chm"_s;
+const QString kDeviationsHelp = u"Pravilnici/Odstupanja.chm"_s;
+
+QString regulationFile(Regulation regulation) {
+    switch (regulation) {
+    case Regulation::Architects:
+        return u"Pravilnici/PravilnikA.pdf"_s;
+    case Regulation::CivilEngineers:
+        return u"Pravilnici/PravilnikG.pdf"_s;
+    case Regulation::MechanicalEngineers:
+        return u"Pravilnici/PravilnikS.pdf"_s;
+    case Regulation::ElectricalEngineers:
+        return u"Pravilnici/PravilnikE.pdf"_s;
+    }
+    return {};
+}
+
+struct PdfItem {
+    std::u16string_view item;
+    Regulation regulation;
+};
+
+constexpr std::array kPdfItems{
+    PdfItem{u"mnuPDFa", Regulation::Architects},
+    PdfItem{u"mnuPDFG", Regulation::CivilEngineers},
+    PdfItem{u"mnuPDFS", Regulation::MechanicalEngineers},
+    PdfItem{u"mnuPDFE", Regulation::ElectricalEngineers},
+};
+
+bool is(QStringView name, std::u16string_view item) {
+    return name == QStringView(item.data(), static_cast<qsizetype>(item.size()));
+}
+
+// The wait pointer for as long as the reader is being asked, whatever it answers.
+class BusyWhile {
+public:
+    explicit BusyWhile(BusyPointer* pointer)
+        : m_pointer(pointer) {
+        if (m_pointer != nullptr) {
+            m_pointer->showBusy();
+        }
+    }
+    ~BusyWhile() {
+        if (m_pointer != nullptr) {
+            m_pointer->restore();
+        }
+    }
+    BusyWhile(const BusyWhile&) = delete;
+    BusyWhile& operator=(const BusyWhile&) = delete;
+
+private:
+    BusyPointer* m_pointer;
+};
+
+} // namespace
+
+HelpDocuments::HelpDocuments(const CalcState& state, PositionedBoxes& boxes,
+                             HelpDocumentsEnvironment environment)
+    : m_state(state)
+    , m_boxes(boxes)
+    , m_env(std::move(environment)) {}
+
+void HelpDocuments::openRegulations() {
+    openHelp(kRegulationsHelp, {}, topAtWidthOver(1.5));
+}
+
+void HelpDocuments::openServiceRegulations() {
+    openHelp(kRegulationsHelp, m_state.helpTopic, topAtWidthOver(2.0));
+}
+
+void HelpDocuments::openDeviationsHelp() {
+    openHelp(kDeviationsHelp, {}, topAtWidthOver(1.5));
+}
+
+// A file that exists but no reader would open is as missing to the user as no file.
+void HelpDocuments::openRegulationPdf(Regulation regulation) {
+    const BoxPoint missingAt = topAtWidthOver(1.5);
+    const QString path = findDocument(regulationFile(regulation));
+    if (!path.isEmpty()) {
+        bool opened = false;
+        {
+            const BusyWhile busy(m_env.pointer);
+            opened = m_env.desktop.openFile(path);
+        }
+        if (!opened) {
+            showFileMissing(missingAt);
+        }
+        return;
+    }
+    showFileMissing(missingAt);
+    if (createRegulationsFolder()) {
+        m_boxes.setPosition(missingAt);
+        m_boxes.showGetRegulation();
+    }
+}
+
+bool HelpDocuments::runMenuItem(QStringView name) {
+    if (name == u"mnuPstand" || name == u"mnuPstands") {
+        openRegulations();
+        return true;
+    }
+    if (name == u"mnuPodstup") {
+        openDeviationsHelp();
+        return true;
+    }
+    for (const PdfItem& pdf : kPdfItems) {
+        if (is(name, pdf.item)) {
+            openRegulationPdf(pdf.regulation);
+            return true;
+        }
+    }
+    return false;
+}
+
+QString HelpDocuments::findDocument(const QString& relativePath) const {
+    QStringList folders{m_env.programFolder};
+    folders.append(m_env.installedFolders);
+    return findSuppliedFile(folders, relativePath);
+}
+
+// A help file that exists but finds no viewer is as missing to the user.
+void HelpDocuments::openHelp(const QString& relativePath, const QString& topic,
+                             BoxPoint missingAt) {
+    const QString path = findDocument(relativePath);
+    if (!path.isEmpty() && m_env.help.openHelpFile(path, topic)) {
+        return;
+    }
+    showFileMissing(missingAt);
+}
+
+void HelpDocuments::showFileMissing(BoxPoint at) {
+    m_boxes.setPosition(at);
+    m_boxes.showFileMissing();
+}
+
+// True only when the folder did not exist and exists now.
+bool HelpDocuments::createRegulationsFolder() const {
+    if (m_env.programFolder.isEmpty()) {
+        return false;
+    }
+    const QDir program(m_env.programFolder);
+    if (QFileInfo(program.filePath(kRegulationsFolder)).exists()) {
+        return false;
+    }
+    return program.mkdir(kRegulationsFolder);
+}
+
+BoxPoint HelpDocuments::topAtWidthOver(double divisor) const {
+    const WindowGeometry& geometry = m_boxes.geometry();
+    return {static_cast<int>(roundHalfEven(geometry.windowWidth() / divisor)),
+            geometry.windowTop()};
+}
+
+} // namespace vesk
