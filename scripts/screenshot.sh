@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Starts the window under Xvfb, prices a building design (1.500.000 kn, category II, the
+# middle amount) and writes a picture of the window: docs/main-window.png, or the file named.
+# Settings and program folder are temporary, so the picture shows a first start.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${VESK_BUILD_DIR:-$root/build}
+picture=$(realpath -m "${1:-$root/docs/main-window.png}")
+tool=$build/tests/gui/window/vesk-window-picture
+if [ ! -x "$tool" ]; then
+  "$root/scripts/build.sh"
+fi
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir -p "$scratch/config" "$scratch/home" "$scratch/runtime"
+chmod 700 "$scratch/runtime"
+mkdir -p "$(dirname "$picture")"
+XDG_CONFIG_HOME=$scratch/config VESK_HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime \
+  QT_QPA_PLATFORM=xcb xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
+  "$tool" "$picture"
+echo "$picture"

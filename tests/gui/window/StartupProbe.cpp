@@ -1,0 +1,77 @@
+// For bench/startup.sh: starts the program's window as the program does and prints, at its
+// first paint, the wall clock in nanoseconds ("painted-at"); then prices a building design and
+// prints the resident memory now and at its peak, in kilobytes, and ends.
+#include "WindowDriver.h"
+#include "gui/platform/ApplicationSetup.h"
+#include "gui/window/MainWindow.h"
+#include "gui/window/ProgramWindow.h"
+#include "shell/SettingsStore.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+
+using namespace vesk;
+namespace drive = vesk::window_driver;
+
+namespace {
+
+class FirstPaint : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            const auto now = std::chrono::system_clock::now().time_since_epoch();
+            std::printf("painted-at %lld\n",
+                        static_cast<long long>(
+                            std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_seen = false;
+};
+
+// "VmRSS:     51234 kB" -> 51234
+long statusKilobytes(const QByteArray& status, const QByteArray& key) {
+    for (const QByteArray& line : status.split('\n')) {
+        if (line.startsWith(key)) {
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLong();
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    prepareApplication(application);
+    SettingsStore settings;
+    ProgramWindow program(settings);
+    MainWindow& window = program.window();
+    FirstPaint firstPaint;
+    window.installEventFilter(&firstPaint);
+    window.show();
+    QApplication::exec();
+
+    drive::settle(100);
+    drive::chooseMenuItem(window, QStringLiteral("mnuAvisoko"));
+    drive::typeInto(window, QStringLiteral("txtPV"), QStringLiteral("1500000"));
+    drive::click(window, QStringLiteral("optK_1"));
+    drive::click(window, QStringLiteral("lblOdabir"));
+    drive::settle(100);
+
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        const QByteArray text = status.readAll();
+        std::printf("rss-kb %ld\npeak-rss-kb %ld\n", statusKilobytes(text, "VmRSS:"),
+                    statusKilobytes(text, "VmHWM:"));
+    }
+    std::fflush(stdout);
+    return 0;
+}
