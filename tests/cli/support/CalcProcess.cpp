@@ -10,25 +10,37 @@ namespace vesk::testing_support {
 
 using namespace Qt::Literals::StringLiterals;
 
-CalcRun runCalc(const QStringList& arguments, const QByteArray& input) {
-    static QTemporaryDir settingsHome;
+namespace {
+
+CalcRun run(const QString& configHome, const QStringList& arguments, const QByteArray& input) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"XDG_CONFIG_HOME"_s, settingsHome.path());
+    environment.insert(u"XDG_CONFIG_HOME"_s, configHome);
     environment.insert(u"SOURCE_DATE_EPOCH"_s, u"1710410400"_s);
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(VESK_CALC_PATH), arguments);
-    CalcRun run;
+    CalcRun result;
     if (!process.waitForStarted()) {
-        return run;
+        return result;
     }
     process.write(input);
     process.closeWriteChannel();
     process.waitForFinished(60000);
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    return run;
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return result;
+}
+
+} // namespace
+
+CalcRun runCalc(const QStringList& arguments, const QByteArray& input) {
+    static QTemporaryDir settingsHome;
+    return run(settingsHome.path(), arguments, input);
+}
+
+CalcRun runCalcWithSettings(const QString& configHome, const QStringList& arguments) {
+    return run(configHome, arguments, {});
 }
 
 QString cliDataPath(const QString& fileName) {

@@ -16,6 +16,9 @@ struct CalcRun {
 
 CalcRun runCalc(const QStringList& arguments, const QByteArray& input = {});
 
+// The same with the user's settings in `configHome` (XDG_CONFIG_HOME).
+CalcRun runCalcWithSettings(const QString& configHome, const QStringList& arguments);
+
 // The golden files and the inputs of the cases.
 QString cliDataPath(const QString& fileName);
 

@@ -1,0 +1,60 @@
+// The stored norm-hour price and tax rate enter a calculation from the command line; --vat
+// overrides the rate; the run leaves the stored settings as they were.
+#include "support/CalcProcess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace vesk::testing_support {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+const QByteArray kStored = "[Startup]\nSatnica=120\nZadnjaStopa=\"13,5\"\n";
+
+class CliSettings : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QDir(home.path()).mkpath(u"Vesk"_s));
+        QFile file(settingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(kStored);
+    }
+
+    QString settingsPath() const { return home.filePath(u"Vesk/Vesk.conf"_s); }
+
+    QJsonObject price(const QStringList& extra) {
+        const CalcRun run = runCalcWithSettings(
+            home.path(), QStringList{u"price"_s, u"--service"_s, u"KonzA"_s, u"--value"_s,
+                                     u"500000"_s, u"--variant"_s, u"middle"_s, u"--json"_s} +
+                             extra);
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        return QJsonDocument::fromJson(run.out).object();
+    }
+
+    QTemporaryDir home;
+};
+
+TEST_F(CliSettings, StoredPriceAndRateEnterTheCalculation) {
+    const QJsonObject json = price({});
+    EXPECT_EQ(json.value(u"hourPrice"_s).toDouble(), 120.0);
+    EXPECT_EQ(json.value(u"chosenAmount"_s).toDouble(), 22 * 120.0);
+    EXPECT_EQ(json.value(u"vatRate"_s).toDouble(), 13.5);
+    EXPECT_EQ(json.value(u"vat"_s).toDouble(), 356.4);
+}
+
+TEST_F(CliSettings, VatOptionOverridesTheStoredRateWithoutStoringIt) {
+    const QJsonObject json = price({u"--vat"_s, u"25"_s});
+    EXPECT_EQ(json.value(u"vatRate"_s).toDouble(), 25.0);
+    EXPECT_EQ(json.value(u"grandTotal"_s).toDouble(), 3300.0);
+    QFile file(settingsPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), kStored);
+}
+
+} // namespace
+} // namespace vesk::testing_support
