@@ -1,0 +1,282 @@
+#include "commands/DeviationsDialog.h"
+
+#include "ScriptedBoxes.h"
+#include "WindowDriver.h"
+#include "catalogue/Catalogue.h"
+#include "commands/Commands.h"
+#include "gui/dialogs/DeviationsDialogWidget.h"
+#include "gui/dialogs/QtDeviationsRunner.h"
+#include "gui/window/MainWindow.h"
+#include "gui/window/ProgramWindow.h"
+#include "gui/window/SessionBinding.h"
+#include "model/DesignGeometry.h"
+#include "shell/SettingsStore.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace vesk {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+using testing_support::ScriptedBoxes;
+
+// One QApplication offscreen on a 1920 x 1080 screen, the settings in a temporary folder.
+class DialogEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        m_folder = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(m_folder->isValid());
+        const QString screens = m_folder->filePath(u"screens.json"_s);
+        QFile file(screens);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920,
+            "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        file.close();
+        qputenv("XDG_CONFIG_HOME", m_folder->filePath(u"config"_s).toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).toLocal8Bit());
+        static int argc = 1;
+        static char name[] = "gui_dialogs_tests";
+        static char* argv[] = {name, nullptr};
+        m_application = std::make_unique<QApplication>(argc, argv);
+        QApplication::setStyle(u"Fusion"_s);
+    }
+    void TearDown() override {
+        m_application.reset();
+        m_folder.reset();
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<QApplication> m_application;
+};
+
+[[maybe_unused]] auto* const kEnvironment =
+    ::testing::AddGlobalTestEnvironment(new DialogEnvironment);
+
+struct NoHelp final : HelpViewer {
+    int closes = 0;
+    bool openHelpFile(const QString&, const QString&) override { return true; }
+    void closeAll() override { ++closes; }
+};
+
+template <typename T> T* child(QWidget& parent, const QString& name) {
+    auto* found = parent.findChild<T*>(name);
+    EXPECT_NE(found, nullptr) << name.toStdString();
+    return found;
+}
+
+void click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+// A building design at 1 000 000 kn in category III, computed in a session of its own.
+struct Calculation {
+    ScriptedBoxes boxes;
+    DesignGeometry geometry;
+    CalcSession session{boxes, geometry};
+
+    explicit Calculation(const QString& plainPath, int category = 3) {
+        const ServiceSpec* row = findMenuEntryPlain(plainPath);
+        session.chooseMenuEntry(row->menuPath, row->menuCaption);
+        session.editInput(u"1000000"_s);
+        session.categoryClicked(category - 1);
+    }
+};
+
+TEST(DeviationsDialogWidgetTest, DrawsTheDialogAtItsPlaceInItsColours) {
+    Calculation calculation(u"Arhitekti/Projekti zgrada"_s);
+    NoHelp help;
+    DeviationsDialog model(calculation.session, help);
+    DeviationsDialogWidget dialog(model);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+
+    EXPECT_EQ(dialog.windowTitle(), u"  Odstupanja i primjedbe"_s);
+    EXPECT_EQ(dialog.size(), QSize(356, 263));
+    EXPECT_EQ(dialog.pos(), QPoint(80, 144)); // (1200, 2100 + 60) twips
+    EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(255, 224, 192));
+    EXPECT_EQ(child<QWidget>(dialog, u"fraOdstup"_s)->palette().color(QPalette::Window),
+              QColor(255, 230, 230));
+    EXPECT_EQ(child<QWidget>(dialog, u"optIste"_s)->geometry(), QRect(4, 0, 240, 20));
+    EXPECT_EQ(child<QWidget>(dialog, u"fraVrsta"_s)->pos(), QPoint(36, 12));
+    EXPECT_EQ(child<QWidget>(dialog, u"cmdGotovo"_s)->geometry(), QRect(283, 223, 60, 25));
+    EXPECT_EQ(child<QLabel>(dialog, u"lblRazlog"_s)->text(),
+              u"Broj norma sati se temeljem pravilnika,\nčlanak br. 49 mijenja"_s);
+    EXPECT_TRUE(child<QPushButton>(dialog, u"cmdGotovo"_s)->isDefault());
+    EXPECT_TRUE(child<QRadioButton>(dialog, u"optMale"_s)->isEnabled());
+}
+
+TEST(DeviationsDialogWidgetTest, TheRateBoxTakesDigitsOnly) {
+    Calculation calculation(u"Arhitekti/Projekti zgrada"_s);
+    NoHelp help;
+    DeviationsDialog model(calculation.session, help);
+    DeviationsDialogWidget dialog(model);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* rate = child<QLineEdit>(dialog, u"txtUnos"_s);
+    rate->setFocus();
+    QTest::keyClicks(rate, u"1x5,%-"_s);
+    EXPECT_EQ(rate->text(), u"15"_s);
+    EXPECT_EQ(model.rateText(), u"15"_s);
+    QTest::keyClick(rate, Qt::Key_Backspace);
+    EXPECT_EQ(model.rateText(), u"1"_s);
+}
+
+TEST(DeviationsDialogWidgetTest, EscapeAndTheCloseBoxLeaveItOpen) {
+    Calculation calculation(u"Arhitekti/Projekti zgrada"_s);
+    NoHelp help;
+    DeviationsDialog model(calculation.session, help);
+    DeviationsDialogWidget dialog(model);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    dialog.close();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(model.isOpen());
+    click(child<QPushButton>(dialog, u"cmdOdustajem"_s));
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(model.confirmed());
+    EXPECT_EQ(help.closes, 1);
+}
+
+TEST(DeviationsDialogWidgetTest, ElectricalDesignDisablesTheFamilyHouses) {
+    Calculation calculation(u"El. inž./E. instalacije u građevinama"_s, 1);
+    NoHelp help;
+    DeviationsDialog model(calculation.session, help);
+    DeviationsDialogWidget dialog(model);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_FALSE(child<QRadioButton>(dialog, u"optMale"_s)->isEnabled());
+    EXPECT_EQ(child<QLabel>(dialog, u"lblRazlog"_s)->text(),
+              u"Broj norma sati se temeljem pravilnika,\nčlanak br. 27 mijenja"_s);
+}
+
+struct FakeDesktop final : Desktop {
+    bool openFile(const QString&) override { return true; }
+    bool openUrl(const QString&) override { return true; }
+    bool startProgram(const QString&, const QStringList&) override { return true; }
+};
+
+struct FakeSettings final : SettingsWriter {
+    void writeStandardHourPrice(const QString&) override {}
+    void writeVatRate(double) override {}
+};
+
+struct FakeWindow final : WindowControl {
+    int screenWidth() const override { return 1920 * 15; }
+    int phaseFrameLeft() const override { return 5100; }
+    bool flatButtons() const override { return false; }
+    void restoreButtonRegions() override {}
+    void setWindowWidth(double) override {}
+    void closeWindow() override {}
+};
+
+struct FixedClock final : Clock {
+    QDate today() const override { return {2024, 3, 15}; }
+};
+
+// The program's window with the commands behind its toolbar, and the deviations help file
+// in the program folder.
+class RealWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_folder.isValid());
+        QDir(m_folder.path()).mkpath(u"Pravilnici"_s);
+        QFile help(QDir(m_folder.path()).filePath(u"Pravilnici/Odstupanja.chm"_s));
+        ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+        help.write("x");
+        help.close();
+
+        m_program = std::make_unique<ProgramWindow>(m_settings, &m_boxes);
+        m_runner = std::make_unique<QtDeviationsRunner>(&window());
+        m_commands =
+            std::make_unique<Commands>(m_program->session(), CommandsEnvironment{m_folder.path(),
+                                                                                 {},
+                                                                                 m_desktop,
+                                                                                 m_help,
+                                                                                 m_writer,
+                                                                                 m_control,
+                                                                                 *m_runner,
+                                                                                 m_clock,
+                                                                                 u"1.0.0"_s,
+                                                                                 nullptr});
+        window().setToolbarDispatcher([this](int index) {
+            m_commands->runToolbarCommand(index);
+            m_program->binding().render();
+        });
+        window().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+        window_driver::settle(50);
+    }
+    void TearDown() override {
+        m_commands.reset();
+        m_runner.reset();
+        m_program.reset();
+    }
+
+    MainWindow& window() { return m_program->window(); }
+    CalcSession& session() { return m_program->session(); }
+
+    QTemporaryDir m_folder;
+    ScriptedBoxes m_boxes;
+    SettingsStore m_settings;
+    FakeDesktop m_desktop;
+    NoHelp m_help;
+    FakeSettings m_writer;
+    FakeWindow m_control;
+    FixedClock m_clock;
+    std::unique_ptr<ProgramWindow> m_program;
+    std::unique_ptr<QtDeviationsRunner> m_runner;
+    std::unique_ptr<Commands> m_commands;
+};
+
+TEST_F(RealWindowTest, ToolbarButtonSevenOpensTheDialogAndConfirmingRecomputes) {
+    window_driver::chooseMenuItem(window(), u"mnuAvisoko"_s);
+    window_driver::typeInto(window(), u"txtPV"_s, u"1000000"_s);
+    window_driver::click(window(), u"optK_2"_s);
+    window_driver::click(window(), u"cmd_5"_s);
+    ASSERT_EQ(session().state().selectedVariant, PriceVariant::Middle);
+
+    bool played = false;
+    QTimer user;
+    user.setInterval(10);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<DeviationsDialogWidget*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || played) {
+            return;
+        }
+        played = true;
+        EXPECT_EQ(dialog->parentWidget(), &window());
+        click(child<QRadioButton>(*dialog, u"optIste"_s));
+        EXPECT_EQ(child<QLineEdit>(*dialog, u"txtUnos"_s)->text(), u"40"_s);
+        EXPECT_TRUE(child<QRadioButton>(*dialog, u"optSmanji"_s)->isChecked());
+        click(child<QPushButton>(*dialog, u"cmdGotovo"_s));
+    });
+    user.start();
+    window_driver::click(window(), u"cmd_7"_s);
+    user.stop();
+
+    ASSERT_TRUE(played);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(session().window().lblOdstup.text,
+              u"Broj norma sati se temeljem\r\nčlanka br. 14 mijenja za - 40 %"_s);
+    EXPECT_TRUE(child<QLabel>(window(), u"lblOdstup"_s)->text().endsWith(u"za - 40 %"_s));
+    EXPECT_EQ(session().state().nsMin, 183.0);
+    EXPECT_EQ(child<QLabel>(window(), u"lblSumaNs"_s)->text(), u"206"_s);
+    EXPECT_EQ(m_help.closes, 1);
+}
+
+} // namespace
+} // namespace vesk
