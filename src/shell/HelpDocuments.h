@@ -58,11 +58,9 @@ public:
     // The items above by their window name; false for any other name.
     bool runMenuItem(QStringView name);
 
-    // Where a relative path of the program's documents ("Pravilnici/Odstupanja.chm") is
-    // found; empty when no folder holds it.
-    QString findDocument(const QString& relativePath) const;
-
 private:
+    // The program folder first, then the installed folders; empty when none holds it.
+    QString findDocument(const QString& relativePath) const;
     void openHelp(const QString& relativePath, const QString& topic, BoxPoint missingAt);
     void showFileMissing(BoxPoint at);
     bool createRegulationsFolder() const;
