@@ -4,7 +4,6 @@
 
 namespace vesk {
 
-using namespace Qt::Literals::StringLiterals;
 
 namespace {
 

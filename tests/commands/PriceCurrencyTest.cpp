@@ -292,6 +292,16 @@ TEST_F(CommandsTest, OneOffPriceRepricesTheCalculation) {
     EXPECT_EQ(view().lblcNs.text, u"100"_s);
 }
 
+TEST_F(CommandsTest, AmountsBeyondThirtyTwoBitsAreHeldWhole) {
+    compute(kBuilding, u"1000000"_s, 3);
+    commands.runToolbarCommand(5);
+    ASSERT_EQ(view().lblSumaNs.text, u"344"_s);
+    boxes.expectText(kOneOffTitle, u"20.000.000"_s);
+    commands.clickHourPrice();
+    EXPECT_EQ(view().lblOdabir.text, u"6.880.000.000,00"_s);
+    EXPECT_EQ(view().lblSumamin.text, u"6.100.000.000,00"_s);
+}
+
 TEST_F(CommandsTest, OneOffPriceLeavesAnElectricalConsultingFee) {
     compute(u"Nadzor i savjet/Savjetovanje/Elektroinženjeri"_s, u"1000000"_s);
     ASSERT_EQ(view().lblOdabir.text, u"5.000,00"_s);
