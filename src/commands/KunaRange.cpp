@@ -4,7 +4,6 @@
 
 namespace vesk {
 
-
 namespace {
 
 constexpr int kSupervisionOptions = 15;
