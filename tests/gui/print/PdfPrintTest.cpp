@@ -1,0 +1,224 @@
+#include "PdfText.h"
+#include "PrintFakes.h"
+#include "ScriptedBoxes.h"
+#include "catalogue/CalcSession.h"
+#include "documents/CalculationReport.h"
+#include "documents/DocumentContext.h"
+#include "documents/DocumentState.h"
+#include "documents/OfferCommands.h"
+#include "documents/OfferFile.h"
+#include "documents/print/CalculationPrint.h"
+#include "documents/print/DocumentPrinter.h"
+#include "engine/PhaseBreakdown.h"
+#include "gui/print/QtPrintSink.h"
+#include "model/DesignGeometry.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+// The program's printer writing PDF files, read back with pdftotext: the direct print of a
+// priced building design and the print of a stored offer picked in the open dialog.
+namespace vesk {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+using namespace testing_support;
+
+class FixedClock final : public Clock {
+public:
+    QDate today() const override { return QDate(2026, 3, 5); }
+};
+
+class NoDesktop final : public Desktop {
+public:
+    bool openFile(const QString&) override { return false; }
+    bool openUrl(const QString&) override { return false; }
+    bool startProgram(const QString&, const QStringList&) override { return false; }
+};
+
+QString withoutBlanks(QString text) {
+    static const QRegularExpression blanks(u"\\s+"_s);
+    return text.remove(blanks);
+}
+
+QStringList nonEmpty(const QStringList& lines) {
+    QStringList result;
+    for (const QString& line : lines) {
+        if (!line.trimmed().isEmpty()) {
+            result.append(line);
+        }
+    }
+    return result;
+}
+
+// The column where the line's last word ends, counted from 1.
+qsizetype endColumn(const QString& line) {
+    return line.trimmed().isEmpty() ? 0
+                                    : QString(line).remove(QRegularExpression(u"\\s+$"_s)).size();
+}
+
+class PdfPrint : public ::testing::Test {
+protected:
+    PdfPrint() {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    }
+
+    // In points, as pdftotext measures.
+    double averageCharWidth(QFont font, int points) {
+        font.setPointSize(points);
+        return QFontMetricsF(font, &printer).averageCharWidth() * 72.0 / printer.resolution();
+    }
+    double marginLeft() { return printer.pageRect(QPrinter::Point).left() + 25.0 / 25.4 * 72.0; }
+
+    // "Projekti zgrada" at 1.500.000 kn, category II, the middle amount, under a typed name.
+    void priceBuildingDesign() {
+        ASSERT_TRUE(session.chooseMenuEntry(u"Arhitekti/Projekti zgrada"));
+        session.editInput(u"1500000"_s);
+        session.categoryClicked(1);
+        ASSERT_TRUE(chooseMiddle(session.state()).outcome == Outcome::Done);
+        session.render();
+        session.nameBoxEdited(u"Kuća Šimić, Đakovo"_s);
+    }
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(u"ispis.pdf"_s);
+    ScriptedBoxes boxes;
+    DesignGeometry geometry;
+    CalcSession session{boxes, geometry};
+    QPrinter printer{QPrinter::HighResolution};
+    QtPrintSink sink{printer};
+    ScriptedPrinter chooser;
+    ScriptedDialogs dialogs;
+    FakeCapture capture;
+    FixedClock clock;
+    NoDesktop desktop;
+    DocumentContext context{session.boxes(), desktop, clock, folder.path(), u"1.2.0"_s};
+    DocumentPrinter print{context, session.state(), session.window(),
+                          PrintDevices{chooser, sink, dialogs, capture}};
+};
+
+TEST_F(PdfPrint, TheDirectPrintOfABuildingDesignHasItsLinesAndColumns) {
+    priceBuildingDesign();
+    print.printCalculation();
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_EQ(pdfPageCount(pdf), 1);
+
+    QStringList expected;
+    for (const PrintLine& line :
+         calculationPrint(session.state(), session.window(), clock.today())) {
+        if (!line.runs.isEmpty()) {
+            expected.append(withoutBlanks(lineText(line)));
+        }
+    }
+    const QStringList printed = nonEmpty(pdfLines(pdf));
+    QStringList printedWords;
+    for (const QString& line : printed) {
+        printedWords.append(withoutBlanks(line));
+    }
+    EXPECT_EQ(printedWords, expected);
+    ASSERT_EQ(expected.size(), 21);
+
+    // The amounts end together, in the phase rows, the total, the tax and the total with tax;
+    // so do the norm hours of the phase rows and the total.
+    const qsizetype amountEnd = endColumn(printed[7]);
+    for (const int row : {7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18}) {
+        EXPECT_NEAR(endColumn(printed[row]), amountEnd, 1) << printed[row].toStdString();
+    }
+    static const QRegularExpression normHours(u"(\\d+) +[\\d.]+,00$"_s);
+    const qsizetype nsEnd = normHours.match(printed[7]).capturedEnd(1);
+    EXPECT_GT(nsEnd, 0);
+    for (const int row : {8, 13, 14, 16}) {
+        EXPECT_NEAR(normHours.match(printed[row]).capturedEnd(1), nsEnd, 1)
+            << printed[row].toStdString();
+    }
+
+    // Columns are the average character width of the printer's face at 10 points, counted
+    // from 25 mm inside the printable area: the head's words start at columns 3, 27, 35, 52.
+    const QList<PdfWord> words = pdfWords(pdf);
+    const PdfWord start = findWord(words, u"ARHITEKTONSKI"_s);
+    const double column = averageCharWidth(QApplication::font(), kPrintPoints);
+    EXPECT_NEAR(start.xMin, marginLeft(), 1.0);
+    EXPECT_NEAR(findWord(words, u"Naziv"_s).xMin - start.xMin, 2 * column, 0.5);
+    EXPECT_NEAR(findWord(words, u"udio"_s).xMin - start.xMin, 26 * column, 0.5);
+    EXPECT_NEAR(findWord(words, u"br."_s).xMin - start.xMin, 34 * column, 0.5);
+    EXPECT_NEAR(findWord(words, u"Iznos"_s).xMin - start.xMin, 51 * column, 0.5);
+    const PdfWord price = findWord(words, u"Cijena"_s);
+    const PdfWord footnote = findWord(words, u"proračunske"_s);
+    EXPECT_NEAR((footnote.yMax - footnote.yMin) / (price.yMax - price.yMin), 0.8, 0.05);
+}
+
+TEST_F(PdfPrint, AStoredOfferPrintsLineByLineInAMonospaceFace) {
+    priceBuildingDesign();
+    DocumentState documents;
+    const auto offer = createOffer(context, session.state(), session.window(), documents);
+    ASSERT_TRUE(offer);
+    ASSERT_TRUE(createOffer(context, session.state(), session.window(), documents));
+    dialogs.answer = *offer;
+    print.printStoredFile();
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+
+    QFile file(*offer);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringDecoder decoder("windows-1250");
+    QStringList stored;
+    for (const QByteArray& line : fileLines(file.readAll())) {
+        stored.append(QString(decoder.decode(line)).remove(QRegularExpression(u"\\s+$"_s)));
+    }
+    ASSERT_GT(stored.size(), 180) << "the cover page and two pages of 61 lines";
+
+    // Page by page the printed lines are the stored ones, in their columns.
+    const QList<QStringList> pages = pdfPages(pdf);
+    EXPECT_EQ(pdfPageCount(pdf), pages.size());
+    EXPECT_GE(pages.size(), 3);
+    const QStringList storedText = nonEmpty(stored);
+    qsizetype next = 0;
+    for (qsizetype page = 0; page < pages.size(); ++page) {
+        const QStringList printed = nonEmpty(pages[page]);
+        EXPECT_EQ(withoutCommonIndent(printed),
+                  withoutCommonIndent(storedText.mid(next, printed.size())))
+            << "page " << page + 1;
+        next += printed.size();
+    }
+    EXPECT_EQ(next, storedText.size());
+
+    const QList<PdfWord> words = pdfWords(pdf);
+    const PdfWord start = findWord(words, u"Proračunska"_s);
+    EXPECT_NEAR(start.xMin, marginLeft(), 1.0);
+    EXPECT_NEAR(findWord(words, u"Iznos"_s).xMin - start.xMin,
+                51 * averageCharWidth(QFont(kTextFileFace), kPrintPoints), 0.5);
+    EXPECT_TRUE(QFontInfo(QFont(kTextFileFace)).fixedPitch());
+}
+
+TEST_F(PdfPrint, ACancelledPrinterDialogWritesNothingAndTheNextPrintDoes) {
+    priceBuildingDesign();
+    chooser.answers = {PrinterChoice::Cancelled};
+    print.printCalculation();
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    print.printCalculation();
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+}
+
+TEST_F(PdfPrint, AFileThatCannotBeWrittenSaysWhy) {
+    priceBuildingDesign();
+    printer.setOutputFileName(folder.filePath(u"nema/ispis.pdf"_s));
+    boxes.expectMessage(u"Vesk"_s);
+    print.printCalculation();
+    EXPECT_EQ(boxes.messages().back().text,
+              QString::number(ENOENT) + u"     "_s + qt_error_string(ENOENT));
+}
+
+} // namespace
+} // namespace vesk
