@@ -55,6 +55,7 @@ QMenu* MainMenu::addMenu(QMenuBar& bar, const QString& name, const QString& titl
     QMenu* menu = bar.addMenu(title);
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
+    connect(menu, &QMenu::aboutToShow, this, [this, name] { emit menuOpened(name); });
     return menu;
 }
 
@@ -157,7 +158,6 @@ void MainMenu::buildServiceMenus(QMenuBar& bar) {
 
 void MainMenu::buildSettingsMenu(QMenuBar& bar) {
     QMenu* settings = addMenu(bar, u"mnuO"_s, u"P&ostavke"_s);
-    connect(settings, &QMenu::aboutToShow, this, &MainMenu::settingsOrHelpOpened);
     addCommandItem(settings, u"mnuONs"_s, u"&Cijena norma sata"_s, MenuCommand::StandardHourPrice);
     addCommandItem(settings, u"mnuOStopa"_s, u"&Stopa poreza"_s, MenuCommand::TaxRate);
     settings->addSeparator();
@@ -172,7 +172,6 @@ void MainMenu::buildSettingsMenu(QMenuBar& bar) {
 
 void MainMenu::buildHelpMenu(QMenuBar& bar) {
     QMenu* help = addMenu(bar, u"mnuP"_s, u"&Pomoć"_s);
-    connect(help, &QMenu::aboutToShow, this, &MainMenu::settingsOrHelpOpened);
     addCommandItem(help, u"mnuPstand"_s, u"Pravilnici, skraćeni sadržaj"_s,
                    MenuCommand::RegulationsHelp);
     action(MenuCommand::RegulationsHelp)->setShortcut(Qt::Key_F1);

@@ -32,8 +32,8 @@ signals:
     void toolbarButtonPressed(int index);
     void exitChosen();
     void flatButtonsToggled(bool on);
-    // "P&ostavke" or "&Pomoć" opened.
-    void settingsOrHelpOpened();
+    // A menu of the menu bar opened, by its name ("mnuO", "mnuP", ...).
+    void menuOpened(const QString& name);
 
 private:
     QMenu* addMenu(QMenuBar& bar, const QString& name, const QString& title);

@@ -167,7 +167,7 @@ void MainWindow::connectMenu() {
     connect(m_menu, &MainMenu::toolbarButtonPressed, this, &MainWindow::pressToolbarButton);
     connect(m_menu, &MainMenu::exitChosen, this, &QWidget::close);
     connect(m_menu, &MainMenu::flatButtonsToggled, this, &MainWindow::setFlatButtons);
-    connect(m_menu, &MainMenu::settingsOrHelpOpened, this, &MainWindow::settingsOrHelpOpened);
+    connect(m_menu, &MainMenu::menuOpened, this, &MainWindow::menuOpened);
 }
 
 void MainWindow::render(const WindowModel& model) {
@@ -206,10 +206,10 @@ void MainWindow::pressToolbarButton(int index) {
     if (index < 0 || index >= kToolbarButtons) {
         return;
     }
-    if (index == kExitButton) {
-        close();
-    } else if (m_dispatcher) {
+    if (m_dispatcher) {
         m_dispatcher(index);
+    } else if (index == kExitButton) {
+        close();
     }
 }
 

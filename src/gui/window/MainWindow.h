@@ -85,8 +85,8 @@ signals:
     void inputEdited(const QString& text, int cursor); // txtPV, as typed
     void nameEdited(const QString& text);              // txtNaziv
     void nameBoxFocused();
-    void settingsOrHelpOpened();
-    void serviceHelpRequested(); // F2, on release
+    void menuOpened(const QString& name); // a menu of the menu bar, "mnuO", "mnuP", ...
+    void serviceHelpRequested();          // F2, on release
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,29 +1,185 @@
 #include "ProgramWindow.h"
 
+#include "CommandBinding.h"
 #include "MainWindow.h"
+#include "QtWindowControl.h"
 #include "QtWindowGeometry.h"
 #include "SessionBinding.h"
+#include "UpdateCheckBinding.h"
 #include "catalogue/CalcSession.h"
+#include "commands/Commands.h"
+#include "documents/SystemClock.h"
+#include "documents/print/DocumentPrinter.h"
+#include "gui/about/AboutDialog.h"
 #include "gui/boxes/QtBoxes.h"
+#include "gui/dialogs/QtDeviationsRunner.h"
+#include "gui/platform/QtBusyPointer.h"
+#include "gui/platform/QtDesktop.h"
+#include "gui/platform/QtPasswordPrompt.h"
+#include "gui/print/QtFileDialogs.h"
+#include "gui/print/QtPrintSink.h"
+#include "gui/print/QtPrinterChooser.h"
+#include "gui/snapshot/QtWindowCapture.h"
+#include "help/launcher/HelpProcessViewer.h"
+#include "shell/HelpDocuments.h"
+#include "shell/KeychainSecretStore.h"
+#include "shell/ProgramFolder.h"
+#include "shell/ProgramVersion.h"
 #include "shell/SettingsStore.h"
+#include "shell/SuppliedFiles.h"
+#include "shell/UpdateCheck.h"
+#include "shell/UpdatePassword.h"
+#include "shell/WebPages.h"
+
+#include <QPrinter>
 
 namespace vesk {
 
-ProgramWindow::ProgramWindow(SettingsStore& settings, Boxes* boxes)
-    : m_window(std::make_unique<MainWindow>(settings)) {
+// In the order they are made; each refers only to those above it.
+struct ProgramWindow::Parts {
+    SettingsStore& settings;
+    QString programFolder;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<Boxes> ownBoxes;
+    Boxes* boxes = nullptr;
+    std::unique_ptr<Desktop> ownDesktop;
+    Desktop* desktop = nullptr;
+    std::unique_ptr<QtWindowGeometry> geometry;
+    std::unique_ptr<CalcSession> session;
+    std::unique_ptr<QtWindowControl> control;
+    std::unique_ptr<HelpProcessViewer> help;
+    std::unique_ptr<QtDeviationsRunner> deviations;
+    std::unique_ptr<QtBusyPointer> pointer;
+    SystemClock clock;
+    std::unique_ptr<QPrinter> printer;
+    std::unique_ptr<QtPrinterChooser> printerChooser;
+    std::unique_ptr<QtPrintSink> sink;
+    std::unique_ptr<QtFileDialogs> fileDialogs;
+    std::unique_ptr<QtWindowCapture> capture;
+    std::unique_ptr<DocumentPrinter> documentPrinter;
+    std::unique_ptr<Commands> commands;
+    std::unique_ptr<HelpDocuments> helpDocuments;
+    std::unique_ptr<KeychainSecretStore> keyring;
+    std::unique_ptr<QtPasswordPrompt> passwordPrompt;
+    std::unique_ptr<UpdatePassword> updatePassword;
+    std::unique_ptr<UpdateCheck> updateCheck;
+    SessionBinding* sessionBinding = nullptr; // children of the window
+    CommandBinding* commandBinding = nullptr;
+    UpdateCheckBinding* updateBinding = nullptr;
+
+    Parts(SettingsStore& store, QString folder)
+        : settings(store)
+        , programFolder(std::move(folder)) {}
+
+    void makeWindow(ProgramOutside outside);
+    void makePrinting();
+    void makeCommands();
+    void connectAboutAndWeb();
+    void makeUpdateCheck();
+};
+
+void ProgramWindow::Parts::makeWindow(ProgramOutside outside) {
+    window = std::make_unique<MainWindow>(settings);
+    boxes = outside.boxes;
     if (boxes == nullptr) {
-        m_ownBoxes = std::make_unique<QtBoxes>(m_window.get());
-        boxes = m_ownBoxes.get();
+        ownBoxes = std::make_unique<QtBoxes>(window.get());
+        boxes = ownBoxes.get();
     }
-    m_geometry = std::make_unique<QtWindowGeometry>(*m_window);
-    m_session = std::make_unique<CalcSession>(
-        *boxes, *m_geometry, static_cast<std::int16_t>(settings.standardHourPrice()),
-        settings.vatRate());
-    m_binding = new SessionBinding(*m_window, *m_session);
+    desktop = outside.desktop;
+    if (desktop == nullptr) {
+        ownDesktop = std::make_unique<QtDesktop>();
+        desktop = ownDesktop.get();
+    }
+    geometry = std::make_unique<QtWindowGeometry>(*window);
+    session = std::make_unique<CalcSession>(*boxes, *geometry,
+                                            static_cast<std::int16_t>(settings.standardHourPrice()),
+                                            settings.vatRate());
+    control = std::make_unique<QtWindowControl>(*window);
+    help = std::make_unique<HelpProcessViewer>();
+    deviations = std::make_unique<QtDeviationsRunner>(window.get());
+    pointer = std::make_unique<QtBusyPointer>();
 }
 
+void ProgramWindow::Parts::makePrinting() {
+    printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printerChooser = std::make_unique<QtPrinterChooser>(*printer, window.get());
+    sink = std::make_unique<QtPrintSink>(*printer);
+    fileDialogs = std::make_unique<QtFileDialogs>(window.get());
+    MainWindow* shown = window.get();
+    CalcSession* calculation = session.get();
+    capture = std::make_unique<QtWindowCapture>(
+        shown, [shown, calculation] { shown->render(calculation->window()); });
+    const DocumentContext context{session->boxes(), *desktop, clock, programFolder,
+                                  runningVersion().text()};
+    documentPrinter = std::make_unique<DocumentPrinter>(
+        context, session->state(), session->window(),
+        PrintDevices{*printerChooser, *sink, *fileDialogs, *capture});
+}
+
+void ProgramWindow::Parts::makeCommands() {
+    const QStringList supplied = installedDocumentFolders();
+    commands = std::make_unique<Commands>(
+        *session,
+        CommandsEnvironment{programFolder, supplied, *desktop, *help, settings, *control,
+                            *deviations, clock, runningVersion().text(), documentPrinter.get()});
+    helpDocuments = std::make_unique<HelpDocuments>(
+        session->state(), session->boxes(),
+        HelpDocumentsEnvironment{programFolder, supplied, *help, *desktop, pointer.get()});
+    sessionBinding = new SessionBinding(*window, *session);
+    commandBinding =
+        new CommandBinding(*window, *session, *commands, *helpDocuments, *documentPrinter);
+}
+
+void ProgramWindow::Parts::connectAboutAndWeb() {
+    window->connectMenuCommand(MenuCommand::About, [this] {
+        AboutDialog about(AboutContent{window->windowTitle(), runningVersion(),
+                                       settings.makerWebUrl(), settings.makerMailAddress()},
+                          *desktop, window.get());
+        about.exec();
+    });
+    window->connectMenuCommand(MenuCommand::ProductWeb,
+                               [this] { openProductPage(*desktop, settings); });
+}
+
+void ProgramWindow::Parts::makeUpdateCheck() {
+    keyring = std::make_unique<KeychainSecretStore>(QStringLiteral("Vesk"));
+    passwordPrompt = std::make_unique<QtPasswordPrompt>(window.get());
+    updatePassword = std::make_unique<UpdatePassword>(*keyring, *passwordPrompt);
+    updateCheck = std::make_unique<UpdateCheck>(settings, *updatePassword, runningVersion());
+    updateBinding = new UpdateCheckBinding(*window, *session, *boxes, *updateCheck, *pointer,
+                                           *desktop, settings);
+}
+
+ProgramWindow::ProgramWindow(SettingsStore& settings, QString programFolder, ProgramOutside outside)
+    : m_parts(std::make_unique<Parts>(settings, std::move(programFolder))) {
+    m_parts->makeWindow(outside);
+    m_parts->makePrinting();
+    m_parts->makeCommands();
+    m_parts->connectAboutAndWeb();
+    m_parts->makeUpdateCheck();
+}
+
+ProgramWindow::ProgramWindow(SettingsStore& settings, Boxes* boxes)
+    : ProgramWindow(settings, ProgramFolder::locate().path(), ProgramOutside{boxes, nullptr}) {}
+
 ProgramWindow::~ProgramWindow() {
-    delete m_binding; // before the session it calls
+    // The bindings call into the parts below the window; they go first.
+    delete m_parts->updateBinding;
+    delete m_parts->commandBinding;
+    delete m_parts->sessionBinding;
+}
+
+MainWindow& ProgramWindow::window() {
+    return *m_parts->window;
+}
+CalcSession& ProgramWindow::session() {
+    return *m_parts->session;
+}
+Commands& ProgramWindow::commands() {
+    return *m_parts->commands;
+}
+SessionBinding& ProgramWindow::binding() {
+    return *m_parts->sessionBinding;
 }
 
 } // namespace vesk

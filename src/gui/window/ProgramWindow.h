@@ -1,36 +1,45 @@
 #pragma once
 
+#include <QString>
 #include <memory>
 
-// The program's window as it runs: the main window, its geometry for the boxes, the one
-// calculation session and the binding between them, started from the stored settings.
+// The program's window as it runs: the main window, the one calculation session, the
+// toolbar and menu commands, the help documents and the printing, each joined to the window,
+// started from the stored settings.
 namespace vesk {
 
 class Boxes;
 class CalcSession;
+class Commands;
+class Desktop;
 class MainWindow;
-class QtWindowGeometry;
 class SessionBinding;
 class SettingsStore;
 
+// What the window reaches outside the program; the platform's own for each part left null.
+struct ProgramOutside {
+    Boxes* boxes = nullptr;
+    Desktop* desktop = nullptr;
+};
+
 class ProgramWindow {
 public:
-    // `boxes` shows every box; the platform's own, parented to the window, when null.
-    explicit ProgramWindow(SettingsStore& settings, Boxes* boxes = nullptr);
+    // `programFolder` holds "Ispisi", "Ponude", "Pravilnici" and the auxiliary programs.
+    ProgramWindow(SettingsStore& settings, QString programFolder, ProgramOutside outside = {});
+    // The program folder as the running program finds it (ProgramFolder::locate()).
+    ProgramWindow(SettingsStore& settings, Boxes* boxes);
     ~ProgramWindow();
     ProgramWindow(const ProgramWindow&) = delete;
     ProgramWindow& operator=(const ProgramWindow&) = delete;
 
-    MainWindow& window() { return *m_window; }
-    CalcSession& session() { return *m_session; }
-    SessionBinding& binding() { return *m_binding; }
+    MainWindow& window();
+    CalcSession& session();
+    Commands& commands();
+    SessionBinding& binding();
 
 private:
-    std::unique_ptr<MainWindow> m_window;
-    std::unique_ptr<Boxes> m_ownBoxes;
-    std::unique_ptr<QtWindowGeometry> m_geometry;
-    std::unique_ptr<CalcSession> m_session;
-    SessionBinding* m_binding = nullptr; // a child of the window
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
 };
 
 } // namespace vesk

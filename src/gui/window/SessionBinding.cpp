@@ -19,12 +19,6 @@ SessionBinding::SessionBinding(MainWindow& window, CalcSession& session)
     connectMenus();
     connectInput();
     connectResults();
-    m_window.setToolbarDispatcher([this](int index) {
-        if (index == 0) {
-            m_session.computeCommand();
-            render();
-        }
-    });
     m_window.setEnterHandler([this] {
         const bool used = m_session.enterPressed();
         render();
@@ -50,8 +44,6 @@ void SessionBinding::connectMenus() {
         m_session.chooseSupervisionKind(index);
         render();
     });
-    connect(&m_window, &MainWindow::settingsOrHelpOpened, this,
-            [this] { m_session.state().helpTopic.clear(); });
 }
 
 void SessionBinding::connectInput() {

@@ -2,9 +2,9 @@
 
 #include <QObject>
 
-// Joins the main window to the calculation session: every event of the window becomes one
-// call into the session (or the engine's variant choice), after which the window draws the
-// model again. Toolbar button 0 computes until a toolbar dispatcher takes the buttons over.
+// Joins the main window to the calculation session: choosing a service, the input box, the
+// options, the variants of the price strip, the phases' check boxes and Enter each become one
+// call into the session (or the engine), after which the window draws the model again.
 namespace vesk {
 
 class CalcSession;

@@ -317,19 +317,14 @@ TEST_F(LayoutTest, MenuItemsAndKeysPressTheirToolbarButtons) {
     EXPECT_EQ(pressed, expected);
 }
 
-TEST_F(LayoutTest, CommandItemsWaitForTheirCommand) {
-    QAction* about = find<QAction>(u"mnuPoprog"_s);
-    EXPECT_FALSE(about->isEnabled());
-    int runs = 0;
-    window().connectMenuCommand(MenuCommand::About, [&] { ++runs; });
-    EXPECT_TRUE(about->isEnabled());
-    about->trigger();
-    EXPECT_EQ(runs, 1);
-    QAction* rules = find<QAction>(u"mnuPstand"_s);
-    EXPECT_EQ(rules->shortcut(), QKeySequence(Qt::Key_F1));
-    window().connectMenuCommand(MenuCommand::RegulationsHelp, [&] { runs += 10; });
-    QTest::keyClick(find<QWidget>(u"txtNaziv"_s), Qt::Key_F1);
-    EXPECT_EQ(runs, 11);
+TEST_F(LayoutTest, EveryMenuItemHasItsCommand) {
+    for (int i = 0; i < kMenuCommandCount; ++i) {
+        const QAction* item = window().mainMenu().action(static_cast<MenuCommand>(i));
+        EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
+    }
+    EXPECT_EQ(find<QAction>(u"mnuPstand"_s)->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(find<QAction>(u"mnuPodstup"_s)->shortcut(), QKeySequence(Qt::Key_F3));
+    EXPECT_EQ(find<QAction>(u"mnuPupute"_s)->shortcut(), QKeySequence(Qt::Key_F4));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "gui/platform/ApplicationSetup.h"
 #include "gui/window/MainWindow.h"
 #include "gui/window/ProgramWindow.h"
+#include "shell/ProgramFolder.h"
 #include "shell/SettingsStore.h"
 
 #include <QApplication>
@@ -52,7 +53,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     prepareApplication(application);
     SettingsStore settings;
-    ProgramWindow program(settings);
+    ProgramWindow program(settings, ProgramFolder::locate().path());
     MainWindow& window = program.window();
     FirstPaint firstPaint;
     window.installEventFilter(&firstPaint);

@@ -24,7 +24,8 @@ void WindowTest::TearDown() {
 }
 
 void WindowTest::start() {
-    m_program = std::make_unique<ProgramWindow>(m_settings, &m_boxes);
+    m_program = std::make_unique<ProgramWindow>(m_settings, programFolder(),
+                                                ProgramOutside{&m_boxes, &m_desktop});
     window().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
     window().activateWindow();

@@ -3,11 +3,13 @@
 #include "ScriptedBoxes.h"
 #include "WindowDriver.h"
 #include "WindowTestEnvironment.h"
+#include "commands/Desktop.h"
 #include "gui/window/MainWindow.h"
 #include "gui/window/ProgramWindow.h"
 #include "shell/SettingsStore.h"
 
 #include <QRect>
+#include <QStringList>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -24,6 +26,24 @@ inline void PrintTo(const QPoint& point, std::ostream* out) {
 // The real main window with its session, shown offscreen, every box scripted: a box that
 // was not expected, or any other modal window, fails the test.
 namespace vesk::window_testing {
+
+// The user's default programs, asked and never started.
+class RecordingDesktop final : public Desktop {
+public:
+    bool openFile(const QString& path) override {
+        opened << path;
+        return true;
+    }
+    bool openUrl(const QString& url) override {
+        opened << url;
+        return true;
+    }
+    bool startProgram(const QString& program, const QStringList&) override {
+        opened << program;
+        return true;
+    }
+    QStringList opened;
+};
 
 class WindowTest : public testing::Test {
 protected:
@@ -53,6 +73,7 @@ protected:
     void resizeTo(int width, int height);
 
     testing_support::ScriptedBoxes m_boxes;
+    RecordingDesktop m_desktop;
     SettingsStore m_settings;
     std::unique_ptr<ProgramWindow> m_program;
 

@@ -4,6 +4,7 @@
 #include "gui/platform/ApplicationSetup.h"
 #include "gui/window/MainWindow.h"
 #include "gui/window/ProgramWindow.h"
+#include "shell/ProgramFolder.h"
 #include "shell/SettingsStore.h"
 
 #include <QApplication>
@@ -29,7 +30,7 @@ int main(int argc, char* argv[]) {
     });
 
     SettingsStore settings;
-    ProgramWindow program(settings);
+    ProgramWindow program(settings, ProgramFolder::locate().path());
     MainWindow& window = program.window();
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {

@@ -1,0 +1,82 @@
+#include "CommandBinding.h"
+
+#include "MainMenu.h"
+#include "MainWindow.h"
+#include "catalogue/CalcSession.h"
+#include "commands/Commands.h"
+#include "documents/print/DocumentPrinter.h"
+#include "shell/HelpDocuments.h"
+
+#include <QAction>
+
+namespace vesk {
+
+CommandBinding::CommandBinding(MainWindow& window, CalcSession& session, Commands& commands,
+                               HelpDocuments& help, DocumentPrinter& printer)
+    : QObject(&window)
+    , m_window(window)
+    , m_session(session)
+    , m_commands(commands)
+    , m_help(help)
+    , m_printer(printer) {
+    m_window.setToolbarDispatcher([this](int index) {
+        m_commands.runToolbarCommand(index);
+        render();
+    });
+    connect(&m_window, &MainWindow::menuOpened, this, [this](const QString& name) {
+        m_commands.menuOpened(name);
+        render();
+    });
+    connect(&m_window, &MainWindow::serviceHelpRequested, this, [this] {
+        m_help.openServiceRegulations();
+        render();
+    });
+    connectLabels();
+    connectMenuItems();
+}
+
+void CommandBinding::render() {
+    m_window.render(m_session.window());
+}
+
+void CommandBinding::connectLabels() {
+    connect(&m_window, &MainWindow::hourPriceClicked, this, [this] {
+        m_commands.clickHourPrice();
+        render();
+    });
+    connect(&m_window, &MainWindow::rateClicked, this, [this] {
+        m_commands.clickExchangeRate();
+        render();
+    });
+    connect(&m_window, &MainWindow::phaseNormHoursClicked, this, [this](int phase) {
+        m_commands.clickPhaseNs(phase);
+        render();
+    });
+}
+
+void CommandBinding::connectMenuItems() {
+    const auto byName = [this](MenuCommand command, auto run) {
+        const QString name = m_window.mainMenu().action(command)->objectName();
+        m_window.connectMenuCommand(command, [this, run, name] {
+            run(name);
+            render();
+        });
+    };
+    const auto commandItem = [this](const QString& name) { m_commands.runMenuItem(name); };
+    const auto helpItem = [this](const QString& name) { m_help.runMenuItem(name); };
+    for (MenuCommand command :
+         {MenuCommand::StoreWindowPicture, MenuCommand::StandardHourPrice, MenuCommand::TaxRate,
+          MenuCommand::OneOffHourPrice, MenuCommand::ChooseCurrency}) {
+        byName(command, commandItem);
+    }
+    for (MenuCommand command :
+         {MenuCommand::RegulationsHelp, MenuCommand::ServiceRegulations,
+          MenuCommand::DeviationsHelp, MenuCommand::PdfArchitects, MenuCommand::PdfCivil,
+          MenuCommand::PdfMechanical, MenuCommand::PdfElectrical}) {
+        byName(command, helpItem);
+    }
+    byName(MenuCommand::PrintChosenFile, [this](const QString&) { m_printer.printStoredFile(); });
+    byName(MenuCommand::ViewChosenFile, [this](const QString&) { m_printer.viewStoredFile(); });
+}
+
+} // namespace vesk
