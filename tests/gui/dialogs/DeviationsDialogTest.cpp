@@ -3,12 +3,10 @@
 #include "ScriptedBoxes.h"
 #include "WindowDriver.h"
 #include "catalogue/Catalogue.h"
-#include "commands/Commands.h"
+#include "commands/Desktop.h"
 #include "gui/dialogs/DeviationsDialogWidget.h"
-#include "gui/dialogs/QtDeviationsRunner.h"
 #include "gui/window/MainWindow.h"
 #include "gui/window/ProgramWindow.h"
-#include "gui/window/SessionBinding.h"
 #include "model/DesignGeometry.h"
 #include "shell/SettingsStore.h"
 
@@ -169,26 +167,8 @@ struct FakeDesktop final : Desktop {
     bool startProgram(const QString&, const QStringList&) override { return true; }
 };
 
-struct FakeSettings final : SettingsWriter {
-    void writeStandardHourPrice(const QString&) override {}
-    void writeVatRate(double) override {}
-};
-
-struct FakeWindow final : WindowControl {
-    int screenWidth() const override { return 1920 * 15; }
-    int phaseFrameLeft() const override { return 5100; }
-    bool flatButtons() const override { return false; }
-    void restoreButtonRegions() override {}
-    void setWindowWidth(double) override {}
-    void closeWindow() override {}
-};
-
-struct FixedClock final : Clock {
-    QDate today() const override { return {2024, 3, 15}; }
-};
-
-// The program's window with the commands behind its toolbar, and the deviations help file
-// in the program folder.
+// The program's window as it runs, its toolbar on the commands, and the deviations help
+// file in the program folder.
 class RealWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -199,32 +179,13 @@ protected:
         help.write("x");
         help.close();
 
-        m_program = std::make_unique<ProgramWindow>(m_settings, &m_boxes);
-        m_runner = std::make_unique<QtDeviationsRunner>(&window());
-        m_commands =
-            std::make_unique<Commands>(m_program->session(), CommandsEnvironment{m_folder.path(),
-                                                                                 {},
-                                                                                 m_desktop,
-                                                                                 m_help,
-                                                                                 m_writer,
-                                                                                 m_control,
-                                                                                 *m_runner,
-                                                                                 m_clock,
-                                                                                 u"1.0.0"_s,
-                                                                                 nullptr});
-        window().setToolbarDispatcher([this](int index) {
-            m_commands->runToolbarCommand(index);
-            m_program->binding().render();
-        });
+        m_program = std::make_unique<ProgramWindow>(m_settings, m_folder.path(),
+                                                    ProgramOutside{&m_boxes, &m_desktop});
         window().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
         window_driver::settle(50);
     }
-    void TearDown() override {
-        m_commands.reset();
-        m_runner.reset();
-        m_program.reset();
-    }
+    void TearDown() override { m_program.reset(); }
 
     MainWindow& window() { return m_program->window(); }
     CalcSession& session() { return m_program->session(); }
@@ -233,13 +194,7 @@ protected:
     ScriptedBoxes m_boxes;
     SettingsStore m_settings;
     FakeDesktop m_desktop;
-    NoHelp m_help;
-    FakeSettings m_writer;
-    FakeWindow m_control;
-    FixedClock m_clock;
     std::unique_ptr<ProgramWindow> m_program;
-    std::unique_ptr<QtDeviationsRunner> m_runner;
-    std::unique_ptr<Commands> m_commands;
 };
 
 TEST_F(RealWindowTest, ToolbarButtonSevenOpensTheDialogAndConfirmingRecomputes) {
@@ -275,7 +230,6 @@ TEST_F(RealWindowTest, ToolbarButtonSevenOpensTheDialogAndConfirmingRecomputes) 
     EXPECT_TRUE(child<QLabel>(window(), u"lblOdstup"_s)->text().endsWith(u"za - 40 %"_s));
     EXPECT_EQ(session().state().nsMin, 183.0);
     EXPECT_EQ(child<QLabel>(window(), u"lblSumaNs"_s)->text(), u"206"_s);
-    EXPECT_EQ(m_help.closes, 1);
 }
 
 } // namespace
