@@ -1,0 +1,186 @@
+#!/usr/bin/env bash
+# deb-test.sh BUILD_DIR LOOKUP_PROBE: makes the Debian package of BUILD_DIR with cpack,
+# unpacks it into a temporary root, checks its fields, files and metadata, and runs
+# vesk-calc, vesk-help and the window from that root with temporary settings and documents.
+set -euo pipefail
+build=$(realpath "$1")
+probe=$(realpath "$2")
+source_root=$(cd "$(dirname "$0")/../.." && pwd)
+app=hr.vesk.Vesk
+
+scratch=$(mktemp -d)
+started=()
+cleanup() {
+  for pid in "${started[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# --- the package --------------------------------------------------------------------------
+if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package" \
+  >"$scratch/cpack.log" 2>&1; then
+  cat "$scratch/cpack.log" >&2
+  echo "FAIL: cpack -G DEB" >&2
+  exit 1
+fi
+debs=("$scratch"/package/*.deb)
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+  echo "FAIL: cpack made ${#debs[@]} packages: ${debs[*]}" >&2
+  exit 1
+fi
+deb=${debs[0]}
+echo "package: $(basename "$deb")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = vesk ] || fail "Package is '$(field Package)'"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] ||
+  fail "Architecture is '$(field Architecture)'"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+depends=$(field Depends)
+echo "Depends: $depends"
+# One package name a line, versions and alternatives dropped.
+depended=$(sed 's/ ([^)]*)//g; s/ *[,|] */\n/g' <<<"$depends")
+# What the executables link, and the SVG icon engine the toolbar loads as a plugin.
+for pkg in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 \
+  libqt6svg6 libchm1; do
+  grep -qxF "$pkg" <<<"$depended" || fail "Depends lacks $pkg"
+done
+if grep -E '^(libgtest|libgmock|libbenchmark|qt6-base-dev)' <<<"$depended"; then
+  fail "Depends names packages only the build needs"
+fi
+recommends=$(field Recommends)
+for pkg in xdg-utils qt6-translations-l10n; do
+  grep -q "$pkg" <<<"$recommends" || fail "Recommends lacks $pkg"
+done
+
+# --- its files ----------------------------------------------------------------------------
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+expected=(
+  usr/bin/vesk
+  usr/bin/vesk-calc
+  usr/bin/vesk-help
+  usr/share/vesk/Vesk.chm
+  "usr/share/applications/$app.desktop"
+  "usr/share/metainfo/$app.metainfo.xml"
+  "usr/share/icons/hicolor/scalable/apps/$app.svg"
+)
+sizes=(16 24 32 48 64 128 256)
+for size in "${sizes[@]}"; do
+  expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app.png")
+done
+for file in "${expected[@]}"; do
+  [ -f "$root/$file" ] || fail "the package lacks /$file"
+done
+# Nothing else: no test programs, tools or libraries of the build.
+while IFS= read -r file; do
+  printf '%s\n' "${expected[@]}" | grep -qxF "$file" || fail "the package also holds /$file"
+done < <(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | sort)
+for program in vesk vesk-calc vesk-help; do
+  [ -x "$root/usr/bin/$program" ] || fail "/usr/bin/$program is not executable"
+done
+cmp -s "$root/usr/share/vesk/Vesk.chm" "$source_root/docs/manual/Vesk.chm" ||
+  fail "/usr/share/vesk/Vesk.chm is not the manual of docs/manual"
+
+# A PNG's width and height are the big-endian words at bytes 16 and 20.
+for size in "${sizes[@]}"; do
+  png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$app.png
+  [ -f "$png" ] || continue
+  signature=$(od -An -tx1 -N8 "$png" | tr -d ' \n')
+  read -r width height < <(od -An -tu4 --endian=big -j16 -N8 "$png")
+  [ "$signature" = 89504e470d0a1a0a ] || fail "the ${size} px icon is no PNG"
+  [ "$width" = "$size" ] && [ "$height" = "$size" ] ||
+    fail "the ${size} px icon is ${width}x${height}"
+done
+
+appstreamcli validate --no-net "$root/usr/share/metainfo/$app.metainfo.xml" ||
+  fail "appstreamcli rejects the metainfo"
+desktop-file-validate "$root/usr/share/applications/$app.desktop" ||
+  fail "desktop-file-validate rejects the desktop entry"
+exec_program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$root/usr/share/applications/$app.desktop")
+[ "$exec_program" = vesk ] || fail "the desktop entry starts '$exec_program'"
+grep -qx "Icon=$app" "$root/usr/share/applications/$app.desktop" ||
+  fail "the desktop entry's icon is not $app"
+grep -q "<launchable type=\"desktop-id\">$app.desktop</launchable>" \
+  "$root/usr/share/metainfo/$app.metainfo.xml" || fail "the metainfo launches no $app.desktop"
+
+# --- running from the root ----------------------------------------------------------------
+mkdir -p "$scratch/home" "$scratch/config" "$scratch/data" "$scratch/documents" "$scratch/runtime"
+chmod 700 "$scratch/runtime"
+export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data \
+  XDG_RUNTIME_DIR=$scratch/runtime VESK_HOME=$scratch/documents QT_QPA_PLATFORM=offscreen
+unset VESK_HELP_PROGRAM LD_LIBRARY_PATH SOURCE_DATE_EPOCH
+
+if calculation=$("$root/usr/bin/vesk-calc" price --service Avisoko --value 1000000 \
+  --category III --json); then
+  python3 -c '
+import json, sys
+got = json.loads(sys.stdin.read())
+want = {"code": "Avisoko", "category": "III", "nsMin": 305, "nsMax": 385,
+        "totalMin": 30500, "totalMax": 38500}
+wrong = {k: got.get(k) for k, v in want.items() if got.get(k) != v}
+sys.exit("vesk-calc gave %s" % wrong if wrong else 0)
+' <<<"$calculation" || fail "vesk-calc priced Avisoko 1000000 III wrongly"
+else
+  fail "vesk-calc price exited with $?"
+fi
+
+# Where the installed program finds vesk-help and the manual, asked beside it.
+cp "$probe" "$root/usr/bin/vesk-lookup-probe"
+lookup=$("$root/usr/bin/vesk-lookup-probe")
+rm "$root/usr/bin/vesk-lookup-probe"
+found() { awk -F '\t' -v name="$1" '$1 == name {print $2}' <<<"$lookup"; }
+real_root=$(realpath "$root")
+[ "$(found program-folder)" = "$scratch/documents" ] ||
+  fail "the program folder is '$(found program-folder)', not VESK_HOME"
+[ "$(found help-program)" = "$real_root/usr/bin/vesk-help" ] ||
+  fail "the installed program finds vesk-help at '$(found help-program)'"
+[ "$(found manual)" = "$real_root/usr/share/vesk/Vesk.chm" ] ||
+  fail "the installed program finds the manual at '$(found manual)'"
+
+# A program started in the background must still run after a while, and end by SIGTERM
+# alone (status 143), neither crashed nor stopped by itself. $1: how long, the rest: the
+# command. Its standard error goes to $scratch/<name>.err.
+run_for_a_while() {
+  local seconds=$1 name
+  shift
+  name=$(basename "$1")
+  "$@" >"$scratch/$name.out" 2>"$scratch/$name.err" &
+  local pid=$!
+  started+=("$pid")
+  sleep "$seconds"
+  if ! kill -0 "$pid" 2>/dev/null; then
+    local status=0
+    wait "$pid" || status=$?
+    fail "$name ended by itself with status $status"
+    cat "$scratch/$name.err" >&2
+    return 1
+  fi
+  cp "/proc/$pid/maps" "$scratch/$name.maps"
+  kill -TERM "$pid"
+  local status=0
+  wait "$pid" || status=$?
+  [ "$status" -eq 143 ] || fail "$name ended with status $status on SIGTERM"
+}
+
+run_for_a_while 1.5 "$root/usr/bin/vesk-help" "$root/usr/share/vesk/Vesk.chm" --topic 20 || true
+
+if run_for_a_while 2 "$root/usr/bin/vesk"; then
+  # The toolbar's icons drawn: Qt loaded its SVG icon engine for them.
+  grep -q 'iconengines/libqsvgicon\.so' "$scratch/vesk.maps" ||
+    fail "the window drew no SVG icon (libqsvgicon.so not loaded)"
+  if grep -Ei 'cannot|could not|failed|error' "$scratch/vesk.err"; then
+    fail "the window complained on standard error"
+  fi
+fi
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures checks failed" >&2
+  exit 1
+fi
+echo "all checks passed"

@@ -1,0 +1,26 @@
+// Prints where the program, run from this executable's folder, finds its parts: the program
+// folder, the vesk-help program and the manual, one "name<TAB>path" line each (empty path
+// when not found). Copied beside an installed vesk, it answers for that installation.
+#include "help/launcher/HelpProcessViewer.h"
+#include "shell/ProgramFolder.h"
+#include "shell/SuppliedFiles.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Vesk"));
+    QCoreApplication::setApplicationName(QStringLiteral("Vesk"));
+
+    const QString programFolder = vesk::ProgramFolder::locate().path();
+    QStringList folders{programFolder};
+    folders.append(vesk::installedDocumentFolders());
+    const auto print = [](const char* name, const QString& path) {
+        std::printf("%s\t%s\n", name, qPrintable(path));
+    };
+    print("program-folder", programFolder);
+    print("help-program", vesk::HelpProcessViewer::locateHelpProgram());
+    print("manual", vesk::findSuppliedFile(folders, QStringLiteral("Vesk.chm")));
+    return 0;
+}
