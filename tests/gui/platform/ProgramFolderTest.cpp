@@ -34,9 +34,13 @@ TEST_F(ProgramFolderTest, VeskHomeFirstThenAWritableProgramFolderThenTheUsersDat
     EXPECT_EQ(ProgramFolder::choose({}, m_writable, data), m_writable);
     EXPECT_EQ(ProgramFolder::choose({}, m_root.filePath(u"missing"_s), data), data);
     EXPECT_EQ(ProgramFolder::choose({}, {}, data), data);
+}
+
+TEST_F(ProgramFolderTest, AProgramFolderThatCannotBeWrittenLeavesTheUsersData) {
     if (QFileInfo(m_readOnly).isWritable()) {
         GTEST_SKIP() << "running as a user who may write everywhere";
     }
+    const QString data = u"/home/ana/.local/share/Vesk/Vesk"_s;
     EXPECT_EQ(ProgramFolder::choose({}, m_readOnly, data), data);
 }
 
