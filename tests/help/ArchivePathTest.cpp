@@ -59,6 +59,7 @@ TEST(ArchivePathTest, AcceptsOnlyPlainRelativeTopics) {
         {"..\\index.htm", nullptr, ""},
         {"teme/\tprva.htm", nullptr, ""},
         {"\xff.htm", nullptr, ""},
+        {"index.htm\xc5", nullptr, ""},
     };
     for (const TopicCase& c : cases) {
         SCOPED_TRACE(c.topic.toStdString());

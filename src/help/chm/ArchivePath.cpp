@@ -37,7 +37,8 @@ std::optional<QString> normalizeArchivePath(QStringView path) {
 }
 
 std::optional<ArchiveTarget> topicTarget(QByteArrayView topic) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    // Stateless: a sequence cut off at the end is an error, not a character still to come.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(topic);
     if (utf8.hasError())
         return std::nullopt;
