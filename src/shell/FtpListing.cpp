@@ -107,8 +107,10 @@ void setTransfer(OptionSetter& set, Sink& sink, const std::atomic<bool>* cancel,
 
 std::optional<QString> ftpFolderUrl(const QString& host, const QString& folder) {
     const QUrl server(QStringLiteral("ftp://") + host.trimmed(), QUrl::StrictMode);
-    if (!server.isValid() || server.host().isEmpty() || !server.userInfo().isEmpty() ||
-        !server.path().isEmpty() || server.hasQuery() || server.hasFragment()) {
+    // An empty user ("@host") leaves userInfo() empty but still puts "@" in the address.
+    if (host.contains(u'@') || !server.isValid() || server.host().isEmpty() ||
+        !server.userInfo().isEmpty() || !server.path().isEmpty() || server.hasQuery() ||
+        server.hasFragment()) {
         return std::nullopt;
     }
     QString url = server.toString(QUrl::FullyEncoded) + QStringLiteral("/%2F");

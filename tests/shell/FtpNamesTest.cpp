@@ -56,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "ftp://ftp.example.hr/%2Fpublic_html/Preuzmi/"},
         UrlCase{"ipv6", "[::1]:21", "ftp://[::1]:21/%2Fpublic_html/Preuzmi/"},
         UrlCase{"empty", "", nullptr}, UrlCase{"credentials", "user:pw@ftp.example.hr", nullptr},
+        UrlCase{"empty_user", "@ftp.example.hr", nullptr},
         UrlCase{"path", "ftp.example.hr/other", nullptr},
         UrlCase{"query", "ftp.example.hr?x", nullptr},
         UrlCase{"blank_inside", "ftp example.hr", nullptr},
