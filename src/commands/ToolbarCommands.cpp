@@ -2,6 +2,7 @@
 // buttons that no other part of this layer owns: variants, clearing, the auxiliary
 // programs, enlarging the window, the help files and exit.
 #include "Commands.h"
+#include "SuppliedFiles.h"
 #include "engine/ComputeDriver.h"
 #include "engine/PhaseBreakdown.h"
 #include "engine/Rounding.h"
@@ -234,15 +235,7 @@ void Commands::enlargeWindow() {
 }
 
 QString Commands::suppliedFile(const QString& relativePath) const {
-    QStringList folders{m_env.programFolder};
-    folders.append(m_env.suppliedFolders);
-    for (const QString& folder : folders) {
-        const QFileInfo file(QDir(folder).filePath(relativePath));
-        if (!folder.isEmpty() && file.isFile()) {
-            return file.absoluteFilePath();
-        }
-    }
-    return {};
+    return findSuppliedFile(QStringList{m_env.programFolder} + m_env.suppliedFolders, relativePath);
 }
 
 // A help file that exists but finds no viewer is as missing to the user.
