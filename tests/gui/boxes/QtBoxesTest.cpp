@@ -9,29 +9,11 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace vesk {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
-
-class WidgetEnvironment : public testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "gui_boxes_tests";
-        static char* argv[] = {name, nullptr};
-        m_app = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    std::unique_ptr<QApplication> m_app;
-};
-
-[[maybe_unused]] const auto* const kEnvironment =
-    testing::AddGlobalTestEnvironment(new WidgetEnvironment);
 
 // Runs `inspect` on the modal box once it shows; the inspection must close it.
 void whenBoxShows(std::function<void(QWidget*)> inspect, int attempts = 200) {

@@ -6,29 +6,11 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace vesk {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
-
-class WidgetEnvironment : public testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "gui_platform_tests";
-        static char* argv[] = {name, nullptr};
-        m_application = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { m_application.reset(); }
-
-private:
-    std::unique_ptr<QApplication> m_application;
-};
-
-[[maybe_unused]] const auto* const kEnvironment =
-    testing::AddGlobalTestEnvironment(new WidgetEnvironment);
 
 struct Address {
     const char* url;

@@ -1,5 +1,5 @@
-// One QApplication on the offscreen platform for the whole test process, with the settings
-// in a temporary XDG_CONFIG_HOME.
+// One QApplication for the whole test process (offscreen under CTest), with the settings in
+// a temporary XDG_CONFIG_HOME. Linked as an object library into the widget tests.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -7,14 +7,14 @@
 
 namespace {
 
-class GuiEnvironment : public testing::Environment {
+class OffscreenApplication : public testing::Environment {
 public:
     void SetUp() override {
         m_config = std::make_unique<QTemporaryDir>();
         ASSERT_TRUE(m_config->isValid());
         qputenv("XDG_CONFIG_HOME", m_config->path().toLocal8Bit());
         static int argc = 1;
-        static char name[] = "gui_print_tests";
+        static char name[] = "vesk-widget-tests";
         static char* argv[] = {name, nullptr};
         m_application = std::make_unique<QApplication>(argc, argv);
     }
@@ -29,6 +29,6 @@ private:
 };
 
 [[maybe_unused]] const auto* const kEnvironment =
-    testing::AddGlobalTestEnvironment(new GuiEnvironment);
+    testing::AddGlobalTestEnvironment(new OffscreenApplication);
 
 } // namespace
