@@ -143,41 +143,45 @@ real_root=$(realpath "$root")
 [ "$(found manual)" = "$real_root/usr/share/vesk/Vesk.chm" ] ||
   fail "the installed program finds the manual at '$(found manual)'"
 
-# A program started in the background must still run after a while, and end by SIGTERM
-# alone (status 143), neither crashed nor stopped by itself. $1: how long, the rest: the
-# command. Its standard error goes to $scratch/<name>.err.
+# A program started in the background must keep running at least `seconds`, and until it
+# has mapped a library whose path matches `loaded` (when given; at most 20 s), then end by
+# SIGTERM alone (status 143), neither crashed nor stopped by itself. Its standard error goes
+# to $scratch/<name>.err.
 run_for_a_while() {
-  local seconds=$1 name
-  shift
+  local seconds=$1 loaded=$2 name status=0
+  shift 2
   name=$(basename "$1")
   "$@" >"$scratch/$name.out" 2>"$scratch/$name.err" &
   local pid=$!
   started+=("$pid")
-  sleep "$seconds"
+  local deadline=$((SECONDS + 20)) earliest=$((SECONDS + seconds))
+  while kill -0 "$pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
+    if [ "$SECONDS" -ge "$earliest" ] &&
+      { [ -z "$loaded" ] || grep -q "$loaded" "/proc/$pid/maps" 2>/dev/null; }; then
+      break
+    fi
+    sleep 0.2
+  done
   if ! kill -0 "$pid" 2>/dev/null; then
-    local status=0
     wait "$pid" || status=$?
     fail "$name ended by itself with status $status"
     cat "$scratch/$name.err" >&2
     return 1
   fi
-  cp "/proc/$pid/maps" "$scratch/$name.maps"
+  if [ -n "$loaded" ] && ! grep -q "$loaded" "/proc/$pid/maps"; then
+    fail "$name never loaded $loaded"
+  fi
   kill -TERM "$pid"
-  local status=0
   wait "$pid" || status=$?
   [ "$status" -eq 143 ] || fail "$name ended with status $status on SIGTERM"
+  if grep -Ei 'cannot|could not|failed|error' "$scratch/$name.err"; then
+    fail "$name complained on standard error"
+  fi
 }
 
-run_for_a_while 1.5 "$root/usr/bin/vesk-help" "$root/usr/share/vesk/Vesk.chm" --topic 20 || true
-
-if run_for_a_while 2 "$root/usr/bin/vesk"; then
-  # The toolbar's icons drawn: Qt loaded its SVG icon engine for them.
-  grep -q 'iconengines/libqsvgicon\.so' "$scratch/vesk.maps" ||
-    fail "the window drew no SVG icon (libqsvgicon.so not loaded)"
-  if grep -Ei 'cannot|could not|failed|error' "$scratch/vesk.err"; then
-    fail "the window complained on standard error"
-  fi
-fi
+run_for_a_while 1 "" "$root/usr/bin/vesk-help" "$root/usr/share/vesk/Vesk.chm" --topic 20 || true
+# The toolbar's icons drawn: Qt loaded its SVG icon engine for them.
+run_for_a_while 2 'iconengines/libqsvgicon\.so' "$root/usr/bin/vesk" || true
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures checks failed" >&2
