@@ -83,6 +83,9 @@ while IFS= read -r file; do
 done < <(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | sort)
 for program in vesk vesk-calc vesk-help; do
   [ -x "$root/usr/bin/$program" ] || fail "/usr/bin/$program is not executable"
+  if readelf -d "$root/usr/bin/$program" | grep -E 'RPATH|RUNPATH'; then
+    fail "/usr/bin/$program carries a library search path"
+  fi
 done
 cmp -s "$root/usr/share/vesk/Vesk.chm" "$source_root/docs/manual/Vesk.chm" ||
   fail "/usr/share/vesk/Vesk.chm is not the manual of docs/manual"
