@@ -1,6 +1,7 @@
 // Prints where the program, run from this executable's folder, finds its parts: the program
 // folder, the vesk-help program and the manual, one "name<TAB>path" line each (empty path
 // when not found). Copied beside an installed vesk, it answers for that installation.
+#include "commands/SuppliedFiles.h"
 #include "help/launcher/HelpProcessViewer.h"
 #include "shell/ProgramFolder.h"
 #include "shell/SuppliedFiles.h"
