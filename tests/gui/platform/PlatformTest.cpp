@@ -1,3 +1,4 @@
+#include "gui/platform/ApplicationSetup.h"
 #include "gui/platform/QtDesktop.h"
 #include "gui/platform/QtTranslations.h"
 
@@ -50,6 +51,13 @@ TEST(QtTranslationsTest, QtsOwnDialogsSpeakCroatian) {
     QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Yes);
     EXPECT_NE(buttons.button(QDialogButtonBox::Cancel)->text(), u"Cancel"_s);
     EXPECT_NE(buttons.button(QDialogButtonBox::Yes)->text(), u"&Yes"_s);
+}
+
+TEST(ApplicationSetupTest, NamesTheProgramForTheDesktopAndGivesItsIcon) {
+    prepareApplication(*qApp);
+    EXPECT_EQ(QGuiApplication::desktopFileName(), u"hr.vesk.Vesk"_s);
+    EXPECT_FALSE(QApplication::windowIcon().pixmap(32, 32).isNull());
+    EXPECT_EQ(QCoreApplication::applicationName(), u"Vesk"_s);
 }
 
 } // namespace
