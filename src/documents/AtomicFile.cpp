@@ -28,7 +28,9 @@ WriteFailure failureOf(const QFileDevice& file, int systemError) {
 std::optional<WriteFailure> replaceFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a write the disk refuses fails here, where it is seen; a buffered one failed
+    // unseen in commit(), which then put the cut-short file in place of the earlier one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return failureOf(file, errno);
     }
     errno = 0;
