@@ -36,7 +36,7 @@ constexpr int kNo = 1;
 // A window snapshot of the window's starting size at 24 bits a pixel.
 constexpr qsizetype kSnapshotBytes = 54 + 800 * 600 * 3;
 constexpr rlim_t kSmallLimit = 256; // above a lock file, below every document
-constexpr qint64 kSmallDiskBytes = 4 * 1024 * 1024;
+constexpr qint64 kSmallDiskBytes = qint64{4} * 1024 * 1024;
 
 enum class Document {
     Report,     // the report stored over an earlier one of the same name ("Na&tpiši")
@@ -128,9 +128,9 @@ protected:
             return path.value_or(QString());
         }
         case Document::Snapshot:
-            capture.picture.bmp = bitmap(64 * 1024, 'e');
-            return takeWindowSnapshot(context, devices, window, true)
-                       ? snapshotPath(context.programFolder, window)
+            capture.picture.bmp = bitmap(qsizetype{64} * 1024, 'e');
+            return takeWindowSnapshot(context, devices, m_window, true)
+                       ? snapshotPath(context.programFolder, m_window)
                        : QString();
         }
         return {};
@@ -167,7 +167,7 @@ protected:
         case Document::Snapshot:
             capture.picture.bmp = bitmap(kSnapshotBytes, 'n');
             failureBox();
-            return takeWindowSnapshot(context, devices, window, true);
+            return takeWindowSnapshot(context, devices, m_window, true);
         }
         return false;
     }
@@ -199,7 +199,7 @@ protected:
         return isNumber ? number : -1;
     }
 
-    WindowModel window = buildingDesign().window;
+    WindowModel m_window = buildingDesign().window;
 };
 
 TEST_P(DocumentFaults, KeepTheEarlierFileAndCountNothingAsStored) {

@@ -13,19 +13,19 @@ constexpr char kAtMark = 'K';
 constexpr char kDone = 'D';
 constexpr int kWaitMilliseconds = 60000;
 
-int g_markPipe = -1;
+int markPipeEnd = -1;
 
 // Runs inside the write that reached the mark: tell the parent, then wait to be killed.
 void stopAtMark(int) {
     const char said = kAtMark;
-    [[maybe_unused]] const ssize_t ignored = ::write(g_markPipe, &said, 1);
+    [[maybe_unused]] const ssize_t ignored = ::write(markPipeEnd, &said, 1);
     for (;;) {
         ::pause();
     }
 }
 
 [[noreturn]] void runChild(int pipeEnd, rlim_t bytes, const std::function<void()>& write) {
-    g_markPipe = pipeEnd;
+    markPipeEnd = pipeEnd;
     struct sigaction stop {};
     stop.sa_handler = stopAtMark;
     sigaction(SIGXFSZ, &stop, nullptr);
