@@ -9,7 +9,7 @@ namespace vesk {
 namespace {
 
 const std::vector<ServiceSpec>& allRows() {
-    static const std::vector<ServiceSpec> rows = [] {
+    static const std::vector<ServiceSpec> kRows = [] {
         std::vector<ServiceSpec> all;
         for (auto&& family :
              {catalogue_rows::designRows(), catalogue_rows::spatialPlanRows(),
@@ -18,7 +18,7 @@ const std::vector<ServiceSpec>& allRows() {
         }
         return all;
     }();
-    return rows;
+    return kRows;
 }
 
 QString plainPathOf(const ServiceSpec& row) {

@@ -84,7 +84,7 @@ QStringList priceRow(const QStringList& columns, const CsvRecord& record,
     if (const auto* usage = std::get_if<UsageError>(&*end)) {
         return failureFields(code, u"UsageError"_s, {}, usage->text);
     }
-    const Refusal& refusal = std::get<Refusal>(*end);
+    const auto& refusal = std::get<Refusal>(*end);
     return failureFields(code, refusal.name, refusal.title, refusal.message);
 }
 

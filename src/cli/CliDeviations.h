@@ -3,6 +3,7 @@
 #include "commands/DeviationsRunner.h"
 
 #include <QString>
+#include <utility>
 
 // The deviations dialog as --deviation fills it: the rate typed into the rate box, "Smanji"
 // chosen when the norm hours are reduced, then "&Gotovo". A refused rate leaves the dialog
@@ -11,8 +12,8 @@ namespace vesk::cli {
 
 class CliDeviations final : public DeviationsRunner {
 public:
-    CliDeviations(const QString& rate, bool reduce)
-        : m_rate(rate)
+    CliDeviations(QString rate, bool reduce)
+        : m_rate(std::move(rate))
         , m_reduce(reduce) {}
 
     void run(DeviationsDialog& dialog) override;

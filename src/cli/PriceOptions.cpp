@@ -18,8 +18,8 @@ UsageError error(const QString& text) {
 }
 
 bool isDigits(const QString& text) {
-    static const QRegularExpression digits(u"^[0-9]+$"_s);
-    return digits.match(text).hasMatch();
+    static const QRegularExpression kDigits(u"^[0-9]+$"_s);
+    return kDigits.match(text).hasMatch();
 }
 
 std::optional<UsageError> setService(PriceRequest& r, ServiceBy by, const QString& value) {
@@ -64,8 +64,8 @@ std::optional<UsageError> setVariant(PriceRequest& r, const QString& value) {
 
 // Phase numbers from 1; a batch cell may hold several, separated by blanks or ";".
 std::optional<UsageError> addExcluded(PriceRequest& r, const QString& value) {
-    static const QRegularExpression separators(u"[;\\s]+"_s);
-    const QStringList numbers = value.split(separators, Qt::SkipEmptyParts);
+    static const QRegularExpression kSeparators(u"[;\\s]+"_s);
+    const QStringList numbers = value.split(kSeparators, Qt::SkipEmptyParts);
     for (const QString& number : numbers) {
         if (!isDigits(number) || number.toInt() < 1 || number.toInt() > kMaxPhases) {
             return error(u"--exclude takes a phase number from 1 to 8"_s);
@@ -77,8 +77,8 @@ std::optional<UsageError> addExcluded(PriceRequest& r, const QString& value) {
 
 // A tax rate in percent, with a decimal comma or point: 25, 12,5.
 std::optional<UsageError> setVat(PriceRequest& r, const QString& value) {
-    static const QRegularExpression rate(u"^[0-9]+([.,][0-9]+)?$"_s);
-    if (!rate.match(value).hasMatch()) {
+    static const QRegularExpression kRate(u"^[0-9]+([.,][0-9]+)?$"_s);
+    if (!kRate.match(value).hasMatch()) {
         return error(u"--vat takes a rate in percent: 25, 12,5"_s);
     }
     r.vatRate = QString(value).replace(u',', u'.').toDouble();

@@ -20,7 +20,7 @@ struct KnownRefusal {
 };
 
 const std::vector<KnownRefusal>& knownRefusals() {
-    static const std::vector<KnownRefusal> known = [] {
+    static const std::vector<KnownRefusal> kKnown = [] {
         const QString outOfRange = QString::fromLatin1(outcomeName(Outcome::OutOfRange));
         const QString noInput = u"NoInput"_s;
         return std::vector<KnownRefusal>{
@@ -39,7 +39,7 @@ const std::vector<KnownRefusal>& knownRefusals() {
             {fileMissingMessage(false), u"FileMissing"_s},
         };
     }();
-    return known;
+    return kKnown;
 }
 
 QString joinedLines(QString text) {

@@ -26,7 +26,7 @@ struct ChangeTexts {
 };
 
 const ChangeTexts& changeTexts(bool increase) {
-    static const ChangeTexts decrease{
+    static const ChangeTexts kDecrease{
         QStringList{u"Odustajanje ne mijenja vaš odabir."_s,
                     u"Unesite stopu umanjenja koja će se primjeniti na norma sate svih faza."_s,
                     u"Stopa je cijeli broj. Upis 0 ostavlja prethodno stanje."_s,
@@ -37,7 +37,7 @@ const ChangeTexts& changeTexts(bool increase) {
         u"Svi norma sati su umanjeni za ~ "_s,
         u"Odabir je umanjen za ~ "_s,
     };
-    static const ChangeTexts raise{
+    static const ChangeTexts kRaise{
         QStringList{
             u"Odustajanje ne mijenja vaš odabir."_s,
             u"Unesite stopu uvećanja koja će se primjeniti na pripadne norma sate svih faza."_s,
@@ -49,7 +49,7 @@ const ChangeTexts& changeTexts(bool increase) {
         u"Svi norma sati su povišeni za ~ "_s,
         u"Odabir je povišen za ~ "_s,
     };
-    return increase ? raise : decrease;
+    return increase ? kRaise : kDecrease;
 }
 
 QString plain(double value) {

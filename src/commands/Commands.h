@@ -47,7 +47,7 @@ public:
     void generalIncrease(); // button 9
     void roundPhaseNs();    // button 10
     void enterTotalNs();    // button 12
-    void enterPhaseNs(int phase);
+    void enterPhaseNs(int index);
     // chosenNs: the phases' norm hours summed and rounded, "#,#".
     void sumPhaseNs();
     // Each phase's amount at hourPrice, and chosenAmount their sum, "#,0.00".

@@ -37,7 +37,7 @@ constexpr std::array kArticles{
 // clang-format on
 
 QStringView viewOf(std::u16string_view text) {
-    return QStringView(text.data(), static_cast<qsizetype>(text.size()));
+    return {text.data(), static_cast<qsizetype>(text.size())};
 }
 
 } // namespace

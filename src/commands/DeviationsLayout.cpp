@@ -36,7 +36,7 @@ const std::array kControls{
 } // namespace
 
 const DeviationsLook& deviationsLook() {
-    static const DeviationsLook look{
+    static const DeviationsLook kLook{
         u"  Odstupanja i primjedbe"_s,
         5340,
         3945,
@@ -48,7 +48,7 @@ const DeviationsLook& deviationsLook() {
         5220,
         3825,
     };
-    return look;
+    return kLook;
 }
 
 std::span<const DeviationsControl> deviationsControls() {

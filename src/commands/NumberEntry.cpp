@@ -10,14 +10,14 @@ namespace vesk {
 using namespace Qt::Literals::StringLiterals;
 
 std::optional<double> parseEntry(const QString& text, PointDecimal point) {
-    static const QRegularExpression croatian(
+    static const QRegularExpression kCroatian(
         u"^[+-]?(?:(?:\\d+|\\d{1,3}(?:\\.\\d{3})+)(?:,\\d*)?|,\\d+)$"_s);
-    static const QRegularExpression pointDecimal(u"^[+-]?\\d*\\.\\d+$"_s);
+    static const QRegularExpression kPointDecimal(u"^[+-]?\\d*\\.\\d+$"_s);
 
     QString entry = text.trimmed();
-    if (croatian.match(entry).hasMatch()) {
+    if (kCroatian.match(entry).hasMatch()) {
         // Grouping and the decimal comma are what the display parser reads.
-    } else if (point == PointDecimal::Accepted && pointDecimal.match(entry).hasMatch()) {
+    } else if (point == PointDecimal::Accepted && kPointDecimal.match(entry).hasMatch()) {
         entry.replace(u'.', u',');
     } else {
         return std::nullopt;

@@ -251,7 +251,8 @@ void Commands::openProgramHelp(const QString& relativePath) {
     boxes.showFileMissing();
 }
 
-void Commands::snapshot(bool store) {
+// A command: it acts on the window through m_env, so it stays non-const like the others.
+void Commands::snapshot(bool store) { // NOLINT(readability-make-member-function-const)
     if (m_env.print != nullptr) {
         m_env.print->takeWindowSnapshot(store);
     }

@@ -20,8 +20,8 @@ QString documentTitle(const CalcState& state, const WindowModel& window) {
 }
 
 void updateCategoryLabel(CalcState& state, const WindowModel& window) {
-    static const std::array<QString, kScaleCount> scales{u"Mj 1:1000"_s, u"Mj 1:2000"_s,
-                                                         u"Mj 1:5000"_s};
+    static const std::array<QString, kScaleCount> kScales{u"Mj 1:1000"_s, u"Mj 1:2000"_s,
+                                                          u"Mj 1:5000"_s};
     if (window.fraKat.shown) {
         for (int k = 0; k < kCategoryCount; ++k) {
             if (window.optK[static_cast<size_t>(k)].checked) {
@@ -32,7 +32,7 @@ void updateCategoryLabel(CalcState& state, const WindowModel& window) {
     if (window.fraMjerilo.shown) {
         for (int k = 0; k < kScaleCount; ++k) {
             if (window.optM[static_cast<size_t>(k)].checked) {
-                state.categoryLabel = scales[static_cast<size_t>(k)];
+                state.categoryLabel = kScales[static_cast<size_t>(k)];
             }
         }
     }

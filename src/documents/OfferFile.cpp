@@ -51,7 +51,7 @@ QStringList offerCoverLines(const QString& offerName, const QString& jobName) {
 
 QStringList offerTotalsLines(std::int64_t total, double vatRate, const QString& currency,
                              const ProgramStamp& stamp) {
-    const double sum = static_cast<double>(total);
+    const auto sum = static_cast<double>(total);
     TextColumns out;
     out.emptyLines(1);
     out.line(ruleLine(u'=', kRuleWidth));

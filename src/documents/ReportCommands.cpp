@@ -29,7 +29,7 @@ enum class NameChoice {
 // The report's file name, the title in lower case made safe. A file of the plain name that
 // another window wrote since the command started is not replaced unasked: the report is numbered.
 QString reportFileName(const QString& folder, const QString& stem, NameChoice choice) {
-    const QString plain = stem + u".txt"_s;
+    QString plain = stem + u".txt"_s;
     if (choice == NameChoice::Numbered ||
         (choice == NameChoice::Plain && QFileInfo::exists(QDir(folder).filePath(plain)))) {
         return numberDocument(folder, stem);

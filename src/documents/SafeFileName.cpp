@@ -7,8 +7,8 @@ namespace {
 constexpr QChar kReplacement = u'_';
 
 bool unfitForFileName(QChar ch) {
-    static const QString forbidden = QStringLiteral("/\\<>:\"|?*");
-    return ch.unicode() < 0x20 || ch.unicode() == 0x7F || forbidden.contains(ch);
+    static const QString kForbidden = QStringLiteral("/\\<>:\"|?*");
+    return ch.unicode() < 0x20 || ch.unicode() == 0x7F || kForbidden.contains(ch);
 }
 
 } // namespace
@@ -25,7 +25,7 @@ QString safeFileStem(const QString& title) {
         stem[i] = kReplacement;
     }
     if (stem.isEmpty()) {
-        return QString(kReplacement);
+        return {kReplacement};
     }
     return stem;
 }

@@ -64,7 +64,7 @@ void padLines(QStringList& lines, int total) {
 }
 
 QString ruleLine(QChar ch, int count) {
-    return QString(count, ch);
+    return {count, ch};
 }
 
 } // namespace vesk

@@ -5,14 +5,14 @@
 namespace vesk {
 
 QString romanCategory(int category) {
-    static const std::array<QString, 7> numerals{QString(),
-                                                 QStringLiteral("I"),
-                                                 QStringLiteral("II"),
-                                                 QStringLiteral("III"),
-                                                 QStringLiteral("IV"),
-                                                 QStringLiteral("V"),
-                                                 QStringLiteral("VI")};
-    return category >= 0 && category < 7 ? numerals[static_cast<size_t>(category)] : QString();
+    static const std::array<QString, 7> kNumerals{QString(),
+                                                  QStringLiteral("I"),
+                                                  QStringLiteral("II"),
+                                                  QStringLiteral("III"),
+                                                  QStringLiteral("IV"),
+                                                  QStringLiteral("V"),
+                                                  QStringLiteral("VI")};
+    return category >= 0 && category < 7 ? kNumerals[static_cast<size_t>(category)] : QString();
 }
 
 } // namespace vesk

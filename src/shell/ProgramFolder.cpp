@@ -7,7 +7,7 @@
 
 namespace vesk {
 
-ProgramFolder::ProgramFolder(QString path)
+ProgramFolder::ProgramFolder(const QString& path)
     : m_path(QDir::cleanPath(QDir::fromNativeSeparators(path))) {}
 
 ProgramFolder ProgramFolder::locate() {

@@ -10,7 +10,7 @@ namespace vesk {
 
 class ProgramFolder {
 public:
-    explicit ProgramFolder(QString path);
+    explicit ProgramFolder(const QString& path);
 
     // Applies the three rules to this process (needs a QCoreApplication); creates the
     // per-user folder when it is the one chosen.

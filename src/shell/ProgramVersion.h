@@ -15,7 +15,8 @@ struct ProgramVersion {
     // "1.2.0": each part in plain decimal digits.
     QString text() const;
 
-    auto operator<=>(const ProgramVersion&) const = default;
+    // clang-tidy 14 takes the 0 that a defaulted <=> compares against for a null pointer.
+    auto operator<=>(const ProgramVersion&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 // The version this build was made as.

@@ -56,9 +56,9 @@ QString describeFailure(const FtpListResult& result) {
 } // namespace
 
 std::optional<ProgramVersion> archiveVersion(const QString& name) {
-    static const QRegularExpression form(
+    static const QRegularExpression kForm(
         QStringLiteral(R"(\AVesk (\d{1,4})\.(\d{1,4})\.(\d{1,4})\.zip\z)"));
-    const QRegularExpressionMatch match = form.match(name);
+    const QRegularExpressionMatch match = kForm.match(name);
     if (!match.hasMatch()) {
         return std::nullopt;
     }
@@ -88,7 +88,7 @@ UpdateAnswer answerFromListing(const FtpListResult& result, const ProgramVersion
     if (names.isEmpty()) {
         return {UpdateOutcome::NotNewer, kNoArchiveName, 0, {}};
     }
-    const QString offered = names.last();
+    const QString& offered = names.last();
     const std::optional<ProgramVersion> version = archiveVersion(offered);
     if (!version) {
         return failedAnswer(kErrorBadArchiveName,

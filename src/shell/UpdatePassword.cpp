@@ -16,7 +16,7 @@ std::optional<QString> UpdatePassword::obtain(const QString& user, const QString
     if (const SecretLookup session = m_session.read(kKey); session.status == SecretStatus::Found) {
         return session.secret;
     }
-    const std::optional<QString> typed = m_prompt.askPassword(
+    std::optional<QString> typed = m_prompt.askPassword(
         QStringLiteral("Lozinka korisnika %1 na poslužitelju %2:").arg(user, host),
         QStringLiteral(" Lozinka za dogradnje"));
     if (!typed || typed->isEmpty()) {

@@ -27,8 +27,8 @@ void writeHead(const CalcState& state, const WindowModel& window, PrintColumns& 
              u" - "_s + formatNumber(state.nsMax, NumberPattern::General));
     out.line(u"Cijena norma sata: "_s + window.lblcNs.text + u" "_s + window.lblValutaF.text);
     if (!window.lblOdstup.text.isEmpty()) {
-        static const QRegularExpression lineBreak(u"\r\n|\r|\n"_s);
-        for (const QString& line : window.lblOdstup.text.split(lineBreak)) {
+        static const QRegularExpression kLineBreak(u"\r\n|\r|\n"_s);
+        for (const QString& line : window.lblOdstup.text.split(kLineBreak)) {
             out.line(line);
         }
     }

@@ -4,11 +4,13 @@
 #include "StoredFilePrint.h"
 #include "WindowSnapshot.h"
 
+#include <utility>
+
 namespace vesk {
 
-DocumentPrinter::DocumentPrinter(const DocumentContext& context, CalcState& state,
-                                 WindowModel& window, PrintDevices devices)
-    : m_context(context)
+DocumentPrinter::DocumentPrinter(DocumentContext context, CalcState& state, WindowModel& window,
+                                 PrintDevices devices)
+    : m_context(std::move(context))
     , m_state(state)
     , m_window(window)
     , m_devices(devices) {}

@@ -13,7 +13,7 @@ namespace vesk {
 
 class DocumentPrinter final : public PrintCommands {
 public:
-    DocumentPrinter(const DocumentContext& context, CalcState& state, WindowModel& window,
+    DocumentPrinter(DocumentContext context, CalcState& state, WindowModel& window,
                     PrintDevices devices);
 
     void printCalculation() override;

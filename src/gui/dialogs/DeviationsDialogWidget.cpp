@@ -18,7 +18,7 @@ namespace vesk {
 namespace {
 
 QColor colourOf(Rgb rgb) {
-    return QColor(rgb.red, rgb.green, rgb.blue);
+    return {rgb.red, rgb.green, rgb.blue};
 }
 
 void paintBackground(QWidget* widget, Rgb rgb) {

@@ -24,10 +24,10 @@ QtFileDialogs::QtFileDialogs(QWidget* owner)
     : m_owner(owner) {}
 
 QStringList QtFileDialogs::nameFilters(const QList<FileFilter>& filters) {
-    static const QRegularExpression parenthesised(u"\\([^)]*\\)?"_s);
+    static const QRegularExpression kParenthesised(u"\\([^)]*\\)?"_s);
     QStringList names;
     for (const FileFilter& filter : filters) {
-        const QString description = QString(filter.description).remove(parenthesised).simplified();
+        const QString description = QString(filter.description).remove(kParenthesised).simplified();
         names.append(description + u" ("_s + patternsOf(filter.pattern) + u")"_s);
     }
     return names;

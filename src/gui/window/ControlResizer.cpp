@@ -94,9 +94,8 @@ QRect ControlResizer::designGeometry(const QWidget* element) const {
 }
 
 QRect ControlResizer::scaled(const QRect& geometry) const {
-    return QRect(scaledLength(geometry.left(), m_scaleX), scaledLength(geometry.top(), m_scaleY),
-                 scaledLength(geometry.width(), m_scaleX),
-                 scaledLength(geometry.height(), m_scaleY));
+    return {scaledLength(geometry.left(), m_scaleX), scaledLength(geometry.top(), m_scaleY),
+            scaledLength(geometry.width(), m_scaleX), scaledLength(geometry.height(), m_scaleY)};
 }
 
 void ControlResizer::apply(const Captured& captured) const {

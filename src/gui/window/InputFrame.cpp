@@ -35,10 +35,10 @@ ClickLabel* addPriceLabel(QWidget* box, const QString& name, int top, int height
     label->setObjectName(name);
     label->setAlignment(kCentred);
     placeElement(label, 0, top, 660, height);
-    setBackground(label, colours::priceLabel);
+    setBackground(label, colours::kPriceLabel);
     if (value) {
         setElementFont(label, label->font().pointSizeF(), true);
-        setForeground(label, colours::blue);
+        setForeground(label, colours::kBlue);
         label->setToolTip(QStringLiteral("Postavke"));
     }
     return label;
@@ -46,7 +46,7 @@ ClickLabel* addPriceLabel(QWidget* box, const QString& name, int top, int height
 
 void buildPriceBox(QFrame* frame, WindowElements& e) {
     e.picture1 = addFrame(frame, QStringLiteral("Picture1"), 90, 135, 690, 960, false);
-    setBackground(e.picture1, colours::priceBox);
+    setBackground(e.picture1, colours::kPriceBox);
     e.lblnNs = addPriceLabel(e.picture1, QStringLiteral("lblnNs"), 0, 225, {}, false);
     e.lblcNs = addPriceLabel(e.picture1, QStringLiteral("lblcNs"), 210, 210, {}, true);
     e.lblT =
@@ -100,7 +100,7 @@ void buildScales(QFrame* frame, WindowElements& e) {
 QLabel* addNote(QFrame* frame, const QString& name, int left, int top, int width, int height,
                 Qt::Alignment alignment) {
     QLabel* note = addLabel(frame, name, left, top, width, height, {}, alignment);
-    setForeground(note, colours::blue);
+    setForeground(note, colours::kBlue);
     note->hide();
     return note;
 }
@@ -117,13 +117,13 @@ void buildInputFrame(QWidget* content, WindowElements& e) {
     e.lblLogo = addLabel(frame, QStringLiteral("lblLogo"), 1680, 90, 1680, 750, {}, kCentred);
     e.lblLogo->setFrameStyle(QFrame::Box | QFrame::Plain);
     e.lblLogo->setWordWrap(false);
-    setBackground(e.lblLogo, colours::logoBack);
-    setForeground(e.lblLogo, colours::logoText);
+    setBackground(e.lblLogo, colours::kLogoBack);
+    setForeground(e.lblLogo, colours::kLogoText);
     setElementFont(e.lblLogo, 13.5, true);
 
     e.lblOdstup =
         addLabel(frame, QStringLiteral("lblOdstup"), 3630, 75, 1380, 1200, {}, kCentredTop);
-    setForeground(e.lblOdstup, colours::blue);
+    setForeground(e.lblOdstup, colours::kBlue);
 
     e.txtNaziv = new QLineEdit(frame);
     e.txtNaziv->setObjectName(QStringLiteral("txtNaziv"));
@@ -136,13 +136,13 @@ void buildInputFrame(QWidget* content, WindowElements& e) {
     setElementFont(e.lblProjekt, 8.25, true);
     e.lblSlijed = addLabel(frame, QStringLiteral("lblSlijed"), 60, 1560, 4950, 360, {}, kCentred);
     setElementFont(e.lblSlijed, 14.25, true);
-    setForeground(e.lblSlijed, colours::blue);
+    setForeground(e.lblSlijed, colours::kBlue);
 
     buildBudgetBox(frame, e);
 
     e.lblOkvir = addLabel(frame, QStringLiteral("lblOkvir"), 1830, 2505, 2100, 255, {}, kCentred);
     setElementFont(e.lblOkvir, 6.75, false);
-    setForeground(e.lblOkvir, colours::blue);
+    setForeground(e.lblOkvir, colours::kBlue);
 
     buildCategories(frame, e);
     buildScales(frame, e);

@@ -247,8 +247,8 @@ void MainWindow::layoutCategories(int count) {
 void MainWindow::placePhaseMask(PhaseMask mask) {
     m_phaseMask = mask;
     QFrame* cover = m_elements.fraMaskaFaza;
-    const auto place = std::find_if(kMaskPlaces.begin(), kMaskPlaces.end(),
-                                    [mask](const MaskPlace& p) { return p.mask == mask; });
+    const auto* const place = std::find_if(kMaskPlaces.begin(), kMaskPlaces.end(),
+                                           [mask](const MaskPlace& p) { return p.mask == mask; });
     if (place == kMaskPlaces.end()) {
         cover->hide();
         return;

@@ -42,19 +42,19 @@ void buildRow(QFrame* frame, QFrame* panel, int i, PhaseRowElements& row) {
     row.chkF->setChecked(true);
     placeElement(row.chkF, 2040, top, 225, kCellHeight);
     row.lblFc = addAmount(frame, arrayElementName(QStringLiteral("lblFc"), i), 2280, top,
-                          colours::lightYellow, colours::green);
+                          colours::kLightYellow, colours::kGreen);
 
     row.lblNs = new ClickLabel(panel);
     row.lblNs->setObjectName(arrayElementName(QStringLiteral("lblNs"), i));
     row.lblNs->setAlignment(kRight);
     placeElement(row.lblNs, 60, panelTop, 540, kCellHeight);
-    setBackground(row.lblNs, colours::lightOrange);
+    setBackground(row.lblNs, colours::kLightOrange);
     row.lblNs->setToolTip(QStringLiteral("Klik, ispravak"));
     row.lblO = addAmount(panel, arrayElementName(QStringLiteral("lblO"), i), i < 2 ? 660 : 675,
-                         panelTop, colours::white, colours::blue);
+                         panelTop, colours::kWhite, colours::kBlue);
 
     row.lblFcm = addAmount(frame, arrayElementName(QStringLiteral("lblFcm"), i), 5010, top,
-                           colours::lightYellow, colours::darkRed);
+                           colours::kLightYellow, colours::kDarkRed);
 }
 
 } // namespace
@@ -75,7 +75,7 @@ void buildPhaseFrame(QWidget* content, WindowElements& e) {
 
     e.picNsIznos =
         addFrame(frame, QStringLiteral("picNsIznos"), kPanelLeft, kPanelTop, 1725, 3345, false);
-    setBackground(e.picNsIznos, colours::panelBlue);
+    setBackground(e.picNsIznos, colours::kPanelBlue);
     addLabel(e.picNsIznos, QStringLiteral("lblNsNaslov"), 60, 15, 540, 210, QStringLiteral("Ns"),
              Qt::AlignHCenter | Qt::AlignTop);
     addLabel(e.picNsIznos, QStringLiteral("lblIznosNaslov"), 660, 15, 975, 210,

@@ -32,7 +32,7 @@ ClickLabel* addValue(QWidget* parent, const QString& name, int left, int top, in
 void buildPriceStrip(QWidget* content, WindowElements& e) {
     QFrame* strip = addFrame(content, QStringLiteral("picCijena"), 5100, 3780, 6045, 450, false);
     e.picCijena = strip;
-    setBackground(strip, colours::priceBox);
+    setBackground(strip, colours::kPriceBox);
 
     e.lblUk = addLabel(strip, QStringLiteral("lblUk"), 390, 90, 1200, kValueHeight,
                        QStringLiteral("Ukupno:"), Qt::AlignLeft | Qt::AlignVCenter);
@@ -41,21 +41,21 @@ void buildPriceStrip(QWidget* content, WindowElements& e) {
                             Qt::AlignLeft | Qt::AlignVCenter);
     const QString chosenTip = QStringLiteral("Klik, odabrano");
     e.lblSumamin = addValue(strip, QStringLiteral("lblSumamin"), 2190, 90, 960,
-                            colours::lightYellow, colours::green, chosenTip);
+                            colours::kLightYellow, colours::kGreen, chosenTip);
 
     e.picOdabir = addFrame(strip, QStringLiteral("picOdabir"), 3240, -30, 1740, 450, false);
-    setBackground(e.picOdabir, colours::panelBlue);
+    setBackground(e.picOdabir, colours::kPanelBlue);
     QLabel* heading = addLabel(e.picOdabir, QStringLiteral("lblOdabirNaslov"), 0, 15, 1740, 150,
                                QStringLiteral("O  D  A  B  I  R"), Qt::AlignCenter);
     setElementFont(heading, 6.75, false);
-    setForeground(heading, colours::lightYellow);
+    setForeground(heading, colours::kLightYellow);
     e.lblSumaNs = addValue(e.picOdabir, QStringLiteral("lblSumaNs"), 30, 165, 570,
-                           colours::lightOrange, Qt::black, QStringLiteral("Klik, željeni Ns"));
-    e.lblOdabir = addValue(e.picOdabir, QStringLiteral("lblOdabir"), 645, 165, 960, colours::white,
-                           colours::blue, QStringLiteral("Klik, srednji broj Ns"));
+                           colours::kLightOrange, Qt::black, QStringLiteral("Klik, željeni Ns"));
+    e.lblOdabir = addValue(e.picOdabir, QStringLiteral("lblOdabir"), 645, 165, 960, colours::kWhite,
+                           colours::kBlue, QStringLiteral("Klik, srednji broj Ns"));
 
     e.lblSumamax = addValue(strip, QStringLiteral("lblSumamax"), 4980, 90, 960,
-                            colours::lightYellow, colours::darkRed, chosenTip);
+                            colours::kLightYellow, colours::kDarkRed, chosenTip);
 }
 
 } // namespace vesk

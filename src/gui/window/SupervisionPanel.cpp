@@ -26,8 +26,8 @@ void buildChambersBackground(QWidget* content, WindowElements& e) {
     e.lblMaskaF = addLabel(content, QStringLiteral("lblMaskaF"), kRightPanelLeft, kRightPanelTop,
                            kRightPanelWidth, kRightPanelHeight, {}, Qt::AlignCenter);
     e.lblMaskaF->setFrameStyle(QFrame::Box | QFrame::Plain);
-    setBackground(e.lblMaskaF, colours::chambersBack);
-    setForeground(e.lblMaskaF, colours::chambersText);
+    setBackground(e.lblMaskaF, colours::kChambersBack);
+    setForeground(e.lblMaskaF, colours::kChambersText);
     setElementFont(e.lblMaskaF, 14.25, true);
 }
 
@@ -35,12 +35,12 @@ void buildSupervisionPanel(QWidget* content, WindowElements& e) {
     QFrame* panel = addFrame(content, QStringLiteral("picNdzr"), kRightPanelLeft, kRightPanelTop,
                              kRightPanelWidth, kRightPanelHeight, false);
     e.picNdzr = panel;
-    setBackground(panel, colours::supervisionBack);
+    setBackground(panel, colours::kSupervisionBack);
     e.lblNadz =
         addLabel(panel, QStringLiteral("lblNadz"), 600, 60, 3900, 330,
                  QStringLiteral("NADZOR   NAD IZVOĐENJEM"), Qt::AlignLeft | Qt::AlignVCenter);
     setElementFont(e.lblNadz, 12.0, true);
-    setForeground(e.lblNadz, colours::purple);
+    setForeground(e.lblNadz, colours::kPurple);
     for (int i = 0; i < kSupervisionKinds; ++i) {
         const bool first = i < kFirstColumnKinds;
         const int row = first ? i : i - kFirstColumnKinds;

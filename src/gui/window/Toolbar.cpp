@@ -41,7 +41,7 @@ Toolbar::Toolbar(QWidget* parent)
     setObjectName(QStringLiteral("picTool"));
     setFrameStyle(QFrame::NoFrame);
     setToolTip(QStringLiteral("Izlaz"));
-    setBackground(this, colours::toolbar);
+    setBackground(this, colours::kToolbar);
     placeElement(this, 0, 0, kStripWidth, kStripHeight);
     for (int i = 0; i < kToolbarButtons; ++i) {
         auto* button = new ToolbarButton(i, this);

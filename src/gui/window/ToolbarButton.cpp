@@ -14,7 +14,7 @@ ToolbarButton::ToolbarButton(int index, QWidget* parent)
     setIcon(QIcon(QStringLiteral(":/toolbar/cmd_%1.svg").arg(index)));
     setFocusPolicy(Qt::TabFocus);
     QPalette face = palette();
-    face.setColor(QPalette::Button, colours::toolbar);
+    face.setColor(QPalette::Button, colours::kToolbar);
     setPalette(face);
 }
 
@@ -24,7 +24,7 @@ void ToolbarButton::setHighlighted(bool on) {
     }
     m_highlighted = on;
     QPalette face = palette();
-    face.setColor(QPalette::Button, on ? colours::hover : colours::toolbar);
+    face.setColor(QPalette::Button, on ? colours::kHover : colours::kToolbar);
     setPalette(face);
 }
 

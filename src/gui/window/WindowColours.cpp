@@ -5,11 +5,11 @@ namespace vesk::colours {
 QColor textColour(TextColour colour, const QColor& fallback) {
     switch (colour) {
     case TextColour::Green:
-        return green;
+        return kGreen;
     case TextColour::DarkRed:
-        return darkRed;
+        return kDarkRed;
     case TextColour::Blue:
-        return blue;
+        return kBlue;
     case TextColour::Default:
         break;
     }

@@ -9,23 +9,23 @@
 // norm-hour cells that take a click, cyan the toolbar button under the pointer.
 namespace vesk::colours {
 
-inline const QColor toolbar{224, 224, 224};
-inline const QColor hover{0, 255, 255};
-inline const QColor priceBox{192, 192, 192};
-inline const QColor priceLabel{224, 224, 224};
-inline const QColor logoBack{249, 222, 183};
-inline const QColor logoText{0, 192, 192};
-inline const QColor lightYellow{255, 255, 192};
-inline const QColor lightOrange{255, 224, 192};
-inline const QColor panelBlue{192, 192, 255};
-inline const QColor white{255, 255, 255};
-inline const QColor blue{0, 0, 255};
-inline const QColor green{0, 192, 0};
-inline const QColor darkRed{192, 0, 0};
-inline const QColor purple{128, 0, 128};
-inline const QColor supervisionBack{224, 224, 224};
-inline const QColor chambersBack{128, 128, 128};
-inline const QColor chambersText{224, 224, 224};
+inline const QColor kToolbar{224, 224, 224};
+inline const QColor kHover{0, 255, 255};
+inline const QColor kPriceBox{192, 192, 192};
+inline const QColor kPriceLabel{224, 224, 224};
+inline const QColor kLogoBack{249, 222, 183};
+inline const QColor kLogoText{0, 192, 192};
+inline const QColor kLightYellow{255, 255, 192};
+inline const QColor kLightOrange{255, 224, 192};
+inline const QColor kPanelBlue{192, 192, 255};
+inline const QColor kWhite{255, 255, 255};
+inline const QColor kBlue{0, 0, 255};
+inline const QColor kGreen{0, 192, 0};
+inline const QColor kDarkRed{192, 0, 0};
+inline const QColor kPurple{128, 0, 128};
+inline const QColor kSupervisionBack{224, 224, 224};
+inline const QColor kChambersBack{128, 128, 128};
+inline const QColor kChambersText{224, 224, 224};
 
 // The RGB of a calculation's text colour; Default is the given fallback.
 QColor textColour(TextColour colour, const QColor& fallback);

@@ -14,11 +14,11 @@ namespace vesk::chm {
 
 class ChmArchive {
 public:
-    static constexpr qint64 DefaultObjectLimit = 16 * 1024 * 1024; // bytes
+    static constexpr qint64 kDefaultObjectLimit = qint64{16} * 1024 * 1024; // bytes
 
     // Nothing when the file is missing, unreadable or not an ITSF archive.
     static std::unique_ptr<ChmArchive> open(const QString& filePath,
-                                            qint64 objectLimit = DefaultObjectLimit);
+                                            qint64 objectLimit = kDefaultObjectLimit);
     ~ChmArchive();
     ChmArchive(const ChmArchive&) = delete;
     ChmArchive& operator=(const ChmArchive&) = delete;

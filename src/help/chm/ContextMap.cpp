@@ -5,7 +5,7 @@
 namespace vesk::chm {
 namespace {
 
-constexpr qsizetype EntrySize = 8;
+constexpr qsizetype kEntrySize = 8;
 
 ContextLookup failed(ContextError error) {
     return ContextLookup{error, {}};
@@ -47,11 +47,11 @@ const char* contextErrorName(ContextError error) {
 }
 
 ContextLookup lookupContext(QByteArrayView ivb, QByteArrayView strings, quint32 id) {
-    if (ivb.size() < 4 || ivb.size() % EntrySize != 4)
+    if (ivb.size() < 4 || ivb.size() % kEntrySize != 4)
         return failed(ContextError::BadLength);
     if (*readDword(ivb, 0) != quint64(ivb.size() - 4))
         return failed(ContextError::LengthMismatch);
-    for (qsizetype at = 4; at < ivb.size(); at += EntrySize) {
+    for (qsizetype at = 4; at < ivb.size(); at += kEntrySize) {
         if (*readDword(ivb, at) == id)
             return topicAt(strings, *readDword(ivb, at + 4));
     }

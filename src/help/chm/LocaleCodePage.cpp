@@ -3,7 +3,7 @@
 namespace vesk::chm {
 namespace {
 
-constexpr const char* CentralEuropean = "windows-1250";
+constexpr const char* kCentralEuropean = "windows-1250";
 
 struct LanguageCodePage {
     quint32 key; // a primary language (LCID & 0x3ff) or, for 0x1a, a whole LCID
@@ -11,7 +11,7 @@ struct LanguageCodePage {
 };
 
 // Croatian, Serbian and Bosnian share primary language 0x1a; their scripts differ.
-constexpr LanguageCodePage Table[] = {
+constexpr LanguageCodePage kTable[] = {
     {0x041a, "windows-1250"}, {0x101a, "windows-1250"}, {0x081a, "windows-1250"},
     {0x141a, "windows-1250"}, {0x181a, "windows-1250"}, {0x241a, "windows-1250"},
     {0x2c1a, "windows-1250"}, {0x0c1a, "windows-1251"}, {0x1c1a, "windows-1251"},
@@ -31,14 +31,14 @@ constexpr LanguageCodePage Table[] = {
 
 QByteArray codePageForLocale(std::optional<quint32> localeId) {
     if (!localeId)
-        return CentralEuropean;
+        return kCentralEuropean;
     const quint32 lcid = *localeId & 0xffff;
     const quint32 primary = lcid & 0x3ff;
-    for (const LanguageCodePage& row : Table) {
+    for (const LanguageCodePage& row : kTable) {
         if (row.key == (primary == 0x1a ? lcid : primary))
             return row.encoding;
     }
-    return CentralEuropean;
+    return kCentralEuropean;
 }
 
 } // namespace vesk::chm

@@ -5,7 +5,7 @@
 namespace vesk::chm {
 namespace {
 
-constexpr qsizetype HeadLimit = 4096;
+constexpr qsizetype kHeadLimit = 4096;
 
 bool isCharsetChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.' ||
@@ -38,10 +38,10 @@ QByteArray declaredCharset(QByteArrayView page) {
     if (const std::optional<QStringConverter::Encoding> bom =
             QStringConverter::encodingForData(page))
         return QStringConverter::nameForEncoding(*bom);
-    const QByteArray head = page.first(qMin(page.size(), HeadLimit)).toByteArray().toLower();
+    const QByteArray head = page.first(qMin(page.size(), kHeadLimit)).toByteArray().toLower();
     for (qsizetype at = head.indexOf("<meta"); at >= 0; at = head.indexOf("<meta", at + 5)) {
         const qsizetype end = head.indexOf('>', at);
-        const QByteArray charset =
+        QByteArray charset =
             charsetInTag(QByteArrayView(head).sliced(at, (end < 0 ? head.size() : end) - at));
         if (!charset.isEmpty())
             return charset;

@@ -9,8 +9,8 @@
 namespace vesk {
 namespace {
 
-constexpr int StartTimeoutMs = 5000;
-constexpr int CloseTimeoutMs = 2000;
+constexpr int kStartTimeoutMs = 5000;
+constexpr int kCloseTimeoutMs = 2000;
 
 bool isExecutableFile(const QString& path) {
     const QFileInfo info(path);
@@ -63,7 +63,7 @@ bool HelpProcessViewer::openHelpFile(const QString& path, const QString& topic) 
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     connect(process, &QProcess::finished, this, [this, process] { reap(process); });
     process->start();
-    if (!process->waitForStarted(StartTimeoutMs)) {
+    if (!process->waitForStarted(kStartTimeoutMs)) {
         delete process;
         return false;
     }
@@ -86,9 +86,9 @@ void HelpProcessViewer::close(QProcess* process) {
     process->disconnect(this);
     if (process->state() != QProcess::NotRunning) {
         process->terminate();
-        if (!process->waitForFinished(CloseTimeoutMs)) {
+        if (!process->waitForFinished(kCloseTimeoutMs)) {
             process->kill();
-            process->waitForFinished(CloseTimeoutMs);
+            process->waitForFinished(kCloseTimeoutMs);
         }
     }
     reap(process);

@@ -8,7 +8,7 @@
 namespace vesk {
 namespace {
 
-const QString Scheme = QStringLiteral("chm");
+const QString kScheme = QStringLiteral("chm");
 
 // "ms-its:file.chm::/page.htm" and "mk:@MSITStore:file.chm::/page.htm" name a
 // page of a help file; only the page is taken, in this file.
@@ -17,7 +17,7 @@ QUrl fromStorageLink(const QUrl& link) {
     const qsizetype separator = text.indexOf(QStringLiteral("::/"));
     if (separator < 0)
         return {};
-    return QUrl(Scheme + u':' + text.mid(separator + 2));
+    return {kScheme + u':' + text.mid(separator + 2)};
 }
 
 } // namespace
@@ -31,7 +31,7 @@ HelpBrowser::HelpBrowser(chm::ChmHelpFile& file, QWidget* parent)
 
 QUrl HelpBrowser::urlFor(const chm::ArchiveTarget& target) {
     QUrl url;
-    url.setScheme(Scheme);
+    url.setScheme(kScheme);
     url.setPath(target.path);
     if (!target.fragment.isEmpty())
         url.setFragment(target.fragment);
@@ -43,7 +43,7 @@ void HelpBrowser::followLink(const QUrl& link) {
     const QString scheme = url.scheme().toLower();
     if (scheme == u"ms-its" || scheme == u"mk")
         url = fromStorageLink(url);
-    if (url.scheme() == Scheme) {
+    if (url.scheme() == kScheme) {
         setSource(url);
     } else if (scheme == u"http" || scheme == u"https" || scheme == u"mailto") {
         QDesktopServices::openUrl(url);
@@ -52,7 +52,7 @@ void HelpBrowser::followLink(const QUrl& link) {
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     const QUrl url = name.isRelative() ? source().resolved(name) : name;
-    if (url.scheme() != Scheme)
+    if (url.scheme() != kScheme)
         return {};
     const std::optional<QString> path = chm::normalizeArchivePath(url.path(QUrl::FullyDecoded));
     const std::optional<QByteArray> bytes = path ? m_file.readObject(*path) : std::nullopt;

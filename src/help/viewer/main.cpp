@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
         std::fputs(qPrintable(parser.helpText()), stderr);
         return Usage;
     }
-    const QString path = files.front();
+    const QString& path = files.front();
     vesk::chm::HelpFileError error = vesk::chm::HelpFileError::None;
     std::unique_ptr<vesk::chm::ChmHelpFile> file = vesk::chm::ChmHelpFile::open(path, error);
     if (error == vesk::chm::HelpFileError::Unreadable)
