@@ -40,6 +40,14 @@ void storeFile(QByteArrayView bytes) {
 
 } // namespace
 
+// Qt reads an "@Variant(...)" value with QDataStream, which asks for as much memory as the file
+// claims, gigabytes at times; the program then gets the memory untouched, or a null pointer,
+// and Qt drops the value. The fuzzer's allocator answers the same way (with the higher limit
+// of settings.flags) instead of ending the run.
+extern "C" const char* __asan_default_options() {
+    return "allocator_may_return_null=1";
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Every write of QSettings syncs to the disk; in memory a run tries far more files.
     const QString memory = QStringLiteral("/dev/shm");

@@ -38,8 +38,13 @@ for fuzzer in "$build"/fuzz/fuzz_*; do
     continue
   fi
   mkdir -p "$found"
+  # fuzz/<target>.flags: further libFuzzer flags of one target, on one line.
+  flags=()
+  if [[ -f $root/fuzz/$target.flags ]]; then
+    read -r -a flags <"$root/fuzz/$target.flags"
+  fi
   echo "fuzz_$target: $seconds s"
-  if ! "$fuzzer" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+  if ! "$fuzzer" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 "${flags[@]}" \
     -artifact_prefix="$build/crashes/$target-" "$found" "$seeds" >"$log" 2>&1; then
     tail -n 60 "$log" >&2
     failed+=("$target")
