@@ -53,7 +53,7 @@ std::string describe(const ServiceSpec& row) {
 
 // The codes the engine compares, exactly as it spells them.
 const std::set<QString>& knownCodes() {
-    static const std::set<QString> codes = [] {
+    static const std::set<QString> kCodes = [] {
         std::set<QString> all;
         for (const char* code :
              {"Avisoko", "Aunutar", "Akraj",   "Gkons",  "Ging",    "Gvoda",   "Gtlo",  "GNzelje",
@@ -64,7 +64,7 @@ const std::set<QString>& knownCodes() {
         }
         return all;
     }();
-    return codes;
+    return kCodes;
 }
 
 bool isPhased(ServiceFamily family) {

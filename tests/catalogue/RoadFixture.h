@@ -54,9 +54,9 @@ struct Hands {
         window().lblcNs.text = u"13,33"_s;
     }
 
-    const BoxRequest& lastBox() {
-        static const BoxRequest none;
-        return boxes.messages().empty() ? none : boxes.messages().back();
+    const BoxRequest& lastBox() const {
+        static const BoxRequest kNone;
+        return boxes.messages().empty() ? kNone : boxes.messages().back();
     }
 };
 

@@ -19,24 +19,24 @@ const QByteArray kStored = "[Startup]\nSatnica=120\nZadnjaStopa=\"13,5\"\n";
 class CliSettings : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(QDir(home.path()).mkpath(u"Vesk"_s));
+        ASSERT_TRUE(QDir(m_home.path()).mkpath(u"Vesk"_s));
         QFile file(settingsPath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(kStored);
     }
 
-    QString settingsPath() const { return home.filePath(u"Vesk/Vesk.conf"_s); }
+    QString settingsPath() const { return m_home.filePath(u"Vesk/Vesk.conf"_s); }
 
     QJsonObject price(const QStringList& extra) {
         const CalcRun run = runCalcWithSettings(
-            home.path(), QStringList{u"price"_s, u"--service"_s, u"KonzA"_s, u"--value"_s,
-                                     u"500000"_s, u"--variant"_s, u"middle"_s, u"--json"_s} +
-                             extra);
+            m_home.path(), QStringList{u"price"_s, u"--service"_s, u"KonzA"_s, u"--value"_s,
+                                       u"500000"_s, u"--variant"_s, u"middle"_s, u"--json"_s} +
+                               extra);
         EXPECT_EQ(run.status, 0) << run.err.toStdString();
         return QJsonDocument::fromJson(run.out).object();
     }
 
-    QTemporaryDir home;
+    QTemporaryDir m_home;
 };
 
 TEST_F(CliSettings, StoredPriceAndRateEnterTheCalculation) {

@@ -30,6 +30,7 @@ void phasedCalculation(Desk& desk, std::vector<int> shares, double nsMin, int ns
 
 std::vector<QString> phaseNs(Desk& desk) {
     std::vector<QString> texts;
+    texts.reserve(static_cast<size_t>(desk.state().phaseCount));
     for (int i = 0; i < desk.state().phaseCount; ++i) {
         texts.push_back(desk.view().phaseRows[static_cast<size_t>(i)].lblNs.text);
     }

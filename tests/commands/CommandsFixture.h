@@ -158,7 +158,7 @@ struct Desk {
         }
     }
     // A file of the program folder, with its folders.
-    void supply(const QString& relativePath) {
+    void supply(const QString& relativePath) const {
         const QString path = QDir(folder.path()).filePath(relativePath);
         QDir().mkpath(QFileInfo(path).path());
         QFile file(path);
@@ -166,16 +166,16 @@ struct Desk {
         file.write("x");
     }
 
-    const BoxRequest& lastMessage() {
-        static const BoxRequest none;
-        return boxes.messages().empty() ? none : boxes.messages().back();
+    const BoxRequest& lastMessage() const {
+        static const BoxRequest kNone;
+        return boxes.messages().empty() ? kNone : boxes.messages().back();
     }
-    const TextRequest& lastText() {
-        static const TextRequest none;
-        return boxes.texts().empty() ? none : boxes.texts().back();
+    const TextRequest& lastText() const {
+        static const TextRequest kNone;
+        return boxes.texts().empty() ? kNone : boxes.texts().back();
     }
-    BoxPoint lastMessagePoint() { return {lastMessage().x, lastMessage().y}; }
-    BoxPoint below(int button) { return belowButton(geometry, button); }
+    BoxPoint lastMessagePoint() const { return {lastMessage().x, lastMessage().y}; }
+    BoxPoint below(int button) const { return belowButton(geometry, button); }
 };
 
 struct CommandsTest : ::testing::Test, Desk {};

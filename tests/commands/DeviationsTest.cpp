@@ -20,7 +20,7 @@ struct DeviationsTest : CommandsTest {
         commands.runToolbarCommand(5);
     }
     // The dialog as the user works it; the multiplier it computed with, as the curves saw it.
-    void playDialog(std::function<void(DeviationsDialog&)> script) {
+    void playDialog(const std::function<void(DeviationsDialog&)>& script) {
         deviations.script = [this, script](DeviationsDialog& dialog) {
             EXPECT_DOUBLE_EQ(state().nsMultiplier, 1.0);
             script(dialog);

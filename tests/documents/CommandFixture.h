@@ -35,13 +35,13 @@ protected:
     QString offers() const { return m_folder.path() + QStringLiteral("/Ponude"); }
 
     QTemporaryDir m_folder;
-    ScriptedBoxes boxes;
-    DesignGeometry geometry;
-    PositionedBoxes positioned{boxes, geometry};
-    RecordingDesktop desktop;
-    FixedClock clock;
-    DocumentContext context{positioned, desktop, clock, m_folder.path(), kTestVersion, 50};
-    DocumentState documents;
+    ScriptedBoxes m_boxes;
+    DesignGeometry m_geometry;
+    PositionedBoxes m_positioned{m_boxes, m_geometry};
+    RecordingDesktop m_desktop;
+    FixedClock m_clock;
+    DocumentContext m_context{m_positioned, m_desktop, m_clock, m_folder.path(), kTestVersion, 50};
+    DocumentState m_documents;
 };
 
 } // namespace vesk::testing_support

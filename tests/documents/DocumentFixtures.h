@@ -40,7 +40,7 @@ Calculation withChosenAmount(Calculation calculation, const QString& text);
 
 class FixedClock final : public Clock {
 public:
-    QDate today() const override { return QDate(2026, 3, 5); }
+    QDate today() const override { return {2026, 3, 5}; }
 };
 
 inline const QString kTestVersion = QStringLiteral("1.2.0");

@@ -26,11 +26,11 @@ QList<QByteArray> linesOf(const QString& path) {
 class Offers : public CommandTest {
 protected:
     std::optional<QString> add(Calculation c) {
-        return createOffer(context, c.state, c.window, documents);
+        return createOffer(m_context, c.state, c.window, m_documents);
     }
-    std::optional<QString> close(int answer = kNo, Calculation c = buildingDesign()) {
-        boxes.expectMessage(kViewQuestion, answer);
-        return closeOffer(context, c.state, c.window, documents);
+    std::optional<QString> close(int answer = kNo, const Calculation& c = buildingDesign()) {
+        m_boxes.expectMessage(kViewQuestion, answer);
+        return closeOffer(m_context, c.state, c.window, m_documents);
     }
     QString offer(int number) const {
         return QDir(offers()).filePath(u"ponuda br %1.txt"_s.arg(number));
@@ -38,18 +38,18 @@ protected:
 };
 
 TEST_F(Offers, WithNoChosenAmountAsksForNormHoursUnderTheStoreButton) {
-    boxes.expectMessage(u" Nema norma sati"_s);
+    m_boxes.expectMessage(u" Nema norma sati"_s);
     EXPECT_FALSE(add(withChosenAmount(buildingDesign(), u"0"_s)));
-    EXPECT_EQ(boxes.messages().back().x, belowButton(geometry, 13).x);
-    EXPECT_EQ(documents.offerCalcCount, 0);
+    EXPECT_EQ(m_boxes.messages().back().x, belowButton(m_geometry, 13).x);
+    EXPECT_EQ(m_documents.offerCalcCount, 0);
     EXPECT_FALSE(QFileInfo::exists(offers()));
 }
 
 TEST_F(Offers, OneCalculationFillsTwoPagesAndClosingKeeps105LinesAndTheTotals) {
     EXPECT_EQ(add(buildingDesign()), offer(1));
-    EXPECT_EQ(documents.offerName, u"ponuda br 1"_s);
-    EXPECT_EQ(documents.lastDocumentPath, offer(1));
-    EXPECT_EQ(documents.offerTotal, 32900);
+    EXPECT_EQ(m_documents.offerName, u"ponuda br 1"_s);
+    EXPECT_EQ(m_documents.lastDocumentPath, offer(1));
+    EXPECT_EQ(m_documents.offerTotal, 32900);
     const QList<QByteArray> open = linesOf(offer(1));
     ASSERT_EQ(open.size(), 122);
     EXPECT_EQ(open[10], QByteArray(33, ' ') + "P o n u d a");
@@ -65,20 +65,20 @@ TEST_F(Offers, OneCalculationFillsTwoPagesAndClosingKeeps105LinesAndTheTotals) {
     EXPECT_EQ(closed.mid(0, 105), open.mid(0, 105));
     EXPECT_TRUE(matchesGolden(fileBytes(offer(1)), u"offer-one-calculation.txt"_s));
 
-    const BoxRequest& question = boxes.messages().back();
+    const BoxRequest& question = m_boxes.messages().back();
     EXPECT_EQ(question.text, u"ponuda br 1\r\nje završena i pohranjena\r\n"
                              u"Želite li ju pregledati i ispisati odmah?"_s);
     EXPECT_EQ(question.captions, (QStringList{u"Da"_s, u"Ne"_s}));
-    EXPECT_EQ(question.x, geometry.windowLeft() + divideTwips(geometry.windowWidth(), 3));
-    EXPECT_EQ(question.y, geometry.windowTop() + divideTwips(geometry.windowHeight(), 10));
-    EXPECT_TRUE(desktop.opened.isEmpty()) << "answered Ne";
+    EXPECT_EQ(question.x, m_geometry.windowLeft() + divideTwips(m_geometry.windowWidth(), 3));
+    EXPECT_EQ(question.y, m_geometry.windowTop() + divideTwips(m_geometry.windowHeight(), 10));
+    EXPECT_TRUE(m_desktop.opened.isEmpty()) << "answered Ne";
 
-    EXPECT_FALSE(documents.offerStarted);
-    EXPECT_EQ(documents.offerCalcCount, 0);
-    EXPECT_EQ(documents.offerTotal, 0);
-    EXPECT_TRUE(documents.lastDocumentPath.isEmpty());
-    EXPECT_TRUE(viewOffer(context, documents)) << "the closed offer can still be viewed";
-    EXPECT_EQ(desktop.opened, QStringList{offer(1)});
+    EXPECT_FALSE(m_documents.offerStarted);
+    EXPECT_EQ(m_documents.offerCalcCount, 0);
+    EXPECT_EQ(m_documents.offerTotal, 0);
+    EXPECT_TRUE(m_documents.lastDocumentPath.isEmpty());
+    EXPECT_TRUE(viewOffer(m_context, m_documents)) << "the closed offer can still be viewed";
+    EXPECT_EQ(m_desktop.opened, QStringList{offer(1)});
 }
 
 TEST_F(Offers, TwoCalculationsStartTheSecondPageAtLine123AndClosingKeeps165) {
@@ -95,14 +95,14 @@ TEST_F(Offers, TwoCalculationsStartTheSecondPageAtLine123AndClosingKeeps165) {
     EXPECT_EQ(linesOf(offer(1)).size(), 165 + 11);
     EXPECT_EQ(linesOf(offer(1)).mid(0, 165), open.mid(0, 165));
     EXPECT_TRUE(matchesGolden(fileBytes(offer(1)), u"offer-two-calculations.txt"_s));
-    EXPECT_EQ(desktop.opened, QStringList{offer(1)}) << "answered Da";
+    EXPECT_EQ(m_desktop.opened, QStringList{offer(1)}) << "answered Da";
 }
 
 TEST_F(Offers, TotalsRoundEachAdditionAndShowTheTax) {
     ASSERT_TRUE(add(withChosenAmount(consultingArchitects(), u"1.000,40"_s)));
-    EXPECT_EQ(documents.offerTotal, 1000);
+    EXPECT_EQ(m_documents.offerTotal, 1000);
     ASSERT_TRUE(add(withChosenAmount(consultingArchitects(), u"2.000,60"_s)));
-    EXPECT_EQ(documents.offerTotal, 3001);
+    EXPECT_EQ(m_documents.offerTotal, 3001);
     ASSERT_TRUE(close());
     const QList<QByteArray> lines = linesOf(offer(1));
     const QList<QByteArray> totals = lines.mid(lines.size() - 7, 3);
@@ -117,7 +117,7 @@ TEST_F(Offers, LargeCalculationsSumBeyondThirtyTwoBits) {
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(add(withChosenAmount(consultingArchitects(), u"900.000.000,00"_s)));
     }
-    EXPECT_EQ(documents.offerTotal, 2'700'000'000LL);
+    EXPECT_EQ(m_documents.offerTotal, 2'700'000'000LL);
     ASSERT_TRUE(close());
     const QList<QByteArray> lines = linesOf(offer(1));
     EXPECT_TRUE(lines[lines.size() - 7].endsWith(" 2.700.000.000,00"));
@@ -139,27 +139,27 @@ TEST_F(Offers, AfterClosingACreateStartsANewOfferFromZero) {
     ASSERT_TRUE(add(buildingDesign()));
     ASSERT_TRUE(close());
     EXPECT_EQ(add(consultingArchitects()), offer(2));
-    EXPECT_EQ(documents.offerCalcCount, 1);
-    EXPECT_EQ(documents.offerTotal, 23500);
+    EXPECT_EQ(m_documents.offerCalcCount, 1);
+    EXPECT_EQ(m_documents.offerTotal, 23500);
     EXPECT_EQ(linesOf(offer(2)).size(), 122);
     EXPECT_EQ(linesOf(offer(1)).size(), 116) << "the closed offer is left alone";
 }
 
 TEST_F(Offers, ClosingWithNoOpenOfferChangesAndWritesNothing) {
     Calculation c = buildingDesign();
-    EXPECT_FALSE(closeOffer(context, c.state, c.window, documents));
+    EXPECT_FALSE(closeOffer(m_context, c.state, c.window, m_documents));
     EXPECT_FALSE(QFileInfo::exists(offers()));
 
     ASSERT_TRUE(add(buildingDesign()));
     ASSERT_TRUE(close());
     const QByteArray closed = fileBytes(offer(1));
-    const DocumentState before = documents;
-    EXPECT_FALSE(closeOffer(context, c.state, c.window, documents));
+    const DocumentState before = m_documents;
+    EXPECT_FALSE(closeOffer(m_context, c.state, c.window, m_documents));
     EXPECT_EQ(fileBytes(offer(1)), closed);
     EXPECT_EQ(filesIn(offers()), QStringList{u"ponuda br 1.txt"_s});
-    EXPECT_EQ(documents.offerPath, before.offerPath);
-    EXPECT_EQ(documents.offerName, before.offerName);
-    EXPECT_EQ(documents.lastDocumentPath, before.lastDocumentPath);
+    EXPECT_EQ(m_documents.offerPath, before.offerPath);
+    EXPECT_EQ(m_documents.offerName, before.offerName);
+    EXPECT_EQ(m_documents.lastDocumentPath, before.lastDocumentPath);
 }
 
 // Twenty pages of 61 lines lose 36 lines to the cut, more than the padding of a long page.
@@ -179,30 +179,30 @@ TEST_F(Offers, TwentyCalculationsCloseWithoutCuttingTheLastOne) {
 
 TEST_F(Offers, AFailedAddLeavesTheOfferAsItWas) {
     createFile(offers()); // a regular file where the folder belongs
-    boxes.expectMessage(u"Vesk"_s);
+    m_boxes.expectMessage(u"Vesk"_s);
     EXPECT_FALSE(add(buildingDesign()));
-    EXPECT_EQ(documents.offerCalcCount, 0);
-    EXPECT_FALSE(documents.offerStarted);
-    EXPECT_TRUE(documents.offerName.isEmpty());
+    EXPECT_EQ(m_documents.offerCalcCount, 0);
+    EXPECT_FALSE(m_documents.offerStarted);
+    EXPECT_TRUE(m_documents.offerName.isEmpty());
 }
 
 TEST_F(Offers, AFailedCloseKeepsTheOfferOpen) {
     ASSERT_TRUE(add(buildingDesign()));
     QFile::remove(offer(1));
     Calculation c = buildingDesign();
-    boxes.expectMessage(u"Vesk"_s);
-    EXPECT_FALSE(closeOffer(context, c.state, c.window, documents));
-    EXPECT_EQ(boxes.messages().back().text,
+    m_boxes.expectMessage(u"Vesk"_s);
+    EXPECT_FALSE(closeOffer(m_context, c.state, c.window, m_documents));
+    EXPECT_EQ(m_boxes.messages().back().text,
               QString::number(ENOENT) + u" "_s + qt_error_string(ENOENT));
-    EXPECT_TRUE(documents.offerStarted);
-    EXPECT_EQ(documents.offerCalcCount, 1);
+    EXPECT_TRUE(m_documents.offerStarted);
+    EXPECT_EQ(m_documents.offerCalcCount, 1);
 }
 
 TEST_F(Offers, ViewWithNoOfferSaysItIsGone) {
-    positioned.setPressedButton(16);
-    boxes.expectMessage(u" Datoteka nije za uvid"_s);
-    EXPECT_FALSE(viewOffer(context, documents));
-    EXPECT_EQ(boxes.messages().back().x, belowButton(geometry, 16).x);
+    m_positioned.setPressedButton(16);
+    m_boxes.expectMessage(u" Datoteka nije za uvid"_s);
+    EXPECT_FALSE(viewOffer(m_context, m_documents));
+    EXPECT_EQ(m_boxes.messages().back().x, belowButton(m_geometry, 16).x);
 }
 
 TEST(CutOffer, KeepsSixtyLinesACalculationAndFortyFiveButNeverALineWithText) {

@@ -24,19 +24,19 @@ constexpr int kNew = 1;
 class StoreReport : public CommandTest {
 protected:
     std::optional<QString> store(Calculation& c) {
-        return storeReport(context, c.state, c.window, documents);
+        return storeReport(m_context, c.state, c.window, m_documents);
     }
     QString report(const QString& name) const { return QDir(reports()).filePath(name); }
 };
 
 TEST_F(StoreReport, WithNoChosenAmountAsksForNormHoursAndCreatesNothing) {
     Calculation c = withChosenAmount(buildingDesign(), u"0"_s);
-    boxes.expectMessage(u" Nema norma sati"_s);
+    m_boxes.expectMessage(u" Nema norma sati"_s);
     EXPECT_FALSE(store(c));
-    EXPECT_EQ(boxes.messages().back().x, belowButton(geometry, 13).x);
-    EXPECT_EQ(boxes.messages().back().y, belowButton(geometry, 13).y);
+    EXPECT_EQ(m_boxes.messages().back().x, belowButton(m_geometry, 13).x);
+    EXPECT_EQ(m_boxes.messages().back().y, belowButton(m_geometry, 13).y);
     EXPECT_FALSE(QFileInfo::exists(reports()));
-    EXPECT_TRUE(documents.lastDocumentPath.isEmpty());
+    EXPECT_TRUE(m_documents.lastDocumentPath.isEmpty());
 }
 
 TEST_F(StoreReport, WritesTheReportNamedAfterTheServiceTitleInLowerCase) {
@@ -45,32 +45,32 @@ TEST_F(StoreReport, WritesTheReportNamedAfterTheServiceTitleInLowerCase) {
     const auto path = store(c);
     ASSERT_TRUE(path);
     EXPECT_EQ(*path, report(u"arhitektonski projekt zgrade.txt"_s));
-    EXPECT_EQ(documents.lastDocumentPath, *path);
+    EXPECT_EQ(m_documents.lastDocumentPath, *path);
     EXPECT_EQ(c.state.categoryLabel, u"II"_s);
     EXPECT_EQ(fileBytes(*path),
-              encodeLines(reportLines(c.state, c.window, {kTestVersion, clock.today()})));
+              encodeLines(reportLines(c.state, c.window, {kTestVersion, m_clock.today()})));
     EXPECT_EQ(filesIn(reports()), QStringList{u"arhitektonski projekt zgrade.txt"_s});
 }
 
 TEST_F(StoreReport, NewNumbersTwoThenThreeAndOverwriteReplacesTheFirst) {
     Calculation c = consultingArchitects();
     ASSERT_TRUE(store(c));
-    boxes.expectMessage(kOverwriteTitle, kNew);
+    m_boxes.expectMessage(kOverwriteTitle, kNew);
     EXPECT_EQ(store(c), report(u"savjetovanje investitora - arhitekti2.txt"_s));
-    boxes.expectMessage(kOverwriteTitle, kNew);
+    m_boxes.expectMessage(kOverwriteTitle, kNew);
     EXPECT_EQ(store(c), report(u"savjetovanje investitora - arhitekti3.txt"_s));
 
-    const BoxRequest& question = boxes.messages().back();
+    const BoxRequest& question = m_boxes.messages().back();
     EXPECT_EQ(question.text, u"Datoteka tog naziva već postoji.\r\nŽelite li ju natpisati?\r\n"
                              u"Ako je vaš odgovor 'Nova' nazivu će biti dodan redni broj"_s);
     EXPECT_EQ(question.captions, (QStringList{u"Na&tpiši"_s, u"&Nova"_s}));
     EXPECT_EQ(question.icon, MessageIcon::Question);
     EXPECT_EQ(question.buttons, BoxButtons::YesNo);
-    EXPECT_EQ(question.x, geometry.windowLeft() + divideTwips(geometry.windowWidth(), 3));
-    EXPECT_EQ(question.y, geometry.windowTop() + divideTwips(geometry.windowHeight(), 10));
+    EXPECT_EQ(question.x, m_geometry.windowLeft() + divideTwips(m_geometry.windowWidth(), 3));
+    EXPECT_EQ(question.y, m_geometry.windowTop() + divideTwips(m_geometry.windowHeight(), 10));
 
     Calculation changed = withChosenAmount(c, u"30.000,00"_s);
-    boxes.expectMessage(kOverwriteTitle, kOverwrite);
+    m_boxes.expectMessage(kOverwriteTitle, kOverwrite);
     EXPECT_EQ(store(changed), report(u"savjetovanje investitora - arhitekti.txt"_s));
     EXPECT_TRUE(
         fileBytes(report(u"savjetovanje investitora - arhitekti.txt"_s)).contains("30.000,00"));
@@ -82,7 +82,7 @@ TEST_F(StoreReport, NumberingCountsAnEarlierReportWrittenInOtherCase) {
     Calculation c = buildingDesign();
     c.window.txtNaziv.text = kNamePlaceholder;
     ASSERT_TRUE(store(c)); // the lower-case name is free: no question
-    boxes.expectMessage(kOverwriteTitle, kNew);
+    m_boxes.expectMessage(kOverwriteTitle, kNew);
     EXPECT_EQ(store(c), report(u"arhitektonski projekt zgrade3.txt"_s));
 }
 
@@ -105,31 +105,31 @@ TEST_F(StoreReport, AFailedOverwriteKeepsTheEarlierReportAndIsNotReportedAsStore
     const auto first = store(c);
     ASSERT_TRUE(first);
     const QByteArray earlier = fileBytes(*first);
-    documents.lastDocumentPath.clear();
+    m_documents.lastDocumentPath.clear();
     ReadOnlyFolder readOnly(reports());
     if (!readOnly.holds()) {
         GTEST_SKIP() << "this system lets the tests write into a read-only folder";
     }
     Calculation changed = withChosenAmount(c, u"30.000,00"_s);
-    boxes.expectMessage(kOverwriteTitle, kOverwrite);
-    boxes.expectMessage(u"Vesk"_s);
+    m_boxes.expectMessage(kOverwriteTitle, kOverwrite);
+    m_boxes.expectMessage(u"Vesk"_s);
     EXPECT_FALSE(store(changed));
-    const BoxRequest& failure = boxes.messages().back();
+    const BoxRequest& failure = m_boxes.messages().back();
     EXPECT_TRUE(QRegularExpression(u"^\\d+ \\S.*$"_s).match(failure.text).hasMatch())
         << failure.text.toStdString();
     EXPECT_TRUE(failure.captions.isEmpty());
     EXPECT_EQ(fileBytes(*first), earlier);
-    EXPECT_TRUE(documents.lastDocumentPath.isEmpty());
+    EXPECT_TRUE(m_documents.lastDocumentPath.isEmpty());
 }
 
 TEST_F(StoreReport, AReportFolderThatCannotBeMadeShowsTheSystemError) {
     createFile(reports()); // a regular file where the folder belongs
     Calculation c = buildingDesign();
-    boxes.expectMessage(u"Vesk"_s);
+    m_boxes.expectMessage(u"Vesk"_s);
     EXPECT_FALSE(store(c));
-    EXPECT_TRUE(boxes.messages().back().text.startsWith(QString::number(EEXIST) + u" "_s) ||
-                boxes.messages().back().text.startsWith(QString::number(ENOTDIR) + u" "_s))
-        << boxes.messages().back().text.toStdString();
+    EXPECT_TRUE(m_boxes.messages().back().text.startsWith(QString::number(EEXIST) + u" "_s) ||
+                m_boxes.messages().back().text.startsWith(QString::number(ENOTDIR) + u" "_s))
+        << m_boxes.messages().back().text.toStdString();
 }
 
 TEST_F(StoreReport, AnotherWindowWritingInTheFolderMakesTheFileBusy) {
@@ -137,9 +137,9 @@ TEST_F(StoreReport, AnotherWindowWritingInTheFolderMakesTheFileBusy) {
     QLockFile other(QDir(reports()).filePath(u".vesk.lock"_s));
     ASSERT_TRUE(other.tryLock());
     Calculation c = buildingDesign();
-    boxes.expectMessage(u"Vesk"_s);
+    m_boxes.expectMessage(u"Vesk"_s);
     EXPECT_FALSE(store(c));
-    EXPECT_EQ(boxes.messages().back().text,
+    EXPECT_EQ(m_boxes.messages().back().text,
               u"Datoteku koristi drugi program!\rZa nastavak pohrane zatvorite ju."_s);
     EXPECT_EQ(filesIn(reports()), QStringList{u".vesk.lock"_s});
 }
@@ -148,18 +148,18 @@ TEST_F(StoreReport, ViewOpensTheLastReportOnceThenSaysItIsGone) {
     Calculation c = buildingDesign();
     const auto path = store(c);
     ASSERT_TRUE(path);
-    positioned.setPressedButton(14);
-    EXPECT_TRUE(viewReport(context, documents));
-    EXPECT_EQ(desktop.opened, QStringList{*path});
-    EXPECT_TRUE(documents.lastDocumentPath.isEmpty());
+    m_positioned.setPressedButton(14);
+    EXPECT_TRUE(viewReport(m_context, m_documents));
+    EXPECT_EQ(m_desktop.opened, QStringList{*path});
+    EXPECT_TRUE(m_documents.lastDocumentPath.isEmpty());
 
-    boxes.expectMessage(u" Datoteka nije za uvid"_s);
-    EXPECT_FALSE(viewReport(context, documents));
-    EXPECT_EQ(boxes.messages().back().text,
+    m_boxes.expectMessage(u" Datoteka nije za uvid"_s);
+    EXPECT_FALSE(viewReport(m_context, m_documents));
+    EXPECT_EQ(m_boxes.messages().back().text,
               u"Uvid u ovu datoteku je već izvršen pa je nema u memoriji!\r"
               u"Ako je nužno poslužite se izbornikom 'Datoteke -> Pregled'"_s);
-    EXPECT_EQ(boxes.messages().back().x, belowButton(geometry, 14).x);
-    EXPECT_EQ(desktop.opened.size(), 1);
+    EXPECT_EQ(m_boxes.messages().back().x, belowButton(m_geometry, 14).x);
+    EXPECT_EQ(m_desktop.opened.size(), 1);
 }
 
 } // namespace

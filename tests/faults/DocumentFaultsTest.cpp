@@ -108,7 +108,7 @@ protected:
 
     QString folder() const {
         const bool offer = document() == Document::OfferAdd || document() == Document::OfferClose;
-        return offer ? offerFolder(context.programFolder) : reportFolder(context.programFolder);
+        return offer ? offerFolder(m_context.programFolder) : reportFolder(m_context.programFolder);
     }
 
     // Writes the earlier document and returns its path, which the command under test replaces.
@@ -116,21 +116,21 @@ protected:
         switch (document()) {
         case Document::Report: {
             Calculation c = consultingArchitects();
-            const auto path = storeReport(context, c.state, c.window, documents);
-            documents.lastDocumentPath.clear(); // so that a wrongly counted store shows
+            const auto path = storeReport(m_context, c.state, c.window, m_documents);
+            m_documents.lastDocumentPath.clear(); // so that a wrongly counted store shows
             return path.value_or(QString());
         }
         case Document::OfferAdd:
         case Document::OfferClose: {
             Calculation c = buildingDesign();
-            const auto path = createOffer(context, c.state, c.window, documents);
-            documents.lastDocumentPath.clear();
+            const auto path = createOffer(m_context, c.state, c.window, m_documents);
+            m_documents.lastDocumentPath.clear();
             return path.value_or(QString());
         }
         case Document::Snapshot:
-            capture.picture.bmp = bitmap(qsizetype{64} * 1024, 'e');
-            return takeWindowSnapshot(context, devices, m_window, true)
-                       ? snapshotPath(context.programFolder, m_window)
+            m_capture.picture.bmp = bitmap(qsizetype{64} * 1024, 'e');
+            return takeWindowSnapshot(m_context, m_devices, m_window, true)
+                       ? snapshotPath(m_context.programFolder, m_window)
                        : QString();
         }
         return {};
@@ -141,33 +141,33 @@ protected:
     bool replace(Expect expect) {
         const auto failureBox = [&] {
             if (expect == Expect::Failed) {
-                boxes.expectMessage(u"Vesk"_s);
+                m_boxes.expectMessage(u"Vesk"_s);
             }
         };
         switch (document()) {
         case Document::Report: {
             Calculation c = withChosenAmount(consultingArchitects(), u"30.000,00"_s);
-            boxes.expectMessage(kOverwriteTitle, kOverwrite);
+            m_boxes.expectMessage(kOverwriteTitle, kOverwrite);
             failureBox();
-            return storeReport(context, c.state, c.window, documents).has_value();
+            return storeReport(m_context, c.state, c.window, m_documents).has_value();
         }
         case Document::OfferAdd: {
             Calculation c = consultingArchitects();
             failureBox();
-            return createOffer(context, c.state, c.window, documents).has_value();
+            return createOffer(m_context, c.state, c.window, m_documents).has_value();
         }
         case Document::OfferClose: {
             Calculation c = buildingDesign();
             if (expect == Expect::Stored) {
-                boxes.expectMessage(kViewQuestion, kNo);
+                m_boxes.expectMessage(kViewQuestion, kNo);
             }
             failureBox();
-            return closeOffer(context, c.state, c.window, documents).has_value();
+            return closeOffer(m_context, c.state, c.window, m_documents).has_value();
         }
         case Document::Snapshot:
-            capture.picture.bmp = bitmap(kSnapshotBytes, 'n');
+            m_capture.picture.bmp = bitmap(kSnapshotBytes, 'n');
             failureBox();
-            return takeWindowSnapshot(context, devices, m_window, true);
+            return takeWindowSnapshot(m_context, m_devices, m_window, true);
         }
         return false;
     }
@@ -180,22 +180,22 @@ protected:
     };
     Rehearsal rehearse() {
         QTemporaryDir elsewhere;
-        context.programFolder = elsewhere.path();
+        m_context.programFolder = elsewhere.path();
         const QString target = writeEarlier();
         EXPECT_TRUE(replace(Expect::Stored)) << "the command stores when nothing goes wrong";
         Rehearsal rehearsal{fileBytes(target), filesIn(folder())};
-        context.programFolder = programFolder();
-        documents = DocumentState();
+        m_context.programFolder = programFolder();
+        m_documents = DocumentState();
         return rehearsal;
     }
 
     // The system's error number the failure box starts with.
     int toldErrorNumber() const {
-        if (boxes.messages().empty()) {
+        if (m_boxes.messages().empty()) {
             return -1;
         }
         bool isNumber = false;
-        const int number = boxes.messages().back().text.section(u' ', 0, 0).toInt(&isNumber);
+        const int number = m_boxes.messages().back().text.section(u' ', 0, 0).toInt(&isNumber);
         return isNumber ? number : -1;
     }
 
@@ -219,8 +219,8 @@ TEST_P(DocumentFaults, KeepTheEarlierFileAndCountNothingAsStored) {
     ASSERT_FALSE(earlier.isEmpty());
     ASSERT_NE(earlier, replacement.bytes);
     const QStringList earlierFiles = filesIn(folder());
-    const DocumentState before = documents;
-    const int boxesBefore = boxes.boxCount();
+    const DocumentState before = m_documents;
+    const int boxesBefore = m_boxes.boxCount();
 
     std::optional<bool> stored;
     QStringList temporaries;
@@ -264,8 +264,8 @@ TEST_P(DocumentFaults, KeepTheEarlierFileAndCountNothingAsStored) {
     QStringList leftOver = filesIn(folder());
     if (stored) {
         EXPECT_FALSE(*stored) << "a failed write counts as stored";
-        EXPECT_TRUE(sameState(documents, before)) << "the document state moved on";
-        EXPECT_EQ(boxes.boxCount(), boxesBefore + (document() == Document::Report ? 2 : 1));
+        EXPECT_TRUE(sameState(m_documents, before)) << "the document state moved on";
+        EXPECT_EQ(m_boxes.boxCount(), boxesBefore + (document() == Document::Report ? 2 : 1));
         EXPECT_TRUE(std::find(toldErrors.begin(), toldErrors.end(), toldErrorNumber()) !=
                     toldErrors.end())
             << "the user is told, error " << toldErrorNumber();

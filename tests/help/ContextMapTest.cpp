@@ -28,7 +28,7 @@ QByteArray ivbOf(std::initializer_list<std::pair<quint32, quint32>> entries) {
 }
 
 QByteArray stringsOf(const char* text, qsizetype size) {
-    return QByteArray(text, size);
+    return {text, size};
 }
 
 struct MapCase {

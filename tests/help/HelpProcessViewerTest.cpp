@@ -23,9 +23,9 @@ private:
     std::unique_ptr<QCoreApplication> m_app;
 };
 
-const testing::Environment* const core = testing::AddGlobalTestEnvironment(new CoreEnvironment);
+const testing::Environment* const kCore = testing::AddGlobalTestEnvironment(new CoreEnvironment);
 
-const QString HelpProgram = QStringLiteral(VESK_HELP_BINARY);
+const QString kHelpProgram = QStringLiteral(VESK_HELP_BINARY);
 
 // The processes this test has started and not yet reaped (Linux).
 QList<qint64> childProcesses() {
@@ -73,8 +73,8 @@ TEST(HelpProcessViewerTest, PassesTheTopicOnlyAsAContextId) {
 }
 
 TEST(HelpProcessViewerTest, FindsTheProgramThroughTheEnvironment) {
-    qputenv("VESK_HELP_PROGRAM", HelpProgram.toUtf8());
-    EXPECT_EQ(HelpProcessViewer::locateHelpProgram(), HelpProgram);
+    qputenv("VESK_HELP_PROGRAM", kHelpProgram.toUtf8());
+    EXPECT_EQ(HelpProcessViewer::locateHelpProgram(), kHelpProgram);
     qputenv("VESK_HELP_PROGRAM", helpData("fixture.chm").toUtf8());
     EXPECT_EQ(HelpProcessViewer::locateHelpProgram(), QString());
     qunsetenv("VESK_HELP_PROGRAM");
@@ -82,7 +82,7 @@ TEST(HelpProcessViewerTest, FindsTheProgramThroughTheEnvironment) {
 
 TEST(HelpProcessViewerTest, StartsVeskHelpAndClosesAllItsWindows) {
     ASSERT_TRUE(childProcesses().isEmpty());
-    HelpProcessViewer viewer(HelpProgram);
+    HelpProcessViewer viewer(kHelpProgram);
     ASSERT_TRUE(viewer.openHelpFile(helpData("fixture.chm"), QStringLiteral("1021")));
     ASSERT_TRUE(viewer.openHelpFile(helpData("nodefault.chm"), QString()));
     EXPECT_EQ(viewer.windowCount(), 2);
@@ -109,7 +109,7 @@ TEST(HelpProcessViewerTest, ForgetsWindowsThatEnded) {
 }
 
 TEST(HelpProcessViewerTest, StartsNothingWithoutAFileOrAProgram) {
-    HelpProcessViewer viewer(HelpProgram);
+    HelpProcessViewer viewer(kHelpProgram);
     EXPECT_FALSE(viewer.openHelpFile(helpData("nema.chm"), QString()));
     EXPECT_FALSE(viewer.openHelpFile(helpData("."), QString()));
     HelpProcessViewer noProgram{QString()};
@@ -149,7 +149,7 @@ TEST(VeskHelpProgramTest, EndsWithAnErrorOnFilesItCannotShow) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QProcess help;
-        help.start(HelpProgram, QStringList{"--quiet"} + c.arguments);
+        help.start(kHelpProgram, QStringList{"--quiet"} + c.arguments);
         ASSERT_TRUE(help.waitForFinished(10000)) << "still showing a window";
         if (c.exitCode >= 0) {
             EXPECT_EQ(help.exitStatus(), QProcess::NormalExit);

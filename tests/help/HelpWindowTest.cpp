@@ -21,7 +21,7 @@ private:
     std::unique_ptr<QApplication> m_app;
 };
 
-const testing::Environment* const widgets =
+const testing::Environment* const kWidgets =
     testing::AddGlobalTestEnvironment(new WidgetsEnvironment);
 
 std::unique_ptr<HelpWindow> openFixture(std::optional<quint32> contextId) {

@@ -7,8 +7,8 @@
 namespace vesk::chm {
 namespace {
 
-const QString Letters = QString::fromUtf8("č ć đ š ž Č Ć Đ Š Ž");
-const QByteArray Cp1250Letters("\xe8 \xe6 \xf0 \x9a \x9e \xc8 \xc6 \xd0 \x8a \x8e");
+const QString kLetters = QString::fromUtf8("č ć đ š ž Č Ć Đ Š Ž");
+const QByteArray kCp1250Letters("\xe8 \xe6 \xf0 \x9a \x9e \xc8 \xc6 \xd0 \x8a \x8e");
 
 struct PageCase {
     const char* name;
@@ -23,17 +23,17 @@ TEST(PageTextTest, DecodesByBomThenMetaThenTheFilesCodePage) {
         {"meta http-equiv names cp1250",
          "<html><head><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; "
          "charset=Windows-1250\"></head><body>",
-         Cp1250Letters, "UTF-8", "windows-1250"},
-        {"html5 meta names utf-8", "<meta charset=\"utf-8\"><p>", Letters.toUtf8(), "windows-1250",
+         kCp1250Letters, "UTF-8", "windows-1250"},
+        {"html5 meta names utf-8", "<meta charset=\"utf-8\"><p>", kLetters.toUtf8(), "windows-1250",
          "utf-8"},
-        {"unquoted charset", "<meta charset=utf-8 /><p>", Letters.toUtf8(), "windows-1250",
+        {"unquoted charset", "<meta charset=utf-8 /><p>", kLetters.toUtf8(), "windows-1250",
          "utf-8"},
-        {"no meta: the file's code page", "<html><body>", Cp1250Letters, "windows-1250", ""},
-        {"unknown charset: the file's code page", "<meta charset=\"x-nepoznat\">", Cp1250Letters,
+        {"no meta: the file's code page", "<html><body>", kCp1250Letters, "windows-1250", ""},
+        {"unknown charset: the file's code page", "<meta charset=\"x-nepoznat\">", kCp1250Letters,
          "windows-1250", "x-nepoznat"},
         {"a BOM outweighs the meta", "\xef\xbb\xbf<meta charset=\"windows-1250\">",
-         Letters.toUtf8(), "windows-1250", "UTF-8"},
-        {"charset outside a meta tag is text", "<p>charset=utf-8</p>", Cp1250Letters,
+         kLetters.toUtf8(), "windows-1250", "UTF-8"},
+        {"charset outside a meta tag is text", "<p>charset=utf-8</p>", kCp1250Letters,
          "windows-1250", ""},
     };
     for (const PageCase& c : cases) {
@@ -41,7 +41,7 @@ TEST(PageTextTest, DecodesByBomThenMetaThenTheFilesCodePage) {
         const QByteArray page = c.head + c.letters;
         EXPECT_EQ(declaredCharset(page), c.declared);
         const QString text = decodePage(page, c.fallback);
-        EXPECT_TRUE(text.endsWith(Letters)) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(kLetters)) << text.toStdString();
         EXPECT_FALSE(text.startsWith(QChar(0xfeff)));
     }
 }

@@ -14,7 +14,7 @@ QByteArray entry(quint16 code, const QByteArray& data) {
     return bytes + data;
 }
 
-const QByteArray Version("\x03\0\0\0", 4);
+const QByteArray kVersion("\x03\0\0\0", 4);
 
 TEST(SystemFileTest, ReadsTheFixture) {
     const std::optional<SystemInfo> info = parseSystemFile(fixtureObject("/#SYSTEM"));
@@ -37,22 +37,22 @@ TEST(SystemFileTest, ChecksEveryEntryLength) {
     const QByteArray topic = entry(2, QByteArray("start.htm\0", 10));
     const SystemCase cases[] = {
         {"entries in any order",
-         Version + entry(3, QByteArray("Naslov\0", 7)) + topic +
+         kVersion + entry(3, QByteArray("Naslov\0", 7)) + topic +
              entry(4, QByteArray("\x1a\x04\0\0\0\0\0\0", 8)),
          true, "start.htm", "Naslov", 0x041a},
-        {"unknown codes are skipped", Version + entry(9, "HHA Version 4.74") + topic, true,
+        {"unknown codes are skipped", kVersion + entry(9, "HHA Version 4.74") + topic, true,
          "start.htm"},
-        {"no default topic", Version + entry(3, "Naslov"), true, "", "Naslov"},
-        {"text without its NUL ends with the entry", Version + entry(2, "a.htm") + entry(3, "T"),
+        {"no default topic", kVersion + entry(3, "Naslov"), true, "", "Naslov"},
+        {"text without its NUL ends with the entry", kVersion + entry(2, "a.htm") + entry(3, "T"),
          true, "a.htm", "T"},
-        {"text ends at its first NUL", Version + entry(2, QByteArray("a.htm\0b.htm", 11)), true,
+        {"text ends at its first NUL", kVersion + entry(2, QByteArray("a.htm\0b.htm", 11)), true,
          "a.htm"},
-        {"locale entry too short for its word", Version + entry(4, "\x1a\x04"), true},
-        {"only the version", Version, true},
+        {"locale entry too short for its word", kVersion + entry(4, "\x1a\x04"), true},
+        {"only the version", kVersion, true},
         {"shorter than the version", QByteArray("\x03\0", 2), false},
-        {"entry length past the end", Version + topic.first(topic.size() - 1), false},
-        {"half an entry header", Version + topic + QByteArray("\x02\0", 2), false},
-        {"length word cut off", Version + QByteArray("\x02\0\x0a", 3), false},
+        {"entry length past the end", kVersion + topic.first(topic.size() - 1), false},
+        {"half an entry header", kVersion + topic + QByteArray("\x02\0", 2), false},
+        {"length word cut off", kVersion + QByteArray("\x02\0\x0a", 3), false},
     };
     for (const SystemCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -108,7 +108,7 @@ struct Desk {
                                 help, desktop, &pointer}};
 
     QString dataFolder() const { return prefix.filePath(u"share/vesk"_s); }
-    void supply(const QString& relativePath) {
+    void supply(const QString& relativePath) const {
         testing_support::supply(program.path(), relativePath);
     }
     QString path(const QString& relativePath) const { return inside(program.path(), relativePath); }

@@ -12,16 +12,16 @@ namespace {
 class SettingsStoreTest : public testing::Test {
 protected:
     void SetUp() override { test::clearSettings(); }
-    SettingsStore store;
+    SettingsStore m_store;
 };
 
 TEST_F(SettingsStoreTest, EmptyStoreReadsTheDefaults) {
-    EXPECT_EQ(store.standardHourPrice(), 100);
-    EXPECT_EQ(store.vatRate(), 25.0);
-    EXPECT_FALSE(store.flatButtons());
-    EXPECT_FALSE(store.updateAllowPlainFtp());
-    EXPECT_EQ(store.updateHost(), QString());
-    EXPECT_EQ(store.read(QStringLiteral("nema"), QStringLiteral("zadano")),
+    EXPECT_EQ(m_store.standardHourPrice(), 100);
+    EXPECT_EQ(m_store.vatRate(), 25.0);
+    EXPECT_FALSE(m_store.flatButtons());
+    EXPECT_FALSE(m_store.updateAllowPlainFtp());
+    EXPECT_EQ(m_store.updateHost(), QString());
+    EXPECT_EQ(m_store.read(QStringLiteral("nema"), QStringLiteral("zadano")),
               QStringLiteral("zadano"));
 }
 
@@ -35,8 +35,8 @@ class HourPriceTest : public SettingsStoreTest,
                       public testing::WithParamInterface<HourPriceCase> {};
 
 TEST_P(HourPriceTest, ReadsSatnicaRoundedHalfToEven) {
-    store.write(settingKey::satnica, QString::fromUtf8(GetParam().stored));
-    EXPECT_EQ(store.standardHourPrice(), GetParam().expected);
+    m_store.write(settingKey::satnica, QString::fromUtf8(GetParam().stored));
+    EXPECT_EQ(m_store.standardHourPrice(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HourPriceTest,
@@ -54,27 +54,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, HourPriceTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsStoreTest, VatRateKeepsItsDecimalsAndWritesTheShownForm) {
-    store.writeVatRate(12.5);
-    EXPECT_EQ(store.read(settingKey::zadnjaStopa), QStringLiteral("12,5"));
-    EXPECT_EQ(store.vatRate(), 12.5);
-    store.write(settingKey::zadnjaStopa, QStringLiteral("dvadeset"));
-    EXPECT_EQ(store.vatRate(), 25.0);
+    m_store.writeVatRate(12.5);
+    EXPECT_EQ(m_store.read(settingKey::zadnjaStopa), QStringLiteral("12,5"));
+    EXPECT_EQ(m_store.vatRate(), 12.5);
+    m_store.write(settingKey::zadnjaStopa, QStringLiteral("dvadeset"));
+    EXPECT_EQ(m_store.vatRate(), 25.0);
 }
 
 TEST_F(SettingsStoreTest, OnlyOneSwitchesTheFlatButtonsOn) {
     for (const char* text : {"0", "2", "", "da", "-1"}) {
-        store.write(settingKey::izgled, QString::fromLatin1(text));
-        EXPECT_FALSE(store.flatButtons()) << text;
+        m_store.write(settingKey::izgled, QString::fromLatin1(text));
+        EXPECT_FALSE(m_store.flatButtons()) << text;
     }
-    store.write(settingKey::izgled, QStringLiteral("1"));
-    EXPECT_TRUE(store.flatButtons());
-    store.writeFlatButtons(false);
-    EXPECT_EQ(store.read(settingKey::izgled), QStringLiteral("0"));
-    EXPECT_FALSE(store.flatButtons());
+    m_store.write(settingKey::izgled, QStringLiteral("1"));
+    EXPECT_TRUE(m_store.flatButtons());
+    m_store.writeFlatButtons(false);
+    EXPECT_EQ(m_store.read(settingKey::izgled), QStringLiteral("0"));
+    EXPECT_FALSE(m_store.flatButtons());
 }
 
 TEST_F(SettingsStoreTest, WritesReachTheFileAtOnceAsText) {
-    store.writeStandardHourPrice(QStringLiteral("120,6"));
+    m_store.writeStandardHourPrice(QStringLiteral("120,6"));
     QFile file(test::configHome() + QStringLiteral("/Vesk/Vesk.conf"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray content = file.readAll();
@@ -88,8 +88,8 @@ TEST_F(SettingsStoreTest, AHandEditedDecimalCommaStillReads) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("[Startup]\nSatnica=120,6\nZadnjaStopa=12,5\n");
     file.close();
-    EXPECT_EQ(store.standardHourPrice(), 121);
-    EXPECT_EQ(store.vatRate(), 12.5);
+    EXPECT_EQ(m_store.standardHourPrice(), 121);
+    EXPECT_EQ(m_store.vatRate(), 12.5);
 }
 
 } // namespace

@@ -55,27 +55,27 @@ protected:
     void SetUp() override { test::clearSettings(); }
 
     void pointAt(const QString& hostAndPort, bool allowPlain, const QString& caFile = {}) {
-        settings.write(settingKey::updateHost, hostAndPort);
-        settings.write(settingKey::updateUser, FtpTestServer::kUser);
-        settings.write(settingKey::updateAllowPlainFtp, allowPlain ? "1" : "0");
-        settings.write(settingKey::updateCaFile, caFile);
+        m_settings.write(settingKey::updateHost, hostAndPort);
+        m_settings.write(settingKey::updateUser, FtpTestServer::kUser);
+        m_settings.write(settingKey::updateAllowPlainFtp, allowPlain ? "1" : "0");
+        m_settings.write(settingKey::updateCaFile, caFile);
     }
 
     UpdateAnswer check(int connectMs = 10000, int totalMs = 20000) {
-        UpdateCheck update(settings, password, kRunning);
+        UpdateCheck update(m_settings, m_password, kRunning);
         update.setTimeouts(connectMs, totalMs);
         CheckRun run(update);
         EXPECT_TRUE(update.start());
-        const UpdateAnswer answer = run.wait();
+        UpdateAnswer answer = run.wait();
         EXPECT_EQ(run.startedCount, 1);
         EXPECT_FALSE(update.isRunning());
         return answer;
     }
 
-    SettingsStore settings;
-    test::ScriptedKeyring keyring;
-    test::ScriptedPrompt prompt;
-    UpdatePassword password{keyring, prompt};
+    SettingsStore m_settings;
+    test::ScriptedKeyring m_keyring;
+    test::ScriptedPrompt m_prompt;
+    UpdatePassword m_password{m_keyring, m_prompt};
 };
 
 // The cases every server must answer alike.
@@ -83,17 +83,17 @@ class ServerTest : public UpdateCheckTest, public testing::WithParamInterface<Ft
 protected:
     void SetUp() override {
         UpdateCheckTest::SetUp();
-        if (const QString missing = server.missingProgram(); !missing.isEmpty()) {
+        if (const QString missing = m_server.missingProgram(); !missing.isEmpty()) {
             GTEST_SKIP() << "the test server needs the package " << missing.toStdString();
         }
-        const QString failure = server.start();
+        const QString failure = m_server.start();
         ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
         const bool tls = GetParam() == FtpServerKind::Tls;
-        pointAt(server.hostAndPort(), !tls, tls ? server.certificateFile() : QString());
-        keyring.write(UpdatePassword::kKey, FtpTestServer::kPassword);
+        pointAt(m_server.hostAndPort(), !tls, tls ? m_server.certificateFile() : QString());
+        m_keyring.write(UpdatePassword::kKey, FtpTestServer::kPassword);
     }
 
-    FtpTestServer server{GetParam()};
+    FtpTestServer m_server{GetParam()};
 };
 
 struct ListingCase {
@@ -116,42 +116,42 @@ TEST_P(ListingTest, AnswersFromTheServersListing) {
         {"no archive", {"index.htm", "vesk 9.9.9.zip"}, UpdateOutcome::NotNewer, "Vesk 0.0.0"},
     };
     for (const ListingCase& c : cases) {
-        QDir folder(server.downloadFolder());
+        QDir folder(m_server.downloadFolder());
         for (const QString& old : folder.entryList(QDir::Files)) {
             folder.remove(old);
         }
-        server.putFiles(c.files);
+        m_server.putFiles(c.files);
         const UpdateAnswer answer = check();
         EXPECT_EQ(answer.outcome, c.outcome)
             << c.name << ": " << answer.errorNumber << " " << answer.errorText.toStdString();
         EXPECT_EQ(answer.offeredName, QString::fromUtf8(c.offered)) << c.name;
     }
-    EXPECT_TRUE(prompt.prompts.isEmpty());
+    EXPECT_TRUE(m_prompt.prompts.isEmpty());
 }
 
 TEST_P(ListingTest, AWrongPasswordIsToldAndAskedForNextTime) {
-    keyring.write(UpdatePassword::kKey, QStringLiteral("kriva"));
+    m_keyring.write(UpdatePassword::kKey, QStringLiteral("kriva"));
     const UpdateAnswer answer = check();
     EXPECT_EQ(answer.outcome, UpdateOutcome::Failed);
     EXPECT_EQ(answer.errorNumber, kErrorLoginDenied);
-    EXPECT_EQ(keyring.read(UpdatePassword::kKey).status, SecretStatus::Missing);
+    EXPECT_EQ(m_keyring.read(UpdatePassword::kKey).status, SecretStatus::Missing);
 
-    server.putFiles({"Vesk 1.2.0.zip"});
-    prompt.answers = {FtpTestServer::kPassword};
+    m_server.putFiles({"Vesk 1.2.0.zip"});
+    m_prompt.answers = {FtpTestServer::kPassword};
     EXPECT_EQ(check().outcome, UpdateOutcome::NotNewer);
-    EXPECT_EQ(prompt.prompts.size(), 1);
+    EXPECT_EQ(m_prompt.prompts.size(), 1);
 }
 
 TEST_P(ListingTest, AMissingFolderIsAnError) {
-    ASSERT_TRUE(QDir(server.downloadFolder()).removeRecursively());
+    ASSERT_TRUE(QDir(m_server.downloadFolder()).removeRecursively());
     const UpdateAnswer answer = check();
     EXPECT_EQ(answer.outcome, UpdateOutcome::Failed);
     EXPECT_EQ(answer.errorNumber, 9) << answer.errorText.toStdString();
 }
 
 TEST_P(ListingTest, ASecondCheckCannotStartWhileOneRuns) {
-    server.putFiles({"Vesk 1.2.1.zip"});
-    UpdateCheck update(settings, password, kRunning);
+    m_server.putFiles({"Vesk 1.2.1.zip"});
+    UpdateCheck update(m_settings, m_password, kRunning);
     CheckRun run(update);
     ASSERT_TRUE(update.start());
     EXPECT_TRUE(update.isRunning());
@@ -171,8 +171,8 @@ INSTANTIATE_TEST_SUITE_P(Servers, ListingTest,
 class PlainServerTest : public ServerTest {};
 
 TEST_P(PlainServerTest, PlainFtpIsRefusedWhileTlsIsRequired) {
-    server.putFiles({"Vesk 1.2.1.zip"});
-    settings.write(settingKey::updateAllowPlainFtp, "0");
+    m_server.putFiles({"Vesk 1.2.1.zip"});
+    m_settings.write(settingKey::updateAllowPlainFtp, "0");
     const UpdateAnswer answer = check();
     EXPECT_EQ(answer.outcome, UpdateOutcome::Failed);
     EXPECT_EQ(answer.errorNumber, 64);
@@ -184,9 +184,9 @@ TEST_P(PlainServerTest, AListingLargerThanTheCapIsRefused) {
     for (int i = 0; i < 20; ++i) {
         names.append(QStringLiteral("Vesk 1.2.%1.zip").arg(i));
     }
-    server.putFiles(names);
+    m_server.putFiles(names);
     FtpListRequest request;
-    request.host = server.hostAndPort();
+    request.host = m_server.hostAndPort();
     request.user = FtpTestServer::kUser;
     request.password = FtpTestServer::kPassword;
     request.allowPlain = true;
@@ -208,8 +208,8 @@ INSTANTIATE_TEST_SUITE_P(Servers, PlainServerTest, testing::Values(FtpServerKind
 class TlsServerTest : public ServerTest {};
 
 TEST_P(TlsServerTest, AnUntrustedCertificateIsRefused) {
-    server.putFiles({"Vesk 1.2.1.zip"});
-    settings.write(settingKey::updateCaFile, QString());
+    m_server.putFiles({"Vesk 1.2.1.zip"});
+    m_settings.write(settingKey::updateCaFile, QString());
     const UpdateAnswer answer = check();
     EXPECT_EQ(answer.outcome, UpdateOutcome::Failed);
     EXPECT_EQ(answer.errorNumber, 60) << answer.errorText.toStdString();
@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Servers, TlsServerTest, testing::Values(FtpServerKind::
 
 TEST_F(UpdateCheckTest, AServerThatIsDownMeansNoConnection) {
     pointAt(QStringLiteral("127.0.0.1:%1").arg(test::freePort()), false);
-    keyring.write(UpdatePassword::kKey, FtpTestServer::kPassword);
+    m_keyring.write(UpdatePassword::kKey, FtpTestServer::kPassword);
     EXPECT_EQ(check().outcome, UpdateOutcome::NoConnection);
 }
 
@@ -251,7 +251,7 @@ TEST_F(UpdateCheckTest, TheWindowKeepsRunningWhileTheServerIsSilent) {
     SilentServer silent;
     ASSERT_GT(silent.port, 0);
     pointAt(QStringLiteral("127.0.0.1:%1").arg(silent.port), false);
-    keyring.write(UpdatePassword::kKey, FtpTestServer::kPassword);
+    m_keyring.write(UpdatePassword::kKey, FtpTestServer::kPassword);
     int ticks = 0;
     QTimer hover;
     QObject::connect(&hover, &QTimer::timeout, [&ticks] { ++ticks; });
@@ -263,10 +263,10 @@ TEST_F(UpdateCheckTest, TheWindowKeepsRunningWhileTheServerIsSilent) {
 TEST_F(UpdateCheckTest, ClosingTheProgramAbandonsARunningCheck) {
     SilentServer silent;
     pointAt(QStringLiteral("127.0.0.1:%1").arg(silent.port), false);
-    keyring.write(UpdatePassword::kKey, FtpTestServer::kPassword);
+    m_keyring.write(UpdatePassword::kKey, FtpTestServer::kPassword);
     QElapsedTimer closing;
     {
-        UpdateCheck update(settings, password, kRunning);
+        UpdateCheck update(m_settings, m_password, kRunning);
         update.setTimeouts(60000, 60000);
         ASSERT_TRUE(update.start());
         QEventLoop pause;
@@ -279,13 +279,13 @@ TEST_F(UpdateCheckTest, ClosingTheProgramAbandonsARunningCheck) {
 
 TEST_F(UpdateCheckTest, NoPasswordMeansNoCheckAndNoBox) {
     pointAt(QStringLiteral("127.0.0.1:%1").arg(test::freePort()), false);
-    prompt.answers = {test::ScriptedPrompt::kCancel};
+    m_prompt.answers = {test::ScriptedPrompt::kCancel};
     EXPECT_EQ(check().outcome, UpdateOutcome::Cancelled);
 }
 
 TEST_F(UpdateCheckTest, AServerNotSetIsToldWithoutAsking) {
     EXPECT_EQ(check().errorNumber, kErrorServerNotSet);
-    EXPECT_TRUE(prompt.prompts.isEmpty());
+    EXPECT_TRUE(m_prompt.prompts.isEmpty());
 }
 
 } // namespace

@@ -65,12 +65,12 @@ TEST(FileDialogMode, OpenAndSaveInAnyCaseOthersNone) {
 class ChooseFile : public ::testing::Test {
 protected:
     QString choose(const QString& mode, const QString& start) {
-        return chooseFile(dialogs, mode, start, kTextFileFilter, program());
+        return chooseFile(m_dialogs, mode, start, kTextFileFilter, program());
     }
     QString program() const { return m_folder.path(); }
 
     QTemporaryDir m_folder;
-    ScriptedDialogs dialogs;
+    ScriptedDialogs m_dialogs;
 };
 
 TEST_F(ChooseFile, StartsInAnExistingFolderElseInTheProgramFolder) {
@@ -90,33 +90,33 @@ TEST_F(ChooseFile, StartsInAnExistingFolderElseInTheProgramFolder) {
         {"empty", u""_s, program()},
     };
     for (const Case& c : cases) {
-        dialogs.requests.clear();
+        m_dialogs.requests.clear();
         choose(u"Open"_s, c.start);
-        ASSERT_EQ(dialogs.requests.size(), 1u) << c.name;
-        EXPECT_EQ(dialogs.requests.front().folder, c.folder) << c.name;
+        ASSERT_EQ(m_dialogs.requests.size(), 1u) << c.name;
+        EXPECT_EQ(m_dialogs.requests.front().folder, c.folder) << c.name;
     }
 }
 
 TEST_F(ChooseFile, OpenAndSaveAreTitledAndFilteredAndTheAnswerComesBack) {
-    dialogs.answer = program() + u"/Ispisi/a.txt"_s;
-    EXPECT_EQ(choose(u"open"_s, program()), dialogs.answer);
-    EXPECT_EQ(choose(u"SAVE"_s, program()), dialogs.answer);
-    ASSERT_EQ(dialogs.requests.size(), 2u);
-    const FileDialogRequest& open = dialogs.requests[0];
+    m_dialogs.answer = program() + u"/Ispisi/a.txt"_s;
+    EXPECT_EQ(choose(u"open"_s, program()), m_dialogs.answer);
+    EXPECT_EQ(choose(u"SAVE"_s, program()), m_dialogs.answer);
+    ASSERT_EQ(m_dialogs.requests.size(), 2u);
+    const FileDialogRequest& open = m_dialogs.requests[0];
     EXPECT_EQ(open.mode, FileDialogMode::Open);
     EXPECT_EQ(open.title, u"Open"_s);
     EXPECT_EQ(open.filters, parseFileFilters(kTextFileFilter));
-    EXPECT_EQ(dialogs.requests[1].mode, FileDialogMode::Save);
-    EXPECT_EQ(dialogs.requests[1].title, u"Save"_s);
+    EXPECT_EQ(m_dialogs.requests[1].mode, FileDialogMode::Save);
+    EXPECT_EQ(m_dialogs.requests[1].title, u"Save"_s);
 
-    dialogs.answer.clear();
+    m_dialogs.answer.clear();
     EXPECT_TRUE(choose(u"Open"_s, program()).isEmpty()) << "a cancelled dialog";
 }
 
 TEST_F(ChooseFile, AnUnknownModeShowsNoDialog) {
-    dialogs.answer = u"/never"_s;
+    m_dialogs.answer = u"/never"_s;
     EXPECT_TRUE(choose(u"print"_s, program()).isEmpty());
-    EXPECT_TRUE(dialogs.requests.empty());
+    EXPECT_TRUE(m_dialogs.requests.empty());
 }
 
 TEST(FolderExists, FoldersAndFilesExistAndATrailingSeparatorNamesAFolder) {

@@ -9,11 +9,11 @@ namespace vesk::testing_support {
 
 class PrintTest : public CommandTest {
 protected:
-    RecordingSink sink;
-    ScriptedPrinter printer;
-    ScriptedDialogs dialogs;
-    FakeCapture capture;
-    PrintDevices devices{printer, sink, dialogs, capture};
+    RecordingSink m_sink;
+    ScriptedPrinter m_printer;
+    ScriptedDialogs m_dialogs;
+    FakeCapture m_capture;
+    PrintDevices m_devices{m_printer, m_sink, m_dialogs, m_capture};
 };
 
 } // namespace vesk::testing_support

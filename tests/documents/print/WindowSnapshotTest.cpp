@@ -18,27 +18,27 @@ const QString kTooWideTitle = u" Prevelika slika"_s;
 
 class Snapshot : public PrintTest {
 protected:
-    Snapshot() { capture.watch(&window); }
+    Snapshot() { m_capture.watch(&m_window); }
 
-    bool snapshot(bool store) { return takeWindowSnapshot(context, devices, window, store); }
+    bool snapshot(bool store) { return takeWindowSnapshot(m_context, m_devices, m_window, store); }
     void setWidth(int width) {
         WindowRect rect;
         rect.width = width;
-        geometry.setWindow(rect);
+        m_geometry.setWindow(rect);
     }
     QString bitmap(const QString& name) const { return QDir(reports()).filePath(name); }
 
-    WindowModel window = buildingDesign().window;
+    WindowModel m_window = buildingDesign().window;
 };
 
 TEST_F(Snapshot, PrintsTheCaptionAndDateAndThePictureOnALandscapePage) {
-    window.lblOdnos.shown = true;
+    m_window.lblOdnos.shown = true;
     EXPECT_TRUE(snapshot(false));
-    EXPECT_EQ(capture.ratioShownAtCapture, false) << "lblOdnos is hidden before the capture";
-    EXPECT_EQ(printer.asked, 1);
-    EXPECT_EQ(sink.calls, (QStringList{u"begin landscape 0 0"_s, u"font  10"_s,
-                                       u"text 2880 3168 Vesk 1.2.0, dne: 05.03.2026"_s,
-                                       u"bitmap 2880 3600 BM-picture"_s, u"end"_s}));
+    EXPECT_EQ(m_capture.ratioShownAtCapture, false) << "lblOdnos is hidden before the capture";
+    EXPECT_EQ(m_printer.asked, 1);
+    EXPECT_EQ(m_sink.calls, (QStringList{u"begin landscape 0 0"_s, u"font  10"_s,
+                                         u"text 2880 3168 Vesk 1.2.0, dne: 05.03.2026"_s,
+                                         u"bitmap 2880 3600 BM-picture"_s, u"end"_s}));
     EXPECT_FALSE(QFileInfo::exists(reports()));
 }
 
@@ -50,46 +50,46 @@ TEST_F(Snapshot, AtTheStartingWidthOnlyWiderWindowsAreRefused) {
     for (const Case& c :
          {Case{11265, true}, Case{11266, false}, Case{14645, false}, Case{11265, true}}) {
         setWidth(c.width);
-        sink.calls.clear();
+        m_sink.calls.clear();
         if (!c.printed) {
-            boxes.expectMessage(kTooWideTitle);
+            m_boxes.expectMessage(kTooWideTitle);
         }
         EXPECT_EQ(snapshot(false), c.printed) << "width " << c.width;
-        EXPECT_EQ(sink.calls.isEmpty(), !c.printed) << "width " << c.width;
+        EXPECT_EQ(m_sink.calls.isEmpty(), !c.printed) << "width " << c.width;
     }
-    EXPECT_EQ(capture.captures, 2);
+    EXPECT_EQ(m_capture.captures, 2);
 }
 
 TEST_F(Snapshot, TooWideSaysSoUnderTheButtonAndStoresNothingThenTheNextPrintPrints) {
     setWidth(12000);
-    boxes.expectMessage(kTooWideTitle);
+    m_boxes.expectMessage(kTooWideTitle);
     EXPECT_FALSE(snapshot(true));
-    const BoxRequest& box = boxes.messages().back();
+    const BoxRequest& box = m_boxes.messages().back();
     EXPECT_EQ(box.text, u"Slika okna prilagođena je A4 veličini papira.\r\n"_s
                         u"Smanjite okno na početnu veličinu pa ponovite naredbu."_s);
     EXPECT_EQ(box.icon, MessageIcon::Information);
     EXPECT_EQ(box.captions, QStringList{u"&U &redu"_s});
-    EXPECT_EQ(box.x, static_cast<int>(roundHalfEven(geometry.buttonLeft(19) / 1.2)) +
-                         geometry.windowLeft());
-    EXPECT_EQ(box.y, geometry.toolbarHeight() + geometry.windowTop());
-    EXPECT_EQ(capture.captures, 0);
+    EXPECT_EQ(box.x, static_cast<int>(roundHalfEven(m_geometry.buttonLeft(19) / 1.2)) +
+                         m_geometry.windowLeft());
+    EXPECT_EQ(box.y, m_geometry.toolbarHeight() + m_geometry.windowTop());
+    EXPECT_EQ(m_capture.captures, 0);
     EXPECT_TRUE(filesIn(reports()).isEmpty());
     EXPECT_TRUE(QFileInfo(reports()).isDir()) << "the store menu makes the folder first";
 
     setWidth(11265);
     EXPECT_TRUE(snapshot(false));
     EXPECT_TRUE(filesIn(reports()).isEmpty());
-    EXPECT_EQ(sink.calls.back(), u"end"_s);
+    EXPECT_EQ(m_sink.calls.back(), u"end"_s);
 }
 
 TEST_F(Snapshot, StoresTheBitmapNamedAfterTheNameBoxReplacingAnEarlierOne) {
     EXPECT_TRUE(snapshot(true));
     EXPECT_EQ(filesIn(reports()), QStringList{u"Kuća Šimić, Đakovo.bmp"_s});
     EXPECT_EQ(fileBytes(bitmap(u"Kuća Šimić, Đakovo.bmp"_s)), "BM-picture");
-    EXPECT_EQ(printer.asked, 0);
-    EXPECT_TRUE(sink.calls.isEmpty());
+    EXPECT_EQ(m_printer.asked, 0);
+    EXPECT_TRUE(m_sink.calls.isEmpty());
 
-    capture.picture.bmp = "BM-second";
+    m_capture.picture.bmp = "BM-second";
     EXPECT_TRUE(snapshot(true));
     EXPECT_EQ(filesIn(reports()), QStringList{u"Kuća Šimić, Đakovo.bmp"_s});
     EXPECT_EQ(fileBytes(bitmap(u"Kuća Šimić, Đakovo.bmp"_s)), "BM-second");
@@ -106,38 +106,38 @@ TEST_F(Snapshot, TheFileNameIsThePlaceholderWhenNothingIsTypedAndNeverLeavesTheF
         {u"../Stan 3/4"_s, u"___Stan 3_4.bmp"_s},
     };
     for (const Case& c : cases) {
-        window.txtNaziv.text = c.typed;
-        EXPECT_EQ(snapshotPath(programFolder(), window), bitmap(c.file)) << c.typed.toStdString();
+        m_window.txtNaziv.text = c.typed;
+        EXPECT_EQ(snapshotPath(programFolder(), m_window), bitmap(c.file)) << c.typed.toStdString();
     }
     EXPECT_TRUE(snapshot(true));
     EXPECT_EQ(filesIn(reports()), QStringList{u"___Stan 3_4.bmp"_s});
 }
 
 TEST_F(Snapshot, ACancelledPrinterDialogPrintsNothing) {
-    printer.answers = {PrinterChoice::Cancelled};
+    m_printer.answers = {PrinterChoice::Cancelled};
     EXPECT_FALSE(snapshot(false));
-    EXPECT_TRUE(sink.calls.isEmpty());
+    EXPECT_TRUE(m_sink.calls.isEmpty());
     EXPECT_TRUE(snapshot(false));
 }
 
 TEST_F(Snapshot, FailuresShowTheNumberFiveSpacesAndTheDescription) {
-    capture.picture = {QByteArray(), WriteFailure{481, u"Neispravna slika"_s}};
-    boxes.expectMessage(u"Vesk"_s);
+    m_capture.picture = {QByteArray(), WriteFailure{481, u"Neispravna slika"_s}};
+    m_boxes.expectMessage(u"Vesk"_s);
     EXPECT_FALSE(snapshot(false));
-    EXPECT_EQ(boxes.messages().back().text, u"481     Neispravna slika"_s);
-    EXPECT_EQ(printer.asked, 0);
+    EXPECT_EQ(m_boxes.messages().back().text, u"481     Neispravna slika"_s);
+    EXPECT_EQ(m_printer.asked, 0);
 
-    capture.picture = {QByteArray("BM"), std::nullopt};
+    m_capture.picture = {QByteArray("BM"), std::nullopt};
     createFile(reports() + u"/Kuća Šimić, Đakovo.bmp/inside"_s); // a folder where the file goes
-    boxes.expectMessage(u"Vesk"_s);
+    m_boxes.expectMessage(u"Vesk"_s);
     EXPECT_FALSE(snapshot(true));
-    EXPECT_TRUE(boxes.messages().back().text.contains(u"     "_s));
-    EXPECT_FALSE(boxes.messages().back().text.startsWith(u"0 "_s));
+    EXPECT_TRUE(m_boxes.messages().back().text.contains(u"     "_s));
+    EXPECT_FALSE(m_boxes.messages().back().text.startsWith(u"0 "_s));
 
-    sink.endFailure = WriteFailure{482, u"Greška pisača"_s};
-    boxes.expectMessage(u"Vesk"_s);
+    m_sink.endFailure = WriteFailure{482, u"Greška pisača"_s};
+    m_boxes.expectMessage(u"Vesk"_s);
     EXPECT_FALSE(snapshot(false));
-    EXPECT_EQ(boxes.messages().back().text, u"482     Greška pisača"_s);
+    EXPECT_EQ(m_boxes.messages().back().text, u"482     Greška pisača"_s);
 }
 
 } // namespace

@@ -37,14 +37,14 @@ const ProgramVersion kVersion{1, 2, 0};
 class AboutDialogTest : public testing::Test {
 protected:
     AboutDialogTest()
-        : dialog({mainWindowCaption(kVersion), kVersion, QStringLiteral("https://www.vesk.hr/"),
-                  QStringLiteral("info@vesk.hr")},
-                 desktop) {
-        dialog.show();
+        : m_dialog({mainWindowCaption(kVersion), kVersion, QStringLiteral("https://www.vesk.hr/"),
+                    QStringLiteral("info@vesk.hr")},
+                   m_desktop) {
+        m_dialog.show();
     }
 
     QLabel* label(const char* name) const {
-        auto* found = dialog.findChild<QLabel*>(QString::fromLatin1(name));
+        auto* found = m_dialog.findChild<QLabel*>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
@@ -53,8 +53,8 @@ protected:
         return widget->palette().color(QPalette::WindowText);
     }
 
-    RecordingDesktop desktop;
-    AboutDialog dialog;
+    RecordingDesktop m_desktop;
+    AboutDialog m_dialog;
 };
 
 struct ElementCase {
@@ -63,8 +63,8 @@ struct ElementCase {
 };
 
 TEST_F(AboutDialogTest, PlacesEveryElementAtItsTwipsOverFifteen) {
-    EXPECT_EQ(dialog.size(), QSize(367, 160));
-    EXPECT_EQ(dialog.windowTitle(), QStringLiteral(" O PROGRAMU"));
+    EXPECT_EQ(m_dialog.size(), QSize(367, 160));
+    EXPECT_EQ(m_dialog.windowTitle(), QStringLiteral(" O PROGRAMU"));
     const ElementCase elements[] = {
         {"lblTitle", {140, 40, 222, 24}},    {"lblOpis", {140, 64, 222, 49}},
         {"lblVersion", {200, 113, 114, 15}}, {"lblW", {4, 120, 28, 13}},
@@ -76,7 +76,7 @@ TEST_F(AboutDialogTest, PlacesEveryElementAtItsTwipsOverFifteen) {
             EXPECT_EQ(found->geometry(), e.pixels) << e.name;
         }
     }
-    auto* close = dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    auto* close = m_dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"));
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->geometry(), QRect(273, 133, 80, 23));
     EXPECT_EQ(close->text(), QStringLiteral("&Izlaz"));
@@ -131,19 +131,19 @@ TEST_F(AboutDialogTest, ALinkLightsUpUnderTheMouseAndReturnsWhenItLeaves) {
 }
 
 TEST_F(AboutDialogTest, EscapeAndEnterClose) {
-    QTest::keyClick(&dialog, Qt::Key_Escape);
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    dialog.show();
-    QTest::keyClick(&dialog, Qt::Key_Return);
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    QTest::keyClick(&m_dialog, Qt::Key_Escape);
+    EXPECT_FALSE(m_dialog.isVisible());
+    EXPECT_EQ(m_dialog.result(), QDialog::Rejected);
+    m_dialog.show();
+    QTest::keyClick(&m_dialog, Qt::Key_Return);
+    EXPECT_FALSE(m_dialog.isVisible());
+    EXPECT_EQ(m_dialog.result(), QDialog::Accepted);
 }
 
 TEST_F(AboutDialogTest, TheWebLinkOpensTheWebAddressAndTheBoxStays) {
     QTest::mouseClick(label("lblWeb"), Qt::LeftButton);
-    EXPECT_EQ(desktop.opened, QStringList{"https://www.vesk.hr/"});
-    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(m_desktop.opened, QStringList{"https://www.vesk.hr/"});
+    EXPECT_TRUE(m_dialog.isVisible());
 }
 
 TEST(AboutDialogLinkTest, AWebLinkThatIsNotHttpIsNotOpened) {
@@ -158,12 +158,12 @@ TEST(AboutDialogLinkTest, AWebLinkThatIsNotHttpIsNotOpened) {
 
 TEST_F(AboutDialogTest, TheMailLinkOpensMailAndClosesTheBox) {
     QTest::mouseClick(label("lblEmail"), Qt::LeftButton);
-    EXPECT_EQ(desktop.opened, QStringList{"mailto:info@vesk.hr"});
-    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(m_desktop.opened, QStringList{"mailto:info@vesk.hr"});
+    EXPECT_FALSE(m_dialog.isVisible());
 }
 
 TEST_F(AboutDialogTest, AMailLinkThatFailsIsToldThenTheBoxCloses) {
-    desktop.answer = false;
+    m_desktop.answer = false;
     QString title;
     QString text;
     QTimer::singleShot(0, [&] {
@@ -179,7 +179,7 @@ TEST_F(AboutDialogTest, AMailLinkThatFailsIsToldThenTheBoxCloses) {
     EXPECT_EQ(title, QStringLiteral(" Ne može"));
     EXPECT_EQ(text, QStringLiteral("Greška pri uspostavi veze mailto:info@vesk.hr\n\n"
                                    "Program za e-poštu nije pokrenut."));
-    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(m_dialog.isVisible());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

@@ -38,7 +38,7 @@ using namespace testing_support;
 
 class FixedClock final : public Clock {
 public:
-    QDate today() const override { return QDate(2026, 3, 5); }
+    QDate today() const override { return {2026, 3, 5}; }
 };
 
 class NoDesktop final : public Desktop {
@@ -49,8 +49,8 @@ public:
 };
 
 QString withoutBlanks(QString text) {
-    static const QRegularExpression blanks(u"\\s+"_s);
-    return text.remove(blanks);
+    static const QRegularExpression kBlanks(u"\\s+"_s);
+    return text.remove(kBlanks);
 }
 
 QStringList nonEmpty(const QStringList& lines) {
@@ -72,58 +72,58 @@ qsizetype endColumn(const QString& line) {
 class PdfPrint : public ::testing::Test {
 protected:
     PdfPrint() {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
+        m_printer.setOutputFormat(QPrinter::PdfFormat);
+        m_printer.setOutputFileName(m_pdf);
     }
 
     // In points, as pdftotext measures.
     double averageCharWidth(QFont font, int points) {
         font.setPointSize(points);
-        return QFontMetricsF(font, &printer).averageCharWidth() * 72.0 / printer.resolution();
+        return QFontMetricsF(font, &m_printer).averageCharWidth() * 72.0 / m_printer.resolution();
     }
-    double marginLeft() { return printer.pageRect(QPrinter::Point).left() + 25.0 / 25.4 * 72.0; }
+    double marginLeft() { return m_printer.pageRect(QPrinter::Point).left() + 25.0 / 25.4 * 72.0; }
 
     // "Projekti zgrada" at 1.500.000 kn, category II, the middle amount, under a typed name.
     void priceBuildingDesign() {
-        ASSERT_TRUE(session.chooseMenuEntry(u"Arhitekti/Projekti zgrada"));
-        session.editInput(u"1500000"_s);
-        session.categoryClicked(1);
-        ASSERT_TRUE(chooseMiddle(session.state()).outcome == Outcome::Done);
-        session.render();
-        session.nameBoxEdited(u"Kuća Šimić, Đakovo"_s);
+        ASSERT_TRUE(m_session.chooseMenuEntry(u"Arhitekti/Projekti zgrada"));
+        m_session.editInput(u"1500000"_s);
+        m_session.categoryClicked(1);
+        ASSERT_TRUE(chooseMiddle(m_session.state()).outcome == Outcome::Done);
+        m_session.render();
+        m_session.nameBoxEdited(u"Kuća Šimić, Đakovo"_s);
     }
 
-    QTemporaryDir folder;
-    const QString pdf = folder.filePath(u"ispis.pdf"_s);
-    ScriptedBoxes boxes;
-    DesignGeometry geometry;
-    CalcSession session{boxes, geometry};
-    QPrinter printer{QPrinter::HighResolution};
-    QtPrintSink sink{printer};
-    ScriptedPrinter chooser;
-    ScriptedDialogs dialogs;
-    FakeCapture capture;
-    FixedClock clock;
-    NoDesktop desktop;
-    DocumentContext context{session.boxes(), desktop, clock, folder.path(), u"1.2.0"_s};
-    DocumentPrinter print{context, session.state(), session.window(),
-                          PrintDevices{chooser, sink, dialogs, capture}};
+    QTemporaryDir m_folder;
+    const QString m_pdf = m_folder.filePath(u"ispis.pdf"_s);
+    ScriptedBoxes m_boxes;
+    DesignGeometry m_geometry;
+    CalcSession m_session{m_boxes, m_geometry};
+    QPrinter m_printer{QPrinter::HighResolution};
+    QtPrintSink m_sink{m_printer};
+    ScriptedPrinter m_chooser;
+    ScriptedDialogs m_dialogs;
+    FakeCapture m_capture;
+    FixedClock m_clock;
+    NoDesktop m_desktop;
+    DocumentContext m_context{m_session.boxes(), m_desktop, m_clock, m_folder.path(), u"1.2.0"_s};
+    DocumentPrinter m_print{m_context, m_session.state(), m_session.window(),
+                            PrintDevices{m_chooser, m_sink, m_dialogs, m_capture}};
 };
 
 TEST_F(PdfPrint, TheDirectPrintOfABuildingDesignHasItsLinesAndColumns) {
     priceBuildingDesign();
-    print.printCalculation();
-    ASSERT_TRUE(QFileInfo::exists(pdf));
-    EXPECT_EQ(pdfPageCount(pdf), 1);
+    m_print.printCalculation();
+    ASSERT_TRUE(QFileInfo::exists(m_pdf));
+    EXPECT_EQ(pdfPageCount(m_pdf), 1);
 
     QStringList expected;
     for (const PrintLine& line :
-         calculationPrint(session.state(), session.window(), clock.today())) {
+         calculationPrint(m_session.state(), m_session.window(), m_clock.today())) {
         if (!line.runs.isEmpty()) {
             expected.append(withoutBlanks(lineText(line)));
         }
     }
-    const QStringList printed = nonEmpty(pdfLines(pdf));
+    const QStringList printed = nonEmpty(pdfLines(m_pdf));
     QStringList printedWords;
     for (const QString& line : printed) {
         printedWords.append(withoutBlanks(line));
@@ -137,17 +137,17 @@ TEST_F(PdfPrint, TheDirectPrintOfABuildingDesignHasItsLinesAndColumns) {
     for (const int row : {7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18}) {
         EXPECT_NEAR(endColumn(printed[row]), amountEnd, 1) << printed[row].toStdString();
     }
-    static const QRegularExpression normHours(u"(\\d+) +[\\d.]+,00$"_s);
-    const qsizetype nsEnd = normHours.match(printed[7]).capturedEnd(1);
+    static const QRegularExpression kNormHours(u"(\\d+) +[\\d.]+,00$"_s);
+    const qsizetype nsEnd = kNormHours.match(printed[7]).capturedEnd(1);
     EXPECT_GT(nsEnd, 0);
     for (const int row : {8, 13, 14, 16}) {
-        EXPECT_NEAR(normHours.match(printed[row]).capturedEnd(1), nsEnd, 1)
+        EXPECT_NEAR(kNormHours.match(printed[row]).capturedEnd(1), nsEnd, 1)
             << printed[row].toStdString();
     }
 
     // Columns are the average character width of the printer's face at 10 points, counted
     // from 25 mm inside the printable area: the head's words start at columns 3, 27, 35, 52.
-    const QList<PdfWord> words = pdfWords(pdf);
+    const QList<PdfWord> words = pdfWords(m_pdf);
     const PdfWord start = findWord(words, u"ARHITEKTONSKI"_s);
     const double column = averageCharWidth(QApplication::font(), kPrintPoints);
     EXPECT_NEAR(start.xMin, marginLeft(), 1.0);
@@ -163,12 +163,12 @@ TEST_F(PdfPrint, TheDirectPrintOfABuildingDesignHasItsLinesAndColumns) {
 TEST_F(PdfPrint, AStoredOfferPrintsLineByLineInAMonospaceFace) {
     priceBuildingDesign();
     DocumentState documents;
-    const auto offer = createOffer(context, session.state(), session.window(), documents);
+    const auto offer = createOffer(m_context, m_session.state(), m_session.window(), documents);
     ASSERT_TRUE(offer);
-    ASSERT_TRUE(createOffer(context, session.state(), session.window(), documents));
-    dialogs.answer = *offer;
-    print.printStoredFile();
-    ASSERT_TRUE(QFileInfo::exists(pdf));
+    ASSERT_TRUE(createOffer(m_context, m_session.state(), m_session.window(), documents));
+    m_dialogs.answer = *offer;
+    m_print.printStoredFile();
+    ASSERT_TRUE(QFileInfo::exists(m_pdf));
 
     QFile file(*offer);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -180,8 +180,8 @@ TEST_F(PdfPrint, AStoredOfferPrintsLineByLineInAMonospaceFace) {
     ASSERT_GT(stored.size(), 180) << "the cover page and two pages of 61 lines";
 
     // Page by page the printed lines are the stored ones, in their columns.
-    const QList<QStringList> pages = pdfPages(pdf);
-    EXPECT_EQ(pdfPageCount(pdf), pages.size());
+    const QList<QStringList> pages = pdfPages(m_pdf);
+    EXPECT_EQ(pdfPageCount(m_pdf), pages.size());
     EXPECT_GE(pages.size(), 3);
     const QStringList storedText = nonEmpty(stored);
     qsizetype next = 0;
@@ -194,7 +194,7 @@ TEST_F(PdfPrint, AStoredOfferPrintsLineByLineInAMonospaceFace) {
     }
     EXPECT_EQ(next, storedText.size());
 
-    const QList<PdfWord> words = pdfWords(pdf);
+    const QList<PdfWord> words = pdfWords(m_pdf);
     const PdfWord start = findWord(words, u"Proračunska"_s);
     EXPECT_NEAR(start.xMin, marginLeft(), 1.0);
     EXPECT_NEAR(findWord(words, u"Iznos"_s).xMin - start.xMin,
@@ -204,19 +204,19 @@ TEST_F(PdfPrint, AStoredOfferPrintsLineByLineInAMonospaceFace) {
 
 TEST_F(PdfPrint, ACancelledPrinterDialogWritesNothingAndTheNextPrintDoes) {
     priceBuildingDesign();
-    chooser.answers = {PrinterChoice::Cancelled};
-    print.printCalculation();
-    EXPECT_FALSE(QFileInfo::exists(pdf));
-    print.printCalculation();
-    EXPECT_TRUE(QFileInfo::exists(pdf));
+    m_chooser.answers = {PrinterChoice::Cancelled};
+    m_print.printCalculation();
+    EXPECT_FALSE(QFileInfo::exists(m_pdf));
+    m_print.printCalculation();
+    EXPECT_TRUE(QFileInfo::exists(m_pdf));
 }
 
 TEST_F(PdfPrint, AFileThatCannotBeWrittenSaysWhy) {
     priceBuildingDesign();
-    printer.setOutputFileName(folder.filePath(u"nema/ispis.pdf"_s));
-    boxes.expectMessage(u"Vesk"_s);
-    print.printCalculation();
-    EXPECT_EQ(boxes.messages().back().text,
+    m_printer.setOutputFileName(m_folder.filePath(u"nema/ispis.pdf"_s));
+    m_boxes.expectMessage(u"Vesk"_s);
+    m_print.printCalculation();
+    EXPECT_EQ(m_boxes.messages().back().text,
               QString::number(ENOENT) + u"     "_s + qt_error_string(ENOENT));
 }
 

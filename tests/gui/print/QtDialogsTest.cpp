@@ -57,19 +57,19 @@ TEST(QtFileDialogs, FiltersKeepTheirDescriptionsAndAllFilesMeansEveryFile) {
 class FileDialogTest : public ::testing::Test {
 protected:
     QString choose(const QString& mode) {
-        return chooseFile(dialogs, mode, start, kTextFileFilter, m_folder.path());
+        return chooseFile(m_dialogs, mode, m_start, kTextFileFilter, m_folder.path());
     }
 
     QTemporaryDir m_folder;
     // Folders whose names carry periods.
-    const QString start = m_folder.filePath(u"v1.2.stari/Ispisi/"_s);
-    QWidget owner;
-    QtFileDialogs dialogs{&owner};
+    const QString m_start = m_folder.filePath(u"v1.2.stari/Ispisi/"_s);
+    QWidget m_owner;
+    QtFileDialogs m_dialogs{&m_owner};
 };
 
 TEST_F(FileDialogTest, OpenStartsInTheFolderWithTheFiltersAndGivesTheChosenPath) {
-    ASSERT_TRUE(QDir().mkpath(start));
-    const QString picked = start + u"ponuda br 1.txt"_s;
+    ASSERT_TRUE(QDir().mkpath(m_start));
+    const QString picked = m_start + u"ponuda br 1.txt"_s;
     QFile file(picked);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
@@ -91,7 +91,7 @@ TEST_F(FileDialogTest, OpenStartsInTheFolderWithTheFiltersAndGivesTheChosenPath)
     });
     EXPECT_EQ(choose(u"Open"_s), picked);
     EXPECT_EQ(title, u"Open"_s);
-    EXPECT_EQ(folder, QDir(start).absolutePath());
+    EXPECT_EQ(folder, QDir(m_start).absolutePath());
     EXPECT_EQ(filters, (QStringList{u"Text Files (*.txt)"_s, u"All Files (*)"_s}));
     EXPECT_EQ(selected, u"Text Files (*.txt)"_s);
     EXPECT_TRUE(opens);
@@ -127,31 +127,31 @@ protected:
             }
             accept ? dialog->accept() : dialog->reject();
         });
-        m_choice = chooser.choosePrinter();
+        m_choice = m_chooser.choosePrinter();
         return offered;
     }
 
     QTemporaryDir m_folder;
-    QWidget owner;
-    QPrinter printer{QPrinter::HighResolution};
-    QtPrinterChooser chooser{printer, &owner};
+    QWidget m_owner;
+    QPrinter m_printer{QPrinter::HighResolution};
+    QtPrinterChooser m_chooser{m_printer, &m_owner};
     PrinterChoice m_choice = PrinterChoice::Cancelled;
 };
 
 TEST_F(PrinterDialogTest, AConfirmedChoiceStaysTheProgramsPrinterACancelledOneChangesNothing) {
-    printer.setPageOrientation(QPageLayout::Landscape);
+    m_printer.setPageOrientation(QPageLayout::Landscape);
     const QString first = m_folder.filePath(u"prvi.pdf"_s);
     const QString offered = answer(true, first);
     EXPECT_TRUE(offered.endsWith(u"Vesk.pdf"_s)) << offered.toStdString();
     EXPECT_EQ(m_choice, PrinterChoice::Confirmed);
-    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
-    EXPECT_EQ(printer.outputFileName(), first);
-    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape)
+    EXPECT_EQ(m_printer.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(m_printer.outputFileName(), first);
+    EXPECT_EQ(m_printer.pageLayout().orientation(), QPageLayout::Landscape)
         << "the dialog's orientation is not taken over";
 
     EXPECT_EQ(answer(false, m_folder.filePath(u"drugi.pdf"_s)), first);
     EXPECT_EQ(m_choice, PrinterChoice::Cancelled);
-    EXPECT_EQ(printer.outputFileName(), first);
+    EXPECT_EQ(m_printer.outputFileName(), first);
 
     EXPECT_EQ(answer(true), first) << "the next print asks again with the printer kept";
     EXPECT_EQ(m_choice, PrinterChoice::Confirmed);

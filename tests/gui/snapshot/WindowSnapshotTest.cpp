@@ -38,7 +38,7 @@ using namespace testing_support;
 
 class FixedClock final : public Clock {
 public:
-    QDate today() const override { return QDate(2026, 3, 5); }
+    QDate today() const override { return {2026, 3, 5}; }
 };
 
 class NoDesktop final : public Desktop {
@@ -60,30 +60,30 @@ protected:
         session().render();
         session().nameBoxEdited(u"Kuća Šimić"_s);
         window().render(session().window());
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
+        m_printer.setOutputFormat(QPrinter::PdfFormat);
+        m_printer.setOutputFileName(m_pdf);
     }
 
-    MainWindow& window() { return program.window(); }
-    CalcSession& session() { return program.session(); }
+    MainWindow& window() { return m_program.window(); }
+    CalcSession& session() { return m_program.session(); }
     bool snapshot(bool store) {
-        return takeWindowSnapshot(context, devices, session().window(), store);
+        return takeWindowSnapshot(m_context, m_devices, session().window(), store);
     }
 
-    QTemporaryDir folder;
-    const QString pdf = folder.filePath(u"slika.pdf"_s);
-    ScriptedBoxes boxes;
-    SettingsStore settings;
-    NoDesktop desktop;
-    ProgramWindow program{settings, folder.path(), ProgramOutside{&boxes, &desktop}};
-    QtWindowCapture capture{&window(), [this] { window().render(session().window()); }};
-    QPrinter printer{QPrinter::HighResolution};
-    QtPrintSink sink{printer};
-    ScriptedPrinter chooser;
-    ScriptedDialogs dialogs;
-    FixedClock clock;
-    DocumentContext context{session().boxes(), desktop, clock, folder.path(), u"1.2.0"_s};
-    PrintDevices devices{chooser, sink, dialogs, capture};
+    QTemporaryDir m_folder;
+    const QString m_pdf = m_folder.filePath(u"slika.pdf"_s);
+    ScriptedBoxes m_boxes;
+    SettingsStore m_settings;
+    NoDesktop m_desktop;
+    ProgramWindow m_program{m_settings, m_folder.path(), ProgramOutside{&m_boxes, &m_desktop}};
+    QtWindowCapture m_capture{&window(), [this] { window().render(session().window()); }};
+    QPrinter m_printer{QPrinter::HighResolution};
+    QtPrintSink m_sink{m_printer};
+    ScriptedPrinter m_chooser;
+    ScriptedDialogs m_dialogs;
+    FixedClock m_clock;
+    DocumentContext m_context{session().boxes(), m_desktop, m_clock, m_folder.path(), u"1.2.0"_s};
+    PrintDevices m_devices{m_chooser, m_sink, m_dialogs, m_capture};
 };
 
 TEST_F(Snapshot, StoresTheWindowAsABitmapOfItsSizeNamedAfterTheJob) {
@@ -92,7 +92,7 @@ TEST_F(Snapshot, StoresTheWindowAsABitmapOfItsSizeNamedAfterTheJob) {
     ASSERT_TRUE(snapshot(true));
     EXPECT_FALSE(ratio->isVisible()) << "the picture is taken with the ratio hidden";
 
-    const QString path = folder.filePath(u"Ispisi/Kuća Šimić.bmp"_s);
+    const QString path = m_folder.filePath(u"Ispisi/Kuća Šimić.bmp"_s);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.read(2), "BM");
@@ -108,21 +108,21 @@ TEST_F(Snapshot, StoresTheWindowAsABitmapOfItsSizeNamedAfterTheJob) {
 
 TEST_F(Snapshot, PrintsTheCaptionAndThePictureOnALandscapePage) {
     ASSERT_TRUE(snapshot(false));
-    EXPECT_EQ(pdfPageCount(pdf), 1);
-    EXPECT_EQ(pdfPictures(pdf), QList<QSize>{window().size()});
-    EXPECT_GT(printer.pageRect(QPrinter::Point).width(),
-              printer.pageRect(QPrinter::Point).height());
+    EXPECT_EQ(pdfPageCount(m_pdf), 1);
+    EXPECT_EQ(pdfPictures(m_pdf), QList<QSize>{window().size()});
+    EXPECT_GT(m_printer.pageRect(QPrinter::Point).width(),
+              m_printer.pageRect(QPrinter::Point).height());
 
-    const QString caption = window().windowTitle() + u", dne: "_s + documentDate(clock.today());
-    EXPECT_EQ(pdfLines(pdf).join(u' ').simplified(), caption.simplified());
-    const QList<PdfWord> words = pdfWords(pdf);
+    const QString caption = window().windowTitle() + u", dne: "_s + documentDate(m_clock.today());
+    EXPECT_EQ(pdfLines(m_pdf).join(u' ').simplified(), caption.simplified());
+    const QList<PdfWord> words = pdfWords(m_pdf);
     ASSERT_FALSE(words.isEmpty());
-    const QRectF printable = printer.pageRect(QPrinter::Point);
+    const QRectF printable = m_printer.pageRect(QPrinter::Point);
     // The caption's leading blank comes first: 20 twips a point.
     QFont face = QApplication::font();
     face.setPointSize(10);
     const double blank =
-        QFontMetricsF(face, &printer).horizontalAdvance(u' ') * 72.0 / printer.resolution();
+        QFontMetricsF(face, &m_printer).horizontalAdvance(u' ') * 72.0 / m_printer.resolution();
     EXPECT_NEAR(words.front().xMin, printable.left() + 2880 / 20.0 + blank, 1.0);
     EXPECT_NEAR(words.front().yMin, printable.top() + 3168 / 20.0, 3.0);
 }

@@ -20,7 +20,7 @@ protected:
     int outerWidth() { return window().frameGeometry().width(); }
     QRect in(const QString& name, const QWidget* ancestor) {
         const QWidget* element = find<QWidget>(name);
-        return QRect(element->mapTo(ancestor, QPoint(0, 0)), element->size());
+        return {element->mapTo(ancestor, QPoint(0, 0)), element->size()};
     }
 };
 

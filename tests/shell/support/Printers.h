@@ -8,8 +8,8 @@
 namespace vesk {
 
 inline void PrintTo(UpdateOutcome outcome, std::ostream* out) {
-    constexpr const char* names[] = {"Newer", "NotNewer", "NoConnection", "Failed", "Cancelled"};
-    *out << names[static_cast<int>(outcome)];
+    constexpr const char* kNames[] = {"Newer", "NotNewer", "NoConnection", "Failed", "Cancelled"};
+    *out << kNames[static_cast<int>(outcome)];
 }
 
 } // namespace vesk

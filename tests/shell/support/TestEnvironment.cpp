@@ -24,7 +24,9 @@ public:
         m_app.reset();
         m_home.reset();
     }
+    QString homePath() const { return m_home->path(); }
 
+private:
     std::unique_ptr<QTemporaryDir> m_home;
     std::unique_ptr<QCoreApplication> m_app;
 };
@@ -40,7 +42,7 @@ ShellEnvironment* environment() {
 } // namespace
 
 QString configHome() {
-    return environment()->m_home->path();
+    return environment()->homePath();
 }
 
 void clearSettings() {

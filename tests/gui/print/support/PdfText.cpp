@@ -22,13 +22,13 @@ QString run(const QString& program, const QStringList& arguments) {
 } // namespace
 
 QList<QStringList> pdfPages(const QString& pdf) {
-    static const QRegularExpression trailing(u"\\s+$"_s);
+    static const QRegularExpression kTrailing(u"\\s+$"_s);
     QList<QStringList> pages;
     const QString text = run(u"pdftotext"_s, {u"-layout"_s, u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
     for (const QString& page : text.split(u'\f')) {
         QStringList lines = page.split(u'\n');
         for (QString& line : lines) {
-            line.remove(trailing);
+            line.remove(kTrailing);
         }
         pages.append(lines);
     }
@@ -47,18 +47,18 @@ QStringList pdfLines(const QString& pdf) {
 }
 
 int pdfPageCount(const QString& pdf) {
-    static const QRegularExpression pages(u"^Pages:\\s+(\\d+)"_s,
-                                          QRegularExpression::MultilineOption);
-    const auto match = pages.match(run(u"pdfinfo"_s, {pdf}));
+    static const QRegularExpression kPages(u"^Pages:\\s+(\\d+)"_s,
+                                           QRegularExpression::MultilineOption);
+    const auto match = kPages.match(run(u"pdfinfo"_s, {pdf}));
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
 QList<PdfWord> pdfWords(const QString& pdf) {
-    static const QRegularExpression word(
+    static const QRegularExpression kWord(
         uR"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"_s);
     QList<PdfWord> words;
     const QString html = run(u"pdftotext"_s, {u"-bbox"_s, u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
-    for (auto it = word.globalMatch(html); it.hasNext();) {
+    for (auto it = kWord.globalMatch(html); it.hasNext();) {
         const auto match = it.next();
         words.append({match.captured(5), match.captured(1).toDouble(), match.captured(2).toDouble(),
                       match.captured(3).toDouble(), match.captured(4).toDouble()});
@@ -88,11 +88,11 @@ QList<QSize> pdfPictures(const QString& pdf) {
 }
 
 QStringList withoutCommonIndent(const QStringList& lines) {
-    static const QRegularExpression leading(u"^ *"_s);
+    static const QRegularExpression kLeading(u"^ *"_s);
     qsizetype indent = -1;
     for (const QString& line : lines) {
         if (!line.trimmed().isEmpty()) {
-            const qsizetype blanks = leading.match(line).capturedLength();
+            const qsizetype blanks = kLeading.match(line).capturedLength();
             indent = indent < 0 ? blanks : std::min(indent, blanks);
         }
     }
