@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang into build-fuzz/ (or $VESK_FUZZ_BUILD_DIR) and runs each
 # for the given number of seconds, 20 by default: `scripts/fuzz.sh 600` gives each ten minutes.
+# Targets run side by side, one per processor.
 # A target starts from its seeds in fuzz/corpus/<target>/ and what earlier runs found (kept in
 # the build folder). A crash, leak or broken property fails the run; the input that caused it
 # is left in <build>/crashes/.
@@ -23,37 +24,60 @@ cmake --build "$build" --target vesk_fuzzers --parallel "$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p "$build/crashes"
-summary=$build/fuzz-summary.txt
-printf '%-14s %12s %10s\n' target executions 'per second' >"$summary"
-failed=()
-for fuzzer in "$build"/fuzz/fuzz_*; do
-  [[ -f $fuzzer && -x $fuzzer ]] || continue
-  target=${fuzzer##*/fuzz_}
-  seeds=$root/fuzz/corpus/$target
-  found=$build/corpus/$target
-  log=$build/fuzz-$target.log
-  if [[ ! -d $seeds ]]; then
-    echo "fuzz_$target has no seeds in fuzz/corpus/$target" >&2
-    failed+=("$target")
-    continue
-  fi
-  mkdir -p "$found"
+
+# One target: its log in <build>/fuzz-<target>.log, its exit status in <build>/fuzz-<target>.rc.
+run_target() {
+  local fuzzer=$1 target=$2
+  local seeds=$root/fuzz/corpus/$target found=$build/corpus/$target log=$build/fuzz-$target.log
+  local status=0
   # fuzz/<target>.flags: further libFuzzer flags of one target, on one line.
-  flags=()
+  local flags=()
   if [[ -f $root/fuzz/$target.flags ]]; then
     read -r -a flags <"$root/fuzz/$target.flags"
   fi
+  mkdir -p "$found"
+  "$fuzzer" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 "${flags[@]}" \
+    -artifact_prefix="$build/crashes/$target-" "$found" "$seeds" >"$log" 2>&1 || status=$?
+  echo "$status" >"$build/fuzz-$target.rc"
+}
+
+# As many targets at a time as there are processors; each uses one.
+targets=()
+for fuzzer in "$build"/fuzz/fuzz_*; do
+  [[ -f $fuzzer && -x $fuzzer ]] || continue
+  target=${fuzzer##*/fuzz_}
+  targets+=("$target")
+  rm -f "$build/fuzz-$target.rc"
+  if [[ ! -d $root/fuzz/corpus/$target ]]; then
+    echo "fuzz_$target has no seeds in fuzz/corpus/$target" >&2
+    continue
+  fi
+  while [[ $(jobs -rp | wc -l) -ge $(nproc) ]]; do
+    wait -n || true
+  done
   echo "fuzz_$target: $seconds s"
-  if ! "$fuzzer" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 "${flags[@]}" \
-    -artifact_prefix="$build/crashes/$target-" "$found" "$seeds" >"$log" 2>&1; then
-    tail -n 60 "$log" >&2
+  run_target "$fuzzer" "$target" &
+done
+wait
+
+summary=$build/fuzz-summary.txt
+printf '%-14s %12s %10s\n' target executions 'per second' >"$summary"
+failed=()
+for target in "${targets[@]}"; do
+  log=$build/fuzz-$target.log
+  if [[ $(cat "$build/fuzz-$target.rc" 2>/dev/null) != 0 ]]; then
+    [[ -f $log ]] && tail -n 60 "$log" >&2
     failed+=("$target")
   fi
-  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" 2>/dev/null)
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" 2>/dev/null)
   printf '%-14s %12s %10s\n' "$target" "${runs:-?}" "${rate:-?}" >>"$summary"
 done
 cat "$summary"
+if [[ ${#targets[@]} -eq 0 ]]; then
+  echo "no fuzz targets were built" >&2
+  exit 1
+fi
 if [[ ${#failed[@]} -gt 0 ]]; then
   echo "fuzzing failed: ${failed[*]} (inputs in $build/crashes/)" >&2
   exit 1
