@@ -107,7 +107,12 @@ double shownValue(double value, NumberPattern pattern) {
         }
         return parseShownNumber(formatGeneral(value)).value_or(0.0);
     }
-    const double rounded = roundDecimal(value, ruleOf(pattern).decimals, HalfRule::AwayFromZero);
+    const int decimals = ruleOf(pattern).decimals;
+    // Beyond 2^52 units of the last place the printed digits are the binary value's own.
+    if (std::fabs(value) * std::pow(10.0, decimals) >= 0x1p52) {
+        return parseShownNumber(formatNumber(value, pattern)).value_or(0.0);
+    }
+    const double rounded = roundDecimal(value, decimals, HalfRule::AwayFromZero);
     return rounded == 0.0 ? 0.0 : rounded;
 }
 

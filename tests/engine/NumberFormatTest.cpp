@@ -70,8 +70,9 @@ TEST(NumberFormatTest, ShownValueIsWhatTheTextReadsBack) {
                               NumberPattern::GroupedCents, NumberPattern::Cents,
                               NumberPattern::Tenths,       NumberPattern::Percent2,
                               NumberPattern::Percent3};
-    for (const double value : {0.0, 0.5, 2.675, 1.005, -1234.5, 34800.0, 10.25, 28267.4999,
-                               369999999.995, 1.0 / 3.0, 12345678901234.56, 7.545}) {
+    for (const double value :
+         {0.0, 0.5, 2.675, 1.005, -1234.5, 34800.0, 10.25, 28267.4999, 369999999.995, 1.0 / 3.0,
+          12345678901234.56, 7.545, 7.6e12 + 0.0005, 5e14 + 0.25, 9.3e15 + 2}) {
         for (const NumberPattern pattern : patterns) {
             EXPECT_EQ(shownValue(value, pattern),
                       parseShownNumber(formatNumber(value, pattern)).value_or(0.0))
