@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    namespace key = vesk::settingKey;
+    namespace key = vesk::setting_key;
     storeFile(vesk::fuzz::fuzzBytes(data, size));
     vesk::SettingsStore store;
 
@@ -80,9 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // What the program writes back over the hand-edited file.
-    const QString typed = store.read(key::satnica);
+    const QString typed = store.read(key::kSatnica);
     store.writeStandardHourPrice(typed);
-    VESK_FUZZ_CHECK(store.read(key::satnica) == typed);
+    VESK_FUZZ_CHECK(store.read(key::kSatnica) == typed);
     VESK_FUZZ_CHECK(store.standardHourPrice() == price);
     store.writeVatRate(rate);
     VESK_FUZZ_CHECK(store.vatRate() == vesk::shownValue(rate, vesk::NumberPattern::General));

@@ -50,7 +50,7 @@ void SettingsStore::write(const QString& key, const QString& text) {
 }
 
 int SettingsStore::standardHourPrice() const {
-    const std::optional<double> value = readNumber(read(settingKey::satnica));
+    const std::optional<double> value = readNumber(read(setting_key::kSatnica));
     if (!value) {
         return kDefaultHourPrice;
     }
@@ -63,15 +63,15 @@ int SettingsStore::standardHourPrice() const {
 }
 
 void SettingsStore::writeStandardHourPrice(const QString& typed) {
-    write(settingKey::satnica, typed);
+    write(setting_key::kSatnica, typed);
 }
 
 double SettingsStore::vatRate() const {
-    return readNumber(read(settingKey::zadnjaStopa)).value_or(kDefaultVatRate);
+    return readNumber(read(setting_key::kZadnjaStopa)).value_or(kDefaultVatRate);
 }
 
 void SettingsStore::writeVatRate(double percent) {
-    write(settingKey::zadnjaStopa, formatNumber(percent, NumberPattern::General));
+    write(setting_key::kZadnjaStopa, formatNumber(percent, NumberPattern::General));
 }
 
 bool SettingsStore::readsAsOne(const QString& key) const {
@@ -80,43 +80,43 @@ bool SettingsStore::readsAsOne(const QString& key) const {
 }
 
 bool SettingsStore::flatButtons() const {
-    return readsAsOne(settingKey::izgled);
+    return readsAsOne(setting_key::kIzgled);
 }
 
 void SettingsStore::writeFlatButtons(bool on) {
-    write(settingKey::izgled, on ? QStringLiteral("1") : QStringLiteral("0"));
+    write(setting_key::kIzgled, on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 QString SettingsStore::updateHost() const {
-    return read(settingKey::updateHost).trimmed();
+    return read(setting_key::kUpdateHost).trimmed();
 }
 
 QString SettingsStore::updateUser() const {
-    return read(settingKey::updateUser).trimmed();
+    return read(setting_key::kUpdateUser).trimmed();
 }
 
 bool SettingsStore::updateAllowPlainFtp() const {
-    return readsAsOne(settingKey::updateAllowPlainFtp);
+    return readsAsOne(setting_key::kUpdateAllowPlainFtp);
 }
 
 QString SettingsStore::updateCaFile() const {
-    return read(settingKey::updateCaFile).trimmed();
+    return read(setting_key::kUpdateCaFile).trimmed();
 }
 
 QString SettingsStore::downloadPageUrl() const {
-    return read(settingKey::downloadPageUrl).trimmed();
+    return read(setting_key::kDownloadPageUrl).trimmed();
 }
 
 QString SettingsStore::productPageUrl() const {
-    return read(settingKey::productPageUrl).trimmed();
+    return read(setting_key::kProductPageUrl).trimmed();
 }
 
 QString SettingsStore::makerWebUrl() const {
-    return read(settingKey::makerWebUrl).trimmed();
+    return read(setting_key::kMakerWebUrl).trimmed();
 }
 
 QString SettingsStore::makerMailAddress() const {
-    return read(settingKey::makerMailAddress).trimmed();
+    return read(setting_key::kMakerMailAddress).trimmed();
 }
 
 } // namespace vesk

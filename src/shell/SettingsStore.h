@@ -10,19 +10,19 @@
 // its default.
 namespace vesk {
 
-namespace settingKey {
-inline const QString satnica = QStringLiteral("Satnica");
-inline const QString zadnjaStopa = QStringLiteral("ZadnjaStopa");
-inline const QString izgled = QStringLiteral("Izgled");
-inline const QString updateHost = QStringLiteral("updateHost");
-inline const QString updateUser = QStringLiteral("updateUser");
-inline const QString updateAllowPlainFtp = QStringLiteral("updateAllowPlainFtp");
-inline const QString updateCaFile = QStringLiteral("updateCaFile");
-inline const QString downloadPageUrl = QStringLiteral("downloadPageUrl");
-inline const QString productPageUrl = QStringLiteral("productPageUrl");
-inline const QString makerWebUrl = QStringLiteral("makerWebUrl");
-inline const QString makerMailAddress = QStringLiteral("makerMailAddress");
-} // namespace settingKey
+namespace setting_key {
+inline const QString kSatnica = QStringLiteral("Satnica");
+inline const QString kZadnjaStopa = QStringLiteral("ZadnjaStopa");
+inline const QString kIzgled = QStringLiteral("Izgled");
+inline const QString kUpdateHost = QStringLiteral("updateHost");
+inline const QString kUpdateUser = QStringLiteral("updateUser");
+inline const QString kUpdateAllowPlainFtp = QStringLiteral("updateAllowPlainFtp");
+inline const QString kUpdateCaFile = QStringLiteral("updateCaFile");
+inline const QString kDownloadPageUrl = QStringLiteral("downloadPageUrl");
+inline const QString kProductPageUrl = QStringLiteral("productPageUrl");
+inline const QString kMakerWebUrl = QStringLiteral("makerWebUrl");
+inline const QString kMakerMailAddress = QStringLiteral("makerMailAddress");
+} // namespace setting_key
 
 class SettingsStore : public SettingsWriter {
 public:

@@ -35,7 +35,7 @@ class HourPriceTest : public SettingsStoreTest,
                       public testing::WithParamInterface<HourPriceCase> {};
 
 TEST_P(HourPriceTest, ReadsSatnicaRoundedHalfToEven) {
-    m_store.write(settingKey::satnica, QString::fromUtf8(GetParam().stored));
+    m_store.write(setting_key::kSatnica, QString::fromUtf8(GetParam().stored));
     EXPECT_EQ(m_store.standardHourPrice(), GetParam().expected);
 }
 
@@ -55,21 +55,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, HourPriceTest,
 
 TEST_F(SettingsStoreTest, VatRateKeepsItsDecimalsAndWritesTheShownForm) {
     m_store.writeVatRate(12.5);
-    EXPECT_EQ(m_store.read(settingKey::zadnjaStopa), QStringLiteral("12,5"));
+    EXPECT_EQ(m_store.read(setting_key::kZadnjaStopa), QStringLiteral("12,5"));
     EXPECT_EQ(m_store.vatRate(), 12.5);
-    m_store.write(settingKey::zadnjaStopa, QStringLiteral("dvadeset"));
+    m_store.write(setting_key::kZadnjaStopa, QStringLiteral("dvadeset"));
     EXPECT_EQ(m_store.vatRate(), 25.0);
 }
 
 TEST_F(SettingsStoreTest, OnlyOneSwitchesTheFlatButtonsOn) {
     for (const char* text : {"0", "2", "", "da", "-1"}) {
-        m_store.write(settingKey::izgled, QString::fromLatin1(text));
+        m_store.write(setting_key::kIzgled, QString::fromLatin1(text));
         EXPECT_FALSE(m_store.flatButtons()) << text;
     }
-    m_store.write(settingKey::izgled, QStringLiteral("1"));
+    m_store.write(setting_key::kIzgled, QStringLiteral("1"));
     EXPECT_TRUE(m_store.flatButtons());
     m_store.writeFlatButtons(false);
-    EXPECT_EQ(m_store.read(settingKey::izgled), QStringLiteral("0"));
+    EXPECT_EQ(m_store.read(setting_key::kIzgled), QStringLiteral("0"));
     EXPECT_FALSE(m_store.flatButtons());
 }
 

@@ -55,10 +55,10 @@ protected:
     void SetUp() override { test::clearSettings(); }
 
     void pointAt(const QString& hostAndPort, bool allowPlain, const QString& caFile = {}) {
-        m_settings.write(settingKey::updateHost, hostAndPort);
-        m_settings.write(settingKey::updateUser, FtpTestServer::kUser);
-        m_settings.write(settingKey::updateAllowPlainFtp, allowPlain ? "1" : "0");
-        m_settings.write(settingKey::updateCaFile, caFile);
+        m_settings.write(setting_key::kUpdateHost, hostAndPort);
+        m_settings.write(setting_key::kUpdateUser, FtpTestServer::kUser);
+        m_settings.write(setting_key::kUpdateAllowPlainFtp, allowPlain ? "1" : "0");
+        m_settings.write(setting_key::kUpdateCaFile, caFile);
     }
 
     UpdateAnswer check(int connectMs = 10000, int totalMs = 20000) {
@@ -172,7 +172,7 @@ class PlainServerTest : public ServerTest {};
 
 TEST_P(PlainServerTest, PlainFtpIsRefusedWhileTlsIsRequired) {
     m_server.putFiles({"Vesk 1.2.1.zip"});
-    m_settings.write(settingKey::updateAllowPlainFtp, "0");
+    m_settings.write(setting_key::kUpdateAllowPlainFtp, "0");
     const UpdateAnswer answer = check();
     EXPECT_EQ(answer.outcome, UpdateOutcome::Failed);
     EXPECT_EQ(answer.errorNumber, 64);
@@ -209,7 +209,7 @@ class TlsServerTest : public ServerTest {};
 
 TEST_P(TlsServerTest, AnUntrustedCertificateIsRefused) {
     m_server.putFiles({"Vesk 1.2.1.zip"});
-    m_settings.write(settingKey::updateCaFile, QString());
+    m_settings.write(setting_key::kUpdateCaFile, QString());
     const UpdateAnswer answer = check();
     EXPECT_EQ(answer.outcome, UpdateOutcome::Failed);
     EXPECT_EQ(answer.errorNumber, 60) << answer.errorText.toStdString();
