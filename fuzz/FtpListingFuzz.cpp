@@ -22,8 +22,8 @@ void checkVersion(const QString& name) {
     const QString plain = QStringLiteral("Vesk %1.zip").arg(version->text());
     VESK_FUZZ_CHECK(vesk::archiveVersion(plain) == version);
     // Only leading zeros may differ from the plain form.
-    static const QRegularExpression leadingZeros(QStringLiteral(R"((?<=[ .])0+(?=\d))"));
-    VESK_FUZZ_CHECK(QString(name).remove(leadingZeros) == plain);
+    static const QRegularExpression kLeadingZeros(QStringLiteral(R"((?<=[ .])0+(?=\d))"));
+    VESK_FUZZ_CHECK(QString(name).remove(kLeadingZeros) == plain);
 }
 
 } // namespace

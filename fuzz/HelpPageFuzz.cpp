@@ -17,12 +17,12 @@ bool isNameCharacter(char c) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The code pages codePageForLocale gives, and one no decoder knows.
-    static const std::array<QByteArray, 4> fallbacks{"windows-1250", "windows-1251", "windows-1252",
-                                                     "x-unknown"};
+    static const std::array<QByteArray, 4> kFallbacks{"windows-1250", "windows-1251",
+                                                      "windows-1252", "x-unknown"};
     if (size == 0) {
         return 0;
     }
-    const QByteArray& fallback = fallbacks[data[0] % fallbacks.size()];
+    const QByteArray& fallback = kFallbacks[data[0] % kFallbacks.size()];
     const QByteArray page = vesk::fuzz::fuzzBytes(data + 1, size - 1).toByteArray();
 
     const QByteArray declared = vesk::chm::declaredCharset(page);

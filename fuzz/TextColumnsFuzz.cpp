@@ -23,7 +23,7 @@ public:
     int column() { return static_cast<int>(byte()) + static_cast<int>(byte() % 2) * 256 - 128; }
     QString text() {
         const std::size_t length = std::min<std::size_t>(byte(), m_size - std::min(m_at, m_size));
-        const QString result = vesk::fuzz::fuzzText(m_data + m_at, length);
+        QString result = vesk::fuzz::fuzzText(m_data + m_at, length);
         m_at += length;
         return result;
     }
