@@ -18,6 +18,22 @@ namespace {
 const QStringList kAskCaptions{u"U redu"_s, u"Odustajem"_s};
 const QString kStored = u" Upis u registar"_s;
 
+// The price and tax prompts stand a third across the window under the toolbar.
+std::optional<QString> askPriceEntry(PositionedBoxes& boxes, const QString& prompt,
+                                     const QString& title, const QString& proposed) {
+    boxes.setCaptions(kAskCaptions);
+    boxes.placeThirdAcross();
+    boxes.armBoxHook();
+    return boxes.askText(prompt, title, proposed);
+}
+
+// The note that an accepted setting is stored and applies at once.
+void confirmStored(PositionedBoxes& boxes, const QString& text) {
+    boxes.setCaptions({u"&U &redu"_s});
+    boxes.armBoxHook();
+    boxes.showMessage(text, kStored, MessageIcon::Information);
+}
+
 } // namespace
 
 void Commands::showHourPrice(const QString& text) {
@@ -31,9 +47,6 @@ void Commands::setStandardHourPrice() {
     CalcState& state = m_session.state();
     PositionedBoxes& boxes = m_session.boxes();
     for (;;) {
-        boxes.setCaptions(kAskCaptions);
-        boxes.placeThirdAcross();
-        boxes.armBoxHook();
         const QString prompt =
             QStringList{u"Odustajanje ostavlja postojeću cijenu norma sata."_s,
                         u"Cijena sata rada je vaš izračun, a unosite ga kao cijeli broj, bez "
@@ -42,7 +55,7 @@ void Commands::setStandardHourPrice() {
                         u"Ogledni primjer unosa cijene sata je:"_s}
                 .join(kCr);
         const std::optional<QString> answer =
-            boxes.askText(prompt, u" Unos cijene norma sata"_s, u"120"_s);
+            askPriceEntry(boxes, prompt, u" Unos cijene norma sata"_s, u"120"_s);
         if (!answer || answer->isEmpty()) {
             return;
         }
@@ -61,10 +74,8 @@ void Commands::setStandardHourPrice() {
         const bool readsBack = parseShownNumber(*answer) == value;
         m_env.settings.writeStandardHourPrice(
             readsBack ? *answer : formatNumber(*value, NumberPattern::General));
-        boxes.setCaptions({u"&U &redu"_s});
-        boxes.armBoxHook();
-        boxes.showMessage(u"Cijena norma sate je "_s % *answer % u" kn i primjenjuje se odmah."_s,
-                          kStored, MessageIcon::Information);
+        confirmStored(boxes,
+                      u"Cijena norma sate je "_s % *answer % u" kn i primjenjuje se odmah."_s);
         return;
     }
 }
@@ -74,9 +85,6 @@ void Commands::setVatRate() {
     CalcState& state = m_session.state();
     PositionedBoxes& boxes = m_session.boxes();
     for (;;) {
-        boxes.setCaptions(kAskCaptions);
-        boxes.placeThirdAcross();
-        boxes.armBoxHook();
         const QString prompt =
             QStringList{u"Odustajanje ostavlja postojeću stopu poreza."_s,
                         u"Stopa se unosi kao cijeli broj, ev. s jednom decimalom. "_s
@@ -85,7 +93,7 @@ void Commands::setVatRate() {
                         u"Ogledni primjer unosa stope je:"_s}
                 .join(kCr);
         const std::optional<QString> answer =
-            boxes.askText(prompt, u" Unos stope poreza"_s, u"12,5"_s);
+            askPriceEntry(boxes, prompt, u" Unos stope poreza"_s, u"12,5"_s);
         if (!answer || answer->isEmpty()) {
             return;
         }
@@ -96,11 +104,8 @@ void Commands::setVatRate() {
         }
         state.vatRate = *value;
         m_env.settings.writeVatRate(*value);
-        boxes.setCaptions({u"&U &redu"_s});
-        boxes.armBoxHook();
-        boxes.showMessage(u"Stopa poreza na dodanu vrijednost je "_s % *answer %
-                              u" % i primjenjuje se odmah."_s,
-                          kStored, MessageIcon::Information);
+        confirmStored(boxes, u"Stopa poreza na dodanu vrijednost je "_s % *answer %
+                                 u" % i primjenjuje se odmah."_s);
         return;
     }
 }
@@ -111,9 +116,6 @@ void Commands::setOneOffHourPrice() {
     const RenderOnReturn rendered{m_session};
     CalcState& state = m_session.state();
     PositionedBoxes& boxes = m_session.boxes();
-    boxes.setCaptions(kAskCaptions);
-    boxes.placeThirdAcross();
-    boxes.armBoxHook();
     const QString prompt =
         QStringList{u"Odustajanje ne mijenja postojeću cijenu."_s,
                     u"Upišite željenu cijenu norma sata. Ta cijena će postojati samo za ovaj "
@@ -123,7 +125,7 @@ void Commands::setOneOffHourPrice() {
                     u"tom cijenom norma sata."_s}
             .join(kCr);
     const std::optional<QString> answer =
-        boxes.askText(prompt, u" Unos cijene norma sata - na mah"_s, u"100"_s);
+        askPriceEntry(boxes, prompt, u" Unos cijene norma sata - na mah"_s, u"100"_s);
     if (!answer || answer->isEmpty()) {
         return;
     }
