@@ -2,6 +2,7 @@
 #include "Commands.h"
 #include "DeviationTables.h"
 #include "DeviationsDialog.h"
+#include "SuppliedFiles.h"
 #include "engine/PhaseBreakdown.h"
 
 namespace vesk {
@@ -23,7 +24,7 @@ void Commands::openDeviations() {
     if (const std::optional<QString> topic = deviationHelpTopic(state.serviceCode)) {
         state.helpTopic = *topic;
     }
-    const QString help = suppliedFile(u"Pravilnici/Odstupanja.chm"_s);
+    const QString help = suppliedFile(kDeviationsHelpFile);
     if (help.isEmpty()) {
         boxes.placeFormMiddle();
         boxes.showFileMissing();

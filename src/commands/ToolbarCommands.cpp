@@ -119,10 +119,10 @@ void Commands::dispatch(int index) {
         enlargeWindow();
         break;
     case 23:
-        openProgramHelp(u"Pravilnici/Pravilnici.chm"_s);
+        openProgramHelp(kRegulationsHelpFile);
         break;
     case 24:
-        openProgramHelp(u"Vesk.chm"_s);
+        openProgramHelp(kManualFile);
         break;
     case 25:
         m_env.window.closeWindow();

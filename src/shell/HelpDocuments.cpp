@@ -16,8 +16,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QString kRegulationsFolder = u"Pravilnici"_s;
-const QString kRegulationsHelp = u"Pravilnici/Pravilnici.chm"_s;
-const QString kDeviationsHelp = u"Pravilnici/Odstupanja.chm"_s;
 
 QString regulationFile(Regulation regulation) {
     switch (regulation) {
@@ -79,15 +77,15 @@ HelpDocuments::HelpDocuments(const CalcState& state, PositionedBoxes& boxes,
     , m_env(std::move(environment)) {}
 
 void HelpDocuments::openRegulations() {
-    openHelp(kRegulationsHelp, {}, topAtWidthOver(1.5));
+    openHelp(kRegulationsHelpFile, {}, topAtWidthOver(1.5));
 }
 
 void HelpDocuments::openServiceRegulations() {
-    openHelp(kRegulationsHelp, m_state.helpTopic, topAtWidthOver(2.0));
+    openHelp(kRegulationsHelpFile, m_state.helpTopic, topAtWidthOver(2.0));
 }
 
 void HelpDocuments::openDeviationsHelp() {
-    openHelp(kDeviationsHelp, {}, topAtWidthOver(1.5));
+    openHelp(kDeviationsHelpFile, {}, topAtWidthOver(1.5));
 }
 
 // A file that exists but no reader would open is as missing to the user as no file.
