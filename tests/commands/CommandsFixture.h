@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ScriptedBoxes.h"
-#include "catalogue/CalcSession.h"
+#include "session/CalcSession.h"
 #include "catalogue/Catalogue.h"
 #include "commands/Commands.h"
 #include "commands/DeviationsDialog.h"

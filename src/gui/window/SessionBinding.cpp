@@ -1,7 +1,7 @@
 #include "SessionBinding.h"
 
 #include "MainWindow.h"
-#include "catalogue/CalcSession.h"
+#include "session/CalcSession.h"
 #include "engine/PhaseBreakdown.h"
 
 #include <QApplication>

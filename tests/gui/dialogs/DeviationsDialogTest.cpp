@@ -3,7 +3,7 @@
 #include "ScriptedBoxes.h"
 #include "WindowDriver.h"
 #include "catalogue/Catalogue.h"
-#include "commands/Desktop.h"
+#include "model/Desktop.h"
 #include "gui/dialogs/DeviationsDialogWidget.h"
 #include "gui/window/MainWindow.h"
 #include "gui/window/ProgramWindow.h"

@@ -1,6 +1,6 @@
 #include "CalcSession.h"
 
-#include "Catalogue.h"
+#include "catalogue/Catalogue.h"
 #include "engine/BoundConversion.h"
 #include "engine/ComputeDriver.h"
 #include "engine/ElectricalFees.h"

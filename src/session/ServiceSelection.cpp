@@ -1,7 +1,7 @@
 // Choosing a design service, a study or a spatial plan, and what every choice resets.
 #include "CalcSession.h"
-#include "Catalogue.h"
-#include "FamilyDefaults.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/FamilyDefaults.h"
 #include "SelectionMessages.h"
 #include "engine/ComputeDriver.h"
 #include "engine/NumberFormat.h"

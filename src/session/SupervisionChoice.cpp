@@ -1,6 +1,6 @@
 // The supervision panel "&Nadzor" and the choice of the supervised works.
 #include "CalcSession.h"
-#include "Catalogue.h"
+#include "catalogue/Catalogue.h"
 #include "engine/BoundConversion.h"
 #include "engine/ComputeDriver.h"
 

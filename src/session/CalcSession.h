@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ConvertBounds.h"
+#include "catalogue/ConvertBounds.h"
 #include "InputBox.h"
-#include "ServiceSpec.h"
+#include "catalogue/ServiceRow.h"
 #include "engine/CalcState.h"
 #include "engine/Outcome.h"
 #include "model/Boxes.h"
