@@ -39,7 +39,7 @@ void CalcSession::openSupervisionPanel() {
 }
 
 void CalcSession::chooseSupervisionKind(int index) {
-    const ServiceSpec* row = supervisionRow(index);
+    const ServiceRow* row = supervisionRow(index);
     if (row == nullptr || !m_window.picNdzr.shown) {
         return;
     }
