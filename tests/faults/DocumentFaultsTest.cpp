@@ -129,8 +129,8 @@ protected:
         }
         case Document::Snapshot:
             m_capture.picture.bmp = bitmap(qsizetype{64} * 1024, 'e');
-            return takeWindowSnapshot(m_context, m_devices, m_window, true)
-                       ? snapshotPath(m_context.programFolder, m_window)
+            return takeWindowSnapshot(m_context, m_devices, m_state, true)
+                       ? snapshotPath(m_context.programFolder, m_state)
                        : QString();
         }
         return {};
@@ -167,7 +167,7 @@ protected:
         case Document::Snapshot:
             m_capture.picture.bmp = bitmap(kSnapshotBytes, 'n');
             failureBox();
-            return takeWindowSnapshot(m_context, m_devices, m_window, true);
+            return takeWindowSnapshot(m_context, m_devices, m_state, true);
         }
         return false;
     }
@@ -199,7 +199,7 @@ protected:
         return isNumber ? number : -1;
     }
 
-    WindowModel m_window = buildingDesign().window;
+    CalcState m_state = buildingDesign().state;
 };
 
 TEST_P(DocumentFaults, KeepTheEarlierFileAndCountNothingAsStored) {

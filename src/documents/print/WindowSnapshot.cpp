@@ -32,12 +32,12 @@ std::optional<WriteFailure> printPicture(DocumentContext& context, PrintDevices&
 
 } // namespace
 
-QString snapshotPath(const QString& programFolder, const WindowModel& window) {
-    const QString name = window.txtNaziv.text.isEmpty() ? kNamePlaceholder : window.txtNaziv.text;
+QString snapshotPath(const QString& programFolder, const CalcState& state) {
+    const QString name = state.jobName.isEmpty() ? kNamePlaceholder : state.jobName;
     return QDir(reportFolder(programFolder)).filePath(safeFileStem(name) + u".bmp"_s);
 }
 
-bool takeWindowSnapshot(DocumentContext& context, PrintDevices& devices, WindowModel& window,
+bool takeWindowSnapshot(DocumentContext& context, PrintDevices& devices, CalcState& state,
                         bool store) {
     if (store) {
         // A folder that cannot be made shows as the failed write below.
@@ -47,11 +47,11 @@ bool takeWindowSnapshot(DocumentContext& context, PrintDevices& devices, WindowM
         showSnapshotTooWide(context.boxes);
         return false;
     }
-    window.lblOdnos.shown = false;
+    state.feeRatioShown = false;
     const WindowPicture picture = devices.capture.captureWindow();
     std::optional<WriteFailure> failure = picture.failure;
     if (!failure && store) {
-        failure = replaceFile(snapshotPath(context.programFolder, window), picture.bmp);
+        failure = replaceFile(snapshotPath(context.programFolder, state), picture.bmp);
     } else if (!failure) {
         if (devices.printer.choosePrinter() == PrinterChoice::Cancelled) {
             return false;

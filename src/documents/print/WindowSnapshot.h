@@ -19,13 +19,14 @@ inline constexpr int kSnapshotPictureX = 2880;
 inline constexpr int kSnapshotPictureY = 3600;
 
 // "Ispisi" + the name box as typed (its placeholder when empty), made safe, + ".bmp".
-QString snapshotPath(const QString& programFolder, const WindowModel& window);
+QString snapshotPath(const QString& programFolder, const CalcState& state);
 
 // Takes the snapshot and prints it (after the printer dialog) or, when `store`, writes it
 // over any earlier bitmap of that name, making "Ispisi" first. A window too wide gets the
-// " Prevelika slika" box and nothing else. Hides lblOdnos before the picture is taken.
-// True when the picture was printed or stored.
-bool takeWindowSnapshot(DocumentContext& context, PrintDevices& devices, WindowModel& window,
+// " Prevelika slika" box and nothing else. Hides the fee ratio lblOdnos before the picture
+// is taken (the capture draws the window from the state). True when the picture was printed
+// or stored.
+bool takeWindowSnapshot(DocumentContext& context, PrintDevices& devices, CalcState& state,
                         bool store);
 
 } // namespace vesk
