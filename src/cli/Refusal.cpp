@@ -1,8 +1,8 @@
 #include "Refusal.h"
 
 #include "FlagNumber.h"
-#include "catalogue/SelectionMessages.h"
 #include "commands/DeviationsDialog.h"
+#include "session/SelectionMessages.h"
 #include "engine/DriverMessages.h"
 #include "engine/Outcome.h"
 #include "model/StandardMessages.h"
