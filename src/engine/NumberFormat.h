@@ -19,6 +19,9 @@ enum class NumberPattern {
 
 QString formatNumber(double value, NumberPattern pattern);
 
+// formatNumber(value, pattern) appended to `text`, without a text of its own in between.
+void appendNumber(QString& text, double value, NumberPattern pattern);
+
 // An empty value shows as an empty text.
 QString formatNumber(const std::optional<double>& value, NumberPattern pattern);
 

@@ -4,8 +4,6 @@
 #include "ElectricalFees.h"
 #include "Rounding.h"
 
-#include <QStringBuilder>
-
 namespace vesk {
 
 using namespace Qt::Literals::StringLiterals;
@@ -231,7 +229,17 @@ ComputeResult togglePhase(CalcState& state, int phase) {
 }
 
 QString feeRatioTextFor(double percent) {
-    return u"To je\r"_s % formatNumber(percent, NumberPattern::Percent2) % u" %\rod PV"_s;
+    QString text;
+    writeFeeRatioText(text, percent);
+    return text;
+}
+
+// Written over the old text, whose room is reused while no label shares it.
+void writeFeeRatioText(QString& text, double percent) {
+    text.truncate(0);
+    text.append(u"To je\r");
+    appendNumber(text, percent, NumberPattern::Percent2);
+    text.append(u" %\rod PV");
 }
 
 void updateFeeRatio(CalcState& state) {
@@ -240,11 +248,11 @@ void updateFeeRatio(CalcState& state) {
     }
     const double chosen = state.chosenAmount.shown();
     if (state.pricePanelShown && chosen != 0.0 && state.budget() != 0.0) {
-        state.feeRatioText = feeRatioTextFor((chosen * 100.0) / state.budget());
+        writeFeeRatioText(state.feeRatioText, (chosen * 100.0) / state.budget());
         state.feeRatioShown = true;
         return;
     }
-    state.feeRatioText.clear();
+    state.feeRatioText.truncate(0);
     state.feeRatioShown = false;
 }
 
