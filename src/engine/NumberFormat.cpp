@@ -171,15 +171,21 @@ QString formatNumber(double value, NumberPattern pattern) {
     if (pattern == NumberPattern::General && value == 0.0 && !std::signbit(value)) {
         return kZero;
     }
-    TextBuffer buffer{};
+    TextBuffer buffer; // NOLINT(cppcoreguidelines-pro-type-member-init): written before read
     const std::string_view text = writeNumber(buffer, value, pattern);
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void appendNumber(QString& text, double value, NumberPattern pattern) {
-    TextBuffer buffer{};
+void setNumberText(QString& text, std::string_view before, double value, NumberPattern pattern,
+                   std::string_view after) {
+    TextBuffer buffer; // NOLINT(cppcoreguidelines-pro-type-member-init): written before read
     const std::string_view digits = writeNumber(buffer, value, pattern);
-    text.append(QLatin1StringView(digits.data(), static_cast<qsizetype>(digits.size())));
+    const size_t length = before.size() + digits.size() + after.size();
+    text.resize(static_cast<qsizetype>(length));
+    auto* out = reinterpret_cast<char16_t*>(text.data());
+    for (const std::string_view part : {before, digits, after}) {
+        out = std::copy(part.begin(), part.end(), out);
+    }
 }
 
 QString formatNumber(const std::optional<double>& value, NumberPattern pattern) {

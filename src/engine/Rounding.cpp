@@ -49,7 +49,8 @@ double roundDecimalDigits(double value, int decimals, HalfRule rule) {
 } // namespace
 
 double roundDecimal(double value, int decimals, HalfRule rule) {
-    if (!std::isfinite(value)) {
+    // A whole number is its own rounding at any place; infinities and NaN stay as they are.
+    if (!std::isfinite(value) || value == std::trunc(value)) {
         return value;
     }
     if (decimals <= 0) {

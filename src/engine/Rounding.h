@@ -34,10 +34,15 @@ inline double roundHalfEven(double value, int decimals = 0) {
                          : roundDecimal(value, decimals, HalfRule::ToEven);
 }
 
+// Whether a whole number lies in the 32-bit range (false for NaN).
+inline bool fitsInt32(double wholeValue) {
+    return wholeValue >= std::numeric_limits<std::int32_t>::min() &&
+           wholeValue <= std::numeric_limits<std::int32_t>::max();
+}
+
 // A whole number as a 32-bit integer, or nothing when it does not fit.
 inline std::optional<std::int32_t> toInt32(double wholeValue) {
-    if (!(wholeValue >= std::numeric_limits<std::int32_t>::min() &&
-          wholeValue <= std::numeric_limits<std::int32_t>::max())) {
+    if (!fitsInt32(wholeValue)) {
         return std::nullopt;
     }
     return static_cast<std::int32_t>(wholeValue);
