@@ -47,6 +47,9 @@ public:
     std::optional<QString> askText(const QString& prompt, const QString& title,
                                    const QString& proposed);
 
+    // A status line note, no box: see Boxes::showNote.
+    void showNote(const QString& text) { m_boxes.showNote(text); }
+
     // A message with its own place and buttons: placed at its anchor, its buttons as the
     // captions, armed and shown; the focus goes to the input box when the message says so.
     // Returns the button pressed.

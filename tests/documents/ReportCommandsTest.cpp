@@ -65,7 +65,7 @@ TEST_F(StoreReport, NewNumbersTwoThenThreeAndOverwriteReplacesTheFirst) {
                              u"Ako je vaš odgovor 'Nova' nazivu će biti dodan redni broj"_s);
     EXPECT_EQ(question.captions, (QStringList{u"Na&tpiši"_s, u"&Nova"_s}));
     EXPECT_EQ(question.icon, MessageIcon::Question);
-    EXPECT_EQ(question.buttons, BoxButtons::YesNo);
+    EXPECT_EQ(question.buttons, BoxButtons::YesNoOrClose);
     EXPECT_EQ(question.x, m_geometry.windowLeft() + divideTwips(m_geometry.windowWidth(), 3));
     EXPECT_EQ(question.y, m_geometry.windowTop() + divideTwips(m_geometry.windowHeight(), 10));
 

@@ -29,7 +29,7 @@ struct ButtonKind {
 };
 
 ButtonKind buttonKind(BoxButtons buttons, int index) {
-    if (buttons == BoxButtons::YesNo) {
+    if (buttons != BoxButtons::Ok) {
         return index == 0 ? ButtonKind{QMessageBox::Yes, QMessageBox::YesRole}
                           : ButtonKind{QMessageBox::No, QMessageBox::NoRole};
     }
@@ -73,7 +73,15 @@ int QtBoxes::showMessage(const BoxRequest& request) {
                                     : box.addButton(kind.standard));
     }
     box.setDefaultButton(buttons.front());
-    box.setEscapeButton(buttons.back());
+    const bool closable = request.buttons == BoxButtons::YesNoOrClose;
+    if (closable) {
+        // Esc and the close button press this hidden one, which is neither answer.
+        QPushButton* closer = box.addButton(QMessageBox::Cancel);
+        closer->hide();
+        box.setEscapeButton(closer);
+    } else {
+        box.setEscapeButton(buttons.back());
+    }
     place(box, request.x, request.y);
     box.exec();
     for (int i = 0; i < count; ++i) {
@@ -81,7 +89,7 @@ int QtBoxes::showMessage(const BoxRequest& request) {
             return i;
         }
     }
-    return count - 1;
+    return closable ? kBoxClosed : count - 1;
 }
 
 std::optional<QString> QtBoxes::askText(const TextRequest& request) {
