@@ -80,7 +80,7 @@ bool openDocument(DocumentContext& context, const QString& path) {
     if (!path.endsWith(u"txt"_s) && !path.endsWith(u"htm"_s)) {
         return false;
     }
-    if (!context.desktop.openFile(path)) {
+    if (!QFileInfo::exists(path) || !context.desktop.openFile(path)) {
         showViewFailure(context.boxes, path);
         return false;
     }

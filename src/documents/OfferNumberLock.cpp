@@ -24,7 +24,7 @@ OfferNumberLock holdOfferNumber(const QString& folder, int number) {
     if (!lock->tryLock(0)) {
         return nullptr;
     }
-    return OfferNumberLock(std::move(lock));
+    return {std::move(lock)};
 }
 
 bool offerNumberHeld(const QString& folder, int number) {

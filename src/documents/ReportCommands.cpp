@@ -114,7 +114,7 @@ bool viewReport(DocumentContext& context, DocumentState& documents) {
         return false;
     }
     // Only a document that opened counts as viewed; a failed view can be tried again.
-    if (!context.desktop.openFile(path)) {
+    if (!QFileInfo::exists(path) || !context.desktop.openFile(path)) {
         context.boxes.placeBelowButton(14);
         showViewFailure(context.boxes, path);
         return false;

@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <vector>
 
 namespace vesk {
@@ -90,6 +91,17 @@ int QtBoxes::showMessage(const BoxRequest& request) {
         }
     }
     return closable ? kBoxClosed : count - 1;
+}
+
+// Only into a status line the window has: one made here would take room from its design.
+void QtBoxes::showNote(const QString& text) {
+    QWidget* window = m_parent == nullptr ? nullptr : m_parent->window();
+    auto* line = window == nullptr
+                     ? nullptr
+                     : window->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
+    if (line != nullptr) {
+        line->showMessage(displayText(text).replace(u'\n', u' '));
+    }
 }
 
 std::optional<QString> QtBoxes::askText(const TextRequest& request) {
