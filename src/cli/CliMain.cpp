@@ -40,14 +40,16 @@ CommandOutput batchCommand(const QStringList& options, QIODevice& input) {
 
 } // namespace
 
-CommandOutput runCli(const QStringList& arguments, QIODevice& input) {
+CommandOutput runCli(const QStringList& arguments, QIODevice& input, PdfRenderer* pdf) {
     const QString command = arguments.value(0);
     const QStringList options = arguments.mid(1);
     if (command == u"services") {
         return servicesCommand(options);
     }
     if (command == u"price") {
-        return runPriceCommand(options, loadCliSettings());
+        CliSettings settings = loadCliSettings();
+        settings.pdf = pdf;
+        return runPriceCommand(options, settings);
     }
     if (command == u"batch") {
         return batchCommand(options, input);

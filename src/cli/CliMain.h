@@ -10,6 +10,7 @@
 // and the exit status.
 namespace vesk::cli {
 
-CommandOutput runCli(const QStringList& arguments, QIODevice& input);
+// `pdf` draws the PDF of "price --pdf FILE".
+CommandOutput runCli(const QStringList& arguments, QIODevice& input, PdfRenderer* pdf = nullptr);
 
 } // namespace vesk::cli

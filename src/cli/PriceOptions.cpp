@@ -121,7 +121,7 @@ struct OptionSpec {
 };
 
 // clang-format off
-const std::array<OptionSpec, 18> kOptions{{
+const std::array<OptionSpec, 19> kOptions{{
     {u"service",     false, true,  [](PriceRequest& r, const QString& v) { return setService(r, ServiceBy::Code, v); }},
     {u"entry",       false, true,  [](PriceRequest& r, const QString& v) { return setService(r, ServiceBy::Entry, v); }},
     {u"supervision", false, true,  [](PriceRequest& r, const QString& v) { return setService(r, ServiceBy::Supervision, v); }},
@@ -140,6 +140,7 @@ const std::array<OptionSpec, 18> kOptions{{
     {u"name",        false, true,  [](PriceRequest& r, const QString& v) { r.name = v; return std::optional<UsageError>(); }},
     {u"json",        true,  false, nullptr},
     {u"report",      false, false, [](PriceRequest& r, const QString& v) { return setText(r.reportPath, v, u"report"_s); }},
+    {u"pdf",         false, false, [](PriceRequest& r, const QString& v) { return setText(r.pdfPath, v, u"pdf"_s); }},
 }};
 // clang-format on
 

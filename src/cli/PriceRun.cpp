@@ -57,11 +57,11 @@ PriceRun::PriceRun(const PriceRequest& request, const CliSettings& settings)
 
 std::optional<RunEnd> PriceRun::run() {
     using Step = std::optional<RunEnd> (PriceRun::*)();
-    static constexpr std::array<Step, 10> kSteps{
+    static constexpr std::array<Step, 11> kSteps{
         &PriceRun::chooseRate,    &PriceRun::chooseService,  &PriceRun::typeValue,
         &PriceRun::compute,       &PriceRun::applyDeviation, &PriceRun::setHourPrice,
         &PriceRun::chooseVariant, &PriceRun::excludePhases,  &PriceRun::changeGenerally,
-        &PriceRun::writeReport,
+        &PriceRun::writeReport,   &PriceRun::writePdf,
     };
     for (const Step step : kSteps) {
         if (auto end = (this->*step)()) {

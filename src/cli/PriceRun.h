@@ -18,7 +18,7 @@
 // One calculation driven through a fresh session in the order a user acts: the currency,
 // the service, the name, the value, the category or scale (or the compute button), then
 // the deviation, the one-off price, the variant, the excluded phases, the general change,
-// and the report. The first refusal ends the run.
+// and the report and its PDF. The first refusal ends the run.
 namespace vesk::cli {
 
 using RunEnd = std::variant<Refusal, UsageError>;
@@ -49,6 +49,7 @@ private:
     std::optional<RunEnd> excludePhases();
     std::optional<RunEnd> changeGenerally();
     std::optional<RunEnd> writeReport();
+    std::optional<RunEnd> writePdf();
 
     // The first refusal among the boxes shown since the last look.
     std::optional<RunEnd> refusalSinceLastLook(const QString& otherErrorName);

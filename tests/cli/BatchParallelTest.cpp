@@ -17,7 +17,8 @@ QString row(int i) {
 }
 
 TEST(BatchParallel, EveryRowAsAloneInInputOrder) {
-    const CliSettings settings{100, 25.0, ProgramStamp{u"0.1.0"_s, QDate(2024, 3, 14)}};
+    const CliSettings settings{
+        100, 25.0, ProgramStamp{u"0.1.0"_s, QDate(2024, 3, 14)}, {}, nullptr};
     const QString header = u"service,value,category,variant\n"_s;
     constexpr int kRows = 5000;
     QString input = header;
