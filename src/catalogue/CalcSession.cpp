@@ -146,6 +146,18 @@ bool CalcSession::enterPressed() {
     return true;
 }
 
+void CalcSession::chooseExchangeRate(double rate, const QString& typed, const QString& currency) {
+    m_state.exchangeRate = rate;
+    m_window.lblKurs.text = typed;
+    m_state.kunaFactor = rate;
+    m_state.currencyLabel = currency;
+    m_window.lblValutaF.text = currency;
+    m_window.lblnNs.text = u"Ns, "_s + currency;
+    m_state.hourPrice = roundHalfEven(m_state.standardHourPrice / rate, 2);
+    m_window.lblcNs.text = formatNumber(m_state.hourPrice, NumberPattern::General);
+    render();
+}
+
 void CalcSession::showHourPrice(double price, NumberPattern pattern) {
     m_window.lblcNs.text = formatNumber(price, pattern);
     // The price counts as the box shows it, so that amounts and documents agree with it.

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <optional>
 
 // The one calculation of the window and the window model that shows it, with the user's
 // road from a menu entry to the first price: choosing a service, a supervision kind or a
@@ -47,12 +48,17 @@ public:
     void chooseConsulting(const ServiceSpec& row);
     // The question whether to go on in kuna, asked only after a conversion.
     void askContinueInKuna();
+    // The answer of "&Željena valuta": kuna per unit of the currency the next calculation
+    // counts in, as typed, and that currency's name ("v.j." for one without a name). Value,
+    // price and amounts are in that currency.
+    void chooseExchangeRate(double rate, const QString& typed, const QString& currency);
 
     // The input box. The window asks acceptKey for every typed character and beeps on
     // false; it hands every other change of the text (an accepted key, Delete, a paste)
-    // to editInput, beeps when the verdict says so and renders the model.
+    // to editInput with the caret's place in it (none: the end), beeps when the verdict says
+    // so and renders the model; the caret stays after the digits it followed.
     bool acceptKey(QChar key) const { return isInputKey(key); }
-    InputVerdict editInput(const QString& proposedText);
+    InputVerdict editInput(const QString& proposedText, std::optional<int> caret = std::nullopt);
     void resetCategories();
 
     // The options; a click on a disabled, hidden or already chosen option changes nothing.

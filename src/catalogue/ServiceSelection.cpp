@@ -200,6 +200,7 @@ void CalcSession::selectSpatialPlan(const ServiceSpec& row) {
     m_state.exchangeRate = 1.0;
     m_window.lblKurs.text = u"1"_s;
     m_window.lblValutaF.text = u"kn"_s;
+    m_window.lblnNs.text = u"Ns, kn"_s;
     m_state.kunaFactor = 1.0;
     m_state.startCurrency.clear();
 
@@ -249,7 +250,8 @@ void CalcSession::askContinueInKuna() {
             showHourPrice(m_state.standardHourPrice / m_state.kunaFactor,
                           NumberPattern::GroupedCents);
         }
-        m_window.lblnNs.text = u"Ns, "_s + m_state.startCurrency;
+        // The heading names the currency of the price beneath it.
+        m_window.lblnNs.text = u"Ns, "_s + m_state.currencyLabel;
         m_state.savedRate = parseShownNumber(m_window.lblKurs.text).value_or(1.0);
         showExchangeRate(m_state.kunaFactor);
     }

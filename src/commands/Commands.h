@@ -104,6 +104,7 @@ private:
     void recomputeAdjusted();
 
     void repriceFee();
+    void applyStandardHourPrice(double kuna, const QString& typed);
 
     QString suppliedFile(const QString& relativePath) const;
     void showMessages(const ComputeResult& result);

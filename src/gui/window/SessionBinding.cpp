@@ -48,8 +48,8 @@ void SessionBinding::connectMenus() {
 
 void SessionBinding::connectInput() {
     m_window.elements().txtPV->installEventFilter(this);
-    connect(&m_window, &MainWindow::inputEdited, this, [this](const QString& text) {
-        if (beeps(m_session.editInput(text))) {
+    connect(&m_window, &MainWindow::inputEdited, this, [this](const QString& text, int cursor) {
+        if (beeps(m_session.editInput(text, cursor))) {
             QApplication::beep();
         }
         render();
