@@ -113,7 +113,7 @@ std::optional<UsageError> setText(std::optional<QString>& field, const QString& 
     return std::nullopt;
 }
 
-struct OptionSpec {
+struct OptionRule {
     QStringView name;
     bool flag;
     bool inBatch;
@@ -121,7 +121,7 @@ struct OptionSpec {
 };
 
 // clang-format off
-const std::array<OptionSpec, 19> kOptions{{
+const std::array<OptionRule, 19> kOptions{{
     {u"service",     false, true,  [](PriceRequest& r, const QString& v) { return setService(r, ServiceBy::Code, v); }},
     {u"entry",       false, true,  [](PriceRequest& r, const QString& v) { return setService(r, ServiceBy::Entry, v); }},
     {u"supervision", false, true,  [](PriceRequest& r, const QString& v) { return setService(r, ServiceBy::Supervision, v); }},
@@ -144,8 +144,8 @@ const std::array<OptionSpec, 19> kOptions{{
 }};
 // clang-format on
 
-const OptionSpec* findOption(QStringView name) {
-    for (const OptionSpec& option : kOptions) {
+const OptionRule* findOption(QStringView name) {
+    for (const OptionRule& option : kOptions) {
         if (option.name == name) {
             return &option;
         }
@@ -183,13 +183,13 @@ bool isOption(QStringView name) {
 }
 
 bool isFlag(QStringView name) {
-    const OptionSpec* option = findOption(name);
+    const OptionRule* option = findOption(name);
     return option != nullptr && option->flag;
 }
 
 QStringList batchColumns() {
     QStringList columns;
-    for (const OptionSpec& option : kOptions) {
+    for (const OptionRule& option : kOptions) {
         if (option.inBatch) {
             columns.append(option.name.toString());
         }
@@ -199,7 +199,7 @@ QStringList batchColumns() {
 
 std::optional<UsageError> applyOption(PriceRequest& request, QStringView name,
                                       const QString& value) {
-    const OptionSpec* option = findOption(name);
+    const OptionRule* option = findOption(name);
     if (option == nullptr) {
         return error(u"unknown option --"_s + name.toString());
     }
@@ -225,7 +225,7 @@ std::optional<UsageError> parsePriceArguments(const QStringList& arguments, Pric
             value = name.mid(equals + 1);
             name.truncate(equals);
         }
-        const OptionSpec* option = findOption(name);
+        const OptionRule* option = findOption(name);
         if (option == nullptr) {
             return error(u"unknown option "_s + argument);
         }

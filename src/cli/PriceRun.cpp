@@ -113,7 +113,7 @@ std::optional<RunEnd> PriceRun::chooseService() {
     const QString& name = m_request.service;
     switch (m_request.serviceBy) {
     case ServiceBy::Code: {
-        const ServiceSpec* row = firstRowWithCode(name);
+        const ServiceRow* row = firstRowWithCode(name);
         if (row == nullptr) {
             return usage(u"unknown service code "_s + name + u"; --service takes one of: "_s +
                          serviceCodes().join(u", "_s) + u" (supervision: --supervision KIND)"_s);
@@ -122,7 +122,7 @@ std::optional<RunEnd> PriceRun::chooseService() {
         break;
     }
     case ServiceBy::Entry: {
-        const ServiceSpec* row = findMenuEntryPlain(name);
+        const ServiceRow* row = findMenuEntryPlain(name);
         if (row == nullptr) {
             return usage(u"unknown menu entry "_s + name +
                          u"; vesk-calc services lists every entry"_s);

@@ -7,7 +7,7 @@
 #include "PriceOptions.h"
 #include "PriceRequest.h"
 #include "Refusal.h"
-#include "catalogue/CalcSession.h"
+#include "session/CalcSession.h"
 #include "commands/Commands.h"
 #include "model/DesignGeometry.h"
 

@@ -1,6 +1,6 @@
 #include "Refusal.h"
 
-#include "catalogue/SelectionMessages.h"
+#include "session/SelectionMessages.h"
 #include "engine/DriverMessages.h"
 #include "engine/Outcome.h"
 #include "model/StandardMessages.h"

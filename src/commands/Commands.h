@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CommandsEnvironment.h"
-#include "catalogue/CalcSession.h"
+#include "session/CalcSession.h"
 #include "documents/DocumentState.h"
 
 #include <QString>

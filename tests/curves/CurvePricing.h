@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/CalcSession.h"
+#include "session/CalcSession.h"
 #include "model/Boxes.h"
 #include "model/DesignGeometry.h"
 

@@ -122,11 +122,11 @@ void MainMenu::buildServiceMenus(QMenuBar& bar) {
     connect(panel, &QAction::triggered, this, &MainMenu::supervisionPanelChosen);
 
     QHash<QString, int> codeCount;
-    for (const ServiceSpec& row : catalogueRows()) {
+    for (const ServiceRow& row : catalogueRows()) {
         codeCount[row.code] += row.family == ServiceFamily::Supervision ? 0 : 1;
     }
     QHash<QString, int> codeSeen;
-    for (const ServiceSpec& row : catalogueRows()) {
+    for (const ServiceRow& row : catalogueRows()) {
         if (row.family == ServiceFamily::Supervision || row.menuPath.isEmpty()) {
             continue; // the supervision kinds are the options of the panel
         }
@@ -151,7 +151,7 @@ void MainMenu::buildServiceMenus(QMenuBar& bar) {
             name += u'_' + QString::number(codeSeen[row.code]++);
         }
         QAction* item = addItem(menu, name, row.menuCaption);
-        const ServiceSpec* chosen = &row;
+        const ServiceRow* chosen = &row;
         connect(item, &QAction::triggered, this, [this, chosen] { emit serviceChosen(*chosen); });
     }
 }

@@ -24,7 +24,7 @@ class ModelView;
 class SettingsStore;
 class Toolbar;
 class WindowKeys;
-struct ServiceSpec;
+struct ServiceRow;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -70,7 +70,7 @@ public:
     void rescale();
 
 signals:
-    void serviceChosen(const ServiceSpec& row);
+    void serviceChosen(const ServiceRow& row);
     void supervisionPanelChosen();
     void supervisionKindClicked(int index);
     void categoryClicked(int index); // optK(index), 0..5

@@ -6,7 +6,7 @@
 #include "QtWindowGeometry.h"
 #include "SessionBinding.h"
 #include "UpdateCheckBinding.h"
-#include "catalogue/CalcSession.h"
+#include "session/CalcSession.h"
 #include "commands/Commands.h"
 #include "documents/SystemClock.h"
 #include "documents/print/DocumentPrinter.h"

@@ -276,7 +276,7 @@ TEST_F(LayoutTest, EveryServiceRowHasOneMenuItemAndEveryNameIsUnique) {
             names.insert(item->objectName());
         }
     }
-    for (const ServiceSpec& row : catalogueRows()) {
+    for (const ServiceRow& row : catalogueRows()) {
         if (row.family == ServiceFamily::Supervision) {
             continue;
         }

@@ -1,6 +1,6 @@
 // The supervision panel "&Nadzor" and the choice of the supervised works.
 #include "CalcSession.h"
-#include "Catalogue.h"
+#include "catalogue/Catalogue.h"
 #include "engine/BoundConversion.h"
 #include "engine/ComputeDriver.h"
 
@@ -39,7 +39,7 @@ void CalcSession::openSupervisionPanel() {
 }
 
 void CalcSession::chooseSupervisionKind(int index) {
-    const ServiceSpec* row = supervisionRow(index);
+    const ServiceRow* row = supervisionRow(index);
     if (row == nullptr || !m_window.picNdzr.shown) {
         return;
     }

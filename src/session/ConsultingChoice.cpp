@@ -5,7 +5,7 @@ namespace vesk {
 
 using namespace Qt::Literals::StringLiterals;
 
-void CalcSession::chooseConsulting(const ServiceSpec& row) {
+void CalcSession::chooseConsulting(const ServiceRow& row) {
     m_state.serviceCode = row.code;
     m_state.title = row.title;
     setBounds(row, false);

@@ -1,5 +1,5 @@
 #include "RoadFixture.h"
-#include "catalogue/InputBox.h"
+#include "session/InputBox.h"
 
 namespace vesk {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ScriptedBoxes.h"
-#include "catalogue/CalcSession.h"
+#include "session/CalcSession.h"
 #include "engine/NumberFormat.h"
 #include "model/DesignGeometry.h"
 
