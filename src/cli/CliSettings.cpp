@@ -1,6 +1,5 @@
 #include "CliSettings.h"
 
-#include "documents/OfficeSettings.h"
 #include "shell/ProgramVersion.h"
 #include "shell/SettingsStore.h"
 
@@ -29,7 +28,6 @@ CliSettings loadCliSettings() {
     settings.standardHourPrice = static_cast<std::int16_t>(store.standardHourPrice());
     settings.vatRate = store.vatRate();
     settings.stamp = ProgramStamp{runningVersion().text(), today()};
-    settings.office = readOfficeDetails();
     return settings;
 }
 

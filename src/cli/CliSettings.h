@@ -1,24 +1,17 @@
 #pragma once
 
-#include "documents/OfficeDetails.h"
 #include "documents/ProgramStamp.h"
 
 #include <cstdint>
 
 // What a run takes from the user's settings and the world: the stored norm-hour price and
 // tax rate, and the version and date the report footer names.
-namespace vesk {
-class PdfRenderer;
-}
-
 namespace vesk::cli {
 
 struct CliSettings {
     std::int16_t standardHourPrice = 100; // kuna, "Satnica"
     double vatRate = 25.0;                // percent, "ZadnjaStopa"
     ProgramStamp stamp;
-    OfficeDetails office;       // the heading of a PDF
-    PdfRenderer* pdf = nullptr; // draws --pdf; none in a program without Qt Gui
 };
 
 // The stored settings, the running version, and today, or the day of SOURCE_DATE_EPOCH

@@ -13,7 +13,7 @@ std::optional<RunEnd> PriceRun::writePdf() {
     if (!m_request.pdfPath) {
         return std::nullopt;
     }
-    if (m_settings.pdf == nullptr) {
+    if (m_pdf.renderer == nullptr) {
         return UsageError{u"--pdf: this program draws no PDF"_s};
     }
     PositionedBoxes& boxes = m_session.boxes();
@@ -23,8 +23,8 @@ std::optional<RunEnd> PriceRun::writePdf() {
         boxes.showNoNormHours();
     } else {
         const PdfDocument document = reportPdfDocument(m_session.state(), m_session.window(),
-                                                       m_settings.office, m_settings.stamp);
-        if (const auto failure = writePdfFile(document, *m_settings.pdf, *m_request.pdfPath)) {
+                                                       m_pdf.office, m_settings.stamp);
+        if (const auto failure = writePdfFile(document, *m_pdf.renderer, *m_request.pdfPath)) {
             showWriteFailure(boxes, *failure);
         }
     }
