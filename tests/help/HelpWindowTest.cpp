@@ -93,7 +93,7 @@ TEST(HelpWindowTest, FollowsLinksAndGoesBackAndForward) {
     window->browser()->followLink(QUrl(QStringLiteral("ms-its:fixture.chm::/teme/prva.htm")));
     EXPECT_EQ(shownPath(*window), QStringLiteral("/teme/prva.htm"));
 
-    window->contentsAction()->trigger();
+    window->homeAction()->trigger();
     EXPECT_EQ(shownPath(*window), QStringLiteral("/index.htm"));
 }
 
