@@ -29,6 +29,16 @@ constexpr int kZoomInLimit = 8;
 
 const QString kBoxTitle = QStringLiteral(" Pomoć");
 
+// A key given twice to one action makes Qt take it as ambiguous and do nothing.
+QList<QKeySequence> distinctKeys(const QList<QKeySequence>& keys) {
+    QList<QKeySequence> distinct;
+    for (const QKeySequence& key : keys) {
+        if (!key.isEmpty() && !distinct.contains(key))
+            distinct.append(key);
+    }
+    return distinct;
+}
+
 } // namespace
 
 HelpWindow::HelpWindow(QWidget* parent)
@@ -112,10 +122,12 @@ void HelpWindow::buildActions() {
     m_home->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
     toolBar->addSeparator();
     m_zoomIn = toolBar->addAction(QStringLiteral("Povećaj"), this, [this] { zoom(1); });
-    m_zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus),
-                            QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence::ZoomIn});
+    m_zoomIn->setShortcuts(
+        distinctKeys({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+                      QKeySequence(QKeySequence::ZoomIn)}));
     m_zoomOut = toolBar->addAction(QStringLiteral("Smanji"), this, [this] { zoom(-1); });
-    m_zoomOut->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence::ZoomOut});
+    m_zoomOut->setShortcuts(distinctKeys(
+        {QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence(QKeySequence::ZoomOut)}));
     m_zoomReset = new QAction(QStringLiteral("Izvorna veličina"), this);
     m_zoomReset->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     connect(m_zoomReset, &QAction::triggered, this, [this] { zoom(-m_zoomSteps); });
@@ -222,16 +234,15 @@ void HelpWindow::showTarget(const chm::ArchiveTarget& target, const QStringList&
     m_pendingMarks = marks;
     const QUrl url = HelpBrowser::urlFor(target);
     if (url == m_browser->source())
-        pageShown(); // the same page again: no new page, only the marks change
+        pageShown(url); // the same page again: no new page, only the marks change
     else
         m_browser->setSource(url);
 }
 
-void HelpWindow::pageShown() {
+void HelpWindow::pageShown(const QUrl& url) {
     m_browser->markTerms(m_pendingMarks);
     m_pendingMarks.clear();
-    m_contents->followPage(
-        chm::ArchiveTarget{m_browser->shownPath(), m_browser->source().fragment()});
+    m_contents->followPage(chm::ArchiveTarget{url.path(QUrl::FullyDecoded), url.fragment()});
     updateTitle();
 }
 

@@ -65,7 +65,7 @@ protected:
 private:
     void buildActions();
     void showTarget(const chm::ArchiveTarget& target, const QStringList& marks = {});
-    void pageShown();
+    void pageShown(const QUrl& url);
     void updateTitle();
     void zoom(int steps);
     void choosePrinter();

@@ -11,10 +11,23 @@
 namespace vesk {
 namespace {
 
-// Whether the item or one of its sub-keywords holds the text; hides what does not.
-// Topic items (children of a keyword with several pages) follow their keyword.
+// Whether one of the keyword's words starts with the (folded) text: "pro" finds
+// "glavni projekt".
+bool keywordMatches(const QString& keyword, const QString& folded) {
+    const QString text = chm::foldForSearch(keyword);
+    for (qsizetype at = text.indexOf(folded); at >= 0; at = text.indexOf(folded, at + 1)) {
+        if (at == 0 || !text[at - 1].isLetterOrNumber())
+            return true;
+    }
+    return false;
+}
+
+// Whether the item or one of its sub-keywords matches; hides what does not. Topic
+// items (the pages of a keyword with several) follow their keyword.
 bool filterItem(QTreeWidgetItem& item, const QString& folded, bool keywordMatched) {
-    const bool matches = keywordMatched || chm::foldForSearch(item.text(0)).contains(folded);
+    const bool isTopic = item.data(0, kTopicItemRole).toBool();
+    const bool matches =
+        isTopic ? keywordMatched : keywordMatched || keywordMatches(item.text(0), folded);
     bool childMatches = false;
     for (int i = 0; i < item.childCount(); ++i)
         childMatches = filterItem(*item.child(i), folded, matches) || childMatches;

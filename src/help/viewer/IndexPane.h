@@ -9,8 +9,8 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 // The keyword index: a filter box above the keywords. Typing narrows the list to the
-// keywords that hold the typed text (case and diacritics aside), with their
-// sub-keywords; Enter or a click shows the keyword's page. A keyword of several
+// keywords with a word that starts with the typed text (case and diacritics aside),
+// with their sub-keywords; Enter or a click shows the keyword's page. A keyword of several
 // topics lists them under it; a "See Also" keyword puts its target in the filter.
 namespace vesk {
 

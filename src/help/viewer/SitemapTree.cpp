@@ -31,6 +31,7 @@ void fillSitemapTree(QTreeWidget& tree, const QList<chm::SitemapEntry>& entries,
                 const QString title =
                     topic.title.isEmpty() ? topic.target.path.section(u'/', -1) : topic.title;
                 child->setText(0, title);
+                child->setData(0, kTopicItemRole, true);
                 setTarget(*child, topic.target);
             }
         }

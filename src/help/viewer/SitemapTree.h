@@ -17,6 +17,7 @@ enum SitemapRole {
     kPathRole = Qt::UserRole,
     kFragmentRole,
     kSeeAlsoRole,
+    kTopicItemRole, // true on the child items that list a keyword's topics
 };
 
 // Fills the tree with the entries, nested by their levels. With `topicItems`, an
