@@ -29,7 +29,24 @@ public:
         return kBuilt->m_path;
     }
 
-    static QString buildFolder() { return path().section(u'/', 0, -2); }
+    // Runs chmcmd on `project` (an .hhp file in `folder`) and returns the path of the file
+    // it writes (named `compiled`), or empty with the reason in `problem`.
+    static QString compile(const QString& folder, const QString& project, const QString& compiled,
+                           QString* problem) {
+        const QString chmcmd = QStandardPaths::findExecutable(QStringLiteral("chmcmd"));
+        QProcess compiler;
+        compiler.setWorkingDirectory(folder);
+        compiler.start(chmcmd, {project});
+        const QString built = QDir(folder).filePath(compiled);
+        if (chmcmd.isEmpty() || !compiler.waitForFinished(60000) || compiler.exitCode() != 0 ||
+            !QFile::exists(built)) {
+            *problem = QStringLiteral("chmcmd failed: ") +
+                       QString::fromLocal8Bit(compiler.readAllStandardError() +
+                                              compiler.readAllStandardOutput());
+            return {};
+        }
+        return built;
+    }
 
 private:
     CompiledHelp() {
@@ -48,17 +65,8 @@ private:
             target.mkpath(QFileInfo(relative).path());
             QFile::copy(file, target.filePath(relative));
         }
-        QProcess compiler;
-        compiler.setWorkingDirectory(target.path());
-        compiler.start(chmcmd, {QStringLiteral("proba.hhp")});
-        if (!compiler.waitForFinished(60000) || compiler.exitCode() != 0 ||
-            !QFile::exists(target.filePath(QStringLiteral("proba.chm")))) {
-            m_problem = QStringLiteral("chmcmd failed: ") +
-                        QString::fromLocal8Bit(compiler.readAllStandardError() +
-                                               compiler.readAllStandardOutput());
-            return;
-        }
-        m_path = target.filePath(QStringLiteral("proba.chm"));
+        m_path = compile(target.path(), QStringLiteral("proba.hhp"), QStringLiteral("proba.chm"),
+                         &m_problem);
     }
 
     QTemporaryDir m_folder;

@@ -4,6 +4,7 @@
 #include "help/chm/PageSearch.h"
 #include "help/chm/TopicsTable.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // The help file chmcmd builds (CompiledHelp.h), read as the viewer reads it.
@@ -144,6 +145,51 @@ TEST(CompiledHelpFileTest, SearchesTheTextOfEveryPage) {
             titles.append(hit.title);
         EXPECT_EQ(titles, c.titles);
     }
+}
+
+// chmlib lists only the first 156 files of this archive; the topics table and the
+// contents name the rest.
+TEST(CompiledHelpFileTest, FindsEveryPageOfALargeFileThatChmlibListsInPart) {
+    VESK_REQUIRE_COMPILED_HELP();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    constexpr int kPages = 400;
+    QByteArray files;
+    QByteArray contents = "<html><body><ul>\n";
+    for (int page = 0; page < kPages; ++page) {
+        const QByteArray name = "s" + QByteArray::number(page) + ".htm";
+        QFile html(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(html.open(QIODevice::WriteOnly));
+        html.write("<html><head><title>Stranica " + QByteArray::number(page) +
+                   "</title></head><body><p>rijec" + QByteArray::number(page) +
+                   "</p></body></html>");
+        files += name + '\n';
+        contents += "<li><object type=\"text/sitemap\"><param name=\"Name\" value=\"S" +
+                    QByteArray::number(page) + "\"><param name=\"Local\" value=\"" + name +
+                    "\"></object>\n";
+    }
+    QFile project(folder.filePath(QStringLiteral("velika.hhp")));
+    ASSERT_TRUE(project.open(QIODevice::WriteOnly));
+    project.write("[OPTIONS]\nCompiled file=velika.chm\nContents file=velika.hhc\n"
+                  "Default topic=s0.htm\nTitle=Velika\n\n[FILES]\n" +
+                  files);
+    project.close();
+    QFile contentsFile(folder.filePath(QStringLiteral("velika.hhc")));
+    ASSERT_TRUE(contentsFile.open(QIODevice::WriteOnly));
+    contentsFile.write(contents + "</ul></body></html>\n");
+    contentsFile.close();
+    QString problem;
+    const QString path = CompiledHelp::compile(folder.path(), QStringLiteral("velika.hhp"),
+                                               QStringLiteral("velika.chm"), &problem);
+    ASSERT_FALSE(path.isEmpty()) << problem.toStdString();
+
+    HelpFileError error = HelpFileError::None;
+    std::unique_ptr<ChmHelpFile> file = ChmHelpFile::open(path, error);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->pagePaths().size(), kPages);
+    const QList<SearchHit> hits = PageSearch::fromHelpFile(*file).find(u"rijec399");
+    ASSERT_EQ(hits.size(), 1);
+    EXPECT_EQ(hits.front().path, QStringLiteral("/s399.htm"));
 }
 
 } // namespace

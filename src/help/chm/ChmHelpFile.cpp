@@ -6,6 +6,8 @@
 #include "TopicTail.h"
 #include "TopicsTable.h"
 
+#include <QSet>
+
 namespace vesk::chm {
 namespace {
 
@@ -41,6 +43,9 @@ std::unique_ptr<ChmHelpFile> ChmHelpFile::open(const QString& filePath, HelpFile
         if (target && file->contains(target->path))
             file->m_defaultTarget = *target;
     }
+    file->m_ivb = file->readObject(QStringLiteral("/#IVB")).value_or(QByteArray());
+    file->m_strings = file->readObject(QStringLiteral("/#STRINGS")).value_or(QByteArray());
+    file->readMaps(system);
     if (file->m_defaultTarget.path.isEmpty()) {
         const QStringList pages = file->pagePaths();
         if (!pages.isEmpty())
@@ -50,23 +55,42 @@ std::unique_ptr<ChmHelpFile> ChmHelpFile::open(const QString& filePath, HelpFile
         error = HelpFileError::Malformed;
         return nullptr;
     }
-    file->m_ivb = file->readObject(QStringLiteral("/#IVB")).value_or(QByteArray());
-    file->m_strings = file->readObject(QStringLiteral("/#STRINGS")).value_or(QByteArray());
-    file->readMaps(system);
     error = HelpFileError::None;
     return file;
 }
 
 void ChmHelpFile::readMaps(const std::optional<SystemInfo>& system) {
+    const QByteArray topics = readObject(QStringLiteral("/#TOPICS")).value_or(QByteArray());
+    const QByteArray urlTable = readObject(QStringLiteral("/#URLTBL")).value_or(QByteArray());
+    const QByteArray urlStrings = readObject(QStringLiteral("/#URLSTR")).value_or(QByteArray());
+    const TopicsObjects table{topics, urlTable, urlStrings, m_strings};
+    // chmlib's listing of a large archive can stop early (seen on chmcmd's files), so the
+    // pages the topics table and the sitemaps name are added when the archive has them.
+    addListedFiles(topicTablePaths(table, m_encoding));
     m_contents = readSitemap(system ? system->contentsFile : QByteArray(), u".hhc");
-    if (m_contents.isEmpty()) {
-        const QByteArray topics = readObject(QStringLiteral("/#TOPICS")).value_or(QByteArray());
-        const QByteArray urlTable = readObject(QStringLiteral("/#URLTBL")).value_or(QByteArray());
-        const QByteArray urlStrings = readObject(QStringLiteral("/#URLSTR")).value_or(QByteArray());
-        m_contents =
-            parseTopicsTable(TopicsObjects{topics, urlTable, urlStrings, m_strings}, m_encoding);
-    }
+    if (m_contents.isEmpty())
+        m_contents = parseTopicsTable(table, m_encoding);
     m_index = readSitemap(system ? system->indexFile : QByteArray(), u".hhk");
+    for (const QList<SitemapEntry>* map : {&m_contents, &m_index}) {
+        QStringList linked;
+        for (const SitemapEntry& entry : *map) {
+            for (const SitemapTopic& topic : entry.topics)
+                linked.append(topic.target.path);
+        }
+        addListedFiles(linked);
+    }
+}
+
+void ChmHelpFile::addListedFiles(const QStringList& paths) {
+    QSet<QString> known;
+    for (const QString& file : m_files)
+        known.insert(file.toCaseFolded());
+    for (const QString& path : paths) {
+        if (!known.contains(path.toCaseFolded()) && contains(path)) {
+            known.insert(path.toCaseFolded());
+            m_files.append(path);
+        }
+    }
 }
 
 QList<SitemapEntry> ChmHelpFile::readSitemap(const QByteArray& named, QStringView suffix) {
@@ -94,12 +118,12 @@ ContextLookup ChmHelpFile::lookup(quint32 contextId) const {
 StartPage ChmHelpFile::startPage(std::optional<quint32> contextId) const {
     if (!contextId)
         return StartPage{m_defaultTarget, StartKind::Default};
-    const StartPage missing{m_defaultTarget, StartKind::ContextMissing};
+    const auto missing = [this] { return StartPage{m_defaultTarget, StartKind::ContextMissing}; };
     if (m_ivb.isEmpty())
-        return missing;
+        return missing();
     const ContextTopic found = contextTopic(m_ivb, m_strings, *contextId);
     if (found.error != ContextError::None)
-        return missing;
+        return missing();
     const std::optional<ArchiveTarget> exact = topicTarget(found.topic);
     if (exact && m_files.contains(exact->path, Qt::CaseInsensitive))
         return StartPage{*exact, StartKind::Context};
@@ -108,7 +132,7 @@ StartPage ChmHelpFile::startPage(std::optional<quint32> contextId) const {
     const std::optional<QString> path =
         archivePathByTail(hash < 0 ? topic : topic.left(hash), m_files);
     if (!path)
-        return missing;
+        return missing();
     return StartPage{ArchiveTarget{*path, hash < 0 ? QString() : topic.mid(hash + 1)},
                      StartKind::ContextByTail};
 }

@@ -71,6 +71,7 @@ private:
 
     void readMaps(const std::optional<SystemInfo>& system);
     QList<SitemapEntry> readSitemap(const QByteArray& named, QStringView suffix);
+    void addListedFiles(const QStringList& paths);
 
     std::unique_ptr<ChmArchive> m_archive;
     QStringList m_files; // normalised archive paths of the ordinary files

@@ -24,6 +24,16 @@ std::optional<QByteArrayView> textAt(QByteArrayView bytes, quint64 offset) {
     return rest.first(end);
 }
 
+// The path of the "/#URLSTR" entry at `offset`.
+std::optional<ArchiveTarget> pathAt(QByteArrayView urlStrings, quint32 offset,
+                                    const QByteArray& fallbackEncoding) {
+    const std::optional<QByteArrayView> local =
+        textAt(urlStrings, quint64(offset) + kUrlStringHeader);
+    if (!local)
+        return std::nullopt;
+    return sitemapLinkTarget(decodeUndeclared(*local, fallbackEncoding));
+}
+
 std::optional<SitemapEntry> topicAt(const TopicsObjects& objects, qsizetype at,
                                     const QByteArray& fallbackEncoding) {
     const std::optional<quint32> titleOffset = readDword(objects.topics, at + 4);
@@ -36,13 +46,11 @@ std::optional<SitemapEntry> topicAt(const TopicsObjects& objects, qsizetype at,
     if (!stringOffset)
         return std::nullopt;
     const std::optional<QByteArrayView> title = textAt(objects.strings, *titleOffset);
-    const std::optional<QByteArrayView> local =
-        textAt(objects.urlStrings, quint64(*stringOffset) + kUrlStringHeader);
-    if (!title || !local)
+    if (!title)
         return std::nullopt;
     const QString name = decodeUndeclared(*title, fallbackEncoding).simplified();
     const std::optional<ArchiveTarget> target =
-        sitemapLinkTarget(decodeUndeclared(*local, fallbackEncoding));
+        pathAt(objects.urlStrings, *stringOffset, fallbackEncoding);
     if (name.isEmpty() || !target)
         return std::nullopt;
     return SitemapEntry{0, name, {SitemapTopic{{}, *target}}, {}};
@@ -67,6 +75,20 @@ QList<SitemapEntry> parseTopicsTable(const TopicsObjects& objects,
         entries.append(std::move(*entry));
     }
     return entries;
+}
+
+QStringList topicTablePaths(const TopicsObjects& objects, const QByteArray& fallbackEncoding) {
+    QStringList paths;
+    QSet<QString> seen;
+    for (qsizetype at = 0; at + kUrlEntrySize <= objects.urlTable.size(); at += kUrlEntrySize) {
+        const std::optional<ArchiveTarget> target =
+            pathAt(objects.urlStrings, *readDword(objects.urlTable, at + 8), fallbackEncoding);
+        if (!target || seen.contains(target->path.toCaseFolded()))
+            continue;
+        seen.insert(target->path.toCaseFolded());
+        paths.append(target->path);
+    }
+    return paths;
 }
 
 } // namespace vesk::chm

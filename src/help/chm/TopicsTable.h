@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
+#include <QStringList>
 
 // The topics table a compiler writes beside the sitemaps: "/#TOPICS" holds 16-byte
 // entries {contents offset, title offset into "/#STRINGS" (0xffffffff: none), offset
@@ -26,5 +27,9 @@ struct TopicsObjects {
 // `fallbackEncoding`. A damaged entry is left out; the rest are read.
 QList<SitemapEntry> parseTopicsTable(const TopicsObjects& objects,
                                      const QByteArray& fallbackEncoding);
+
+// Every page path "/#URLTBL" names, in table order, each once; the compilers list
+// every page they compiled there. Paths that leave the archive are left out.
+QStringList topicTablePaths(const TopicsObjects& objects, const QByteArray& fallbackEncoding);
 
 } // namespace vesk::chm
