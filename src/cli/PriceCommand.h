@@ -5,9 +5,9 @@
 #include <QByteArray>
 #include <QStringList>
 
-// "vesk-calc price": one calculation, its text or JSON on standard output, a refusal on
-// standard error (or as JSON on standard output). Returns the exit status: 0 priced,
-// 1 usage error, 2 refused.
+// "vesk-calc price": one calculation, its text or JSON on standard output (or the report with
+// "--report -"), a refusal on standard error (or as JSON on standard output). The status is
+// one of ExitStatus.h: priced, usage error or refused.
 namespace vesk::cli {
 
 struct CommandOutput {

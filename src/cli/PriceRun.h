@@ -7,7 +7,7 @@
 #include "PriceOptions.h"
 #include "PriceRequest.h"
 #include "Refusal.h"
-#include "catalogue/CalcSession.h"
+#include "session/CalcSession.h"
 #include "commands/Commands.h"
 #include "model/DesignGeometry.h"
 
@@ -35,6 +35,8 @@ public:
     CalcSession& session() { return m_session; }
     const CalcSession& session() const { return m_session; }
     const CliBoxes& boxes() const { return m_boxes; }
+    // The report's bytes when "--report -" asked for it on standard output.
+    const std::optional<QByteArray>& reportForStandardOutput() const { return m_reportBytes; }
 
 private:
     std::optional<RunEnd> chooseRate();
@@ -53,8 +55,11 @@ private:
     // The first refusal among the boxes shown since the last look.
     std::optional<RunEnd> refusalSinceLastLook(const QString& otherErrorName);
     void showAll(const ComputeResult& result);
-    // Runs a command that asks for one entry, with `answer` typed into its box.
-    template <typename Command> std::optional<RunEnd> answered(const QString& answer, Command run);
+    // Runs the command of `option` that asks for one entry, with `answer` typed into its box.
+    template <typename Command>
+    std::optional<RunEnd> answered(const QString& option, const QString& answer, Command run);
+    // The step a refusal comes from: the option and its value.
+    void beginStep(const QString& option, const QString& value);
     QString serviceName() const;
 
     const PriceRequest& m_request;
@@ -66,6 +71,8 @@ private:
     CliDeviations m_deviations;
     Commands m_commands;
     std::size_t m_boxesSeen = 0;
+    QString m_step;
+    std::optional<QByteArray> m_reportBytes;
 };
 
 } // namespace vesk::cli

@@ -2,17 +2,27 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// A standard stream as an unbuffered file: a failed write shows at the write that failed.
+bool openStream(QFile& file, int descriptor, QIODevice::OpenMode mode) {
+    return file.open(descriptor, mode | QIODevice::Unbuffered, QFileDevice::DontCloseHandle);
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    const QCoreApplication app(argc, argv);
     QFile input;
-    if (!input.open(stdin, QIODevice::ReadOnly)) {
+    QFile out;
+    QFile err;
+    if (!openStream(input, STDIN_FILENO, QIODevice::ReadOnly) ||
+        !openStream(out, STDOUT_FILENO, QIODevice::WriteOnly) ||
+        !openStream(err, STDERR_FILENO, QIODevice::WriteOnly)) {
         return 1;
     }
-    const vesk::cli::CommandOutput output =
-        vesk::cli::runCli(QCoreApplication::arguments().mid(1), input);
-    std::fwrite(output.out.constData(), 1, static_cast<size_t>(output.out.size()), stdout);
-    std::fwrite(output.err.constData(), 1, static_cast<size_t>(output.err.size()), stderr);
-    return std::fflush(stdout) == 0 ? output.status : 1;
+    return vesk::cli::runCli(QCoreApplication::arguments().mid(1),
+                             {input, out, err, isatty(STDERR_FILENO) == 1});
 }

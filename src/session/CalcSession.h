@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ConvertBounds.h"
 #include "InputBox.h"
-#include "ServiceSpec.h"
+#include "catalogue/ConvertBounds.h"
+#include "catalogue/ServiceRow.h"
 #include "engine/CalcState.h"
 #include "engine/Outcome.h"
 #include "model/Boxes.h"
@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <optional>
 
 // The one calculation of the window and the window model that shows it, with the user's
 // road from a menu entry to the first price: choosing a service, a supervision kind or a
@@ -40,19 +41,24 @@ public:
     // The same by the plain path without "&" marks: "Arhitekti/Projekti zgrada",
     // "Nadzor i savjet/Nadzor", "Nadzor i savjet/Nadzor/zgrada".
     bool chooseMenuEntry(QStringView plainPath);
-    void selectService(const ServiceSpec& row); // any family
+    void selectService(const ServiceRow& row); // any family
     void resetSelection();
     void openSupervisionPanel();
     void chooseSupervisionKind(int index); // optNdz(index), 0..14
-    void chooseConsulting(const ServiceSpec& row);
+    void chooseConsulting(const ServiceRow& row);
     // The question whether to go on in kuna, asked only after a conversion.
     void askContinueInKuna();
+    // The answer of "&Željena valuta": kuna per unit of the currency the next calculation
+    // counts in, as typed, and that currency's name ("v.j." for one without a name). Value,
+    // price and amounts are in that currency.
+    void chooseExchangeRate(double rate, const QString& typed, const QString& currency);
 
     // The input box. The window asks acceptKey for every typed character and beeps on
     // false; it hands every other change of the text (an accepted key, Delete, a paste)
-    // to editInput, beeps when the verdict says so and renders the model.
+    // to editInput with the caret's place in it (none: the end), beeps when the verdict says
+    // so and renders the model; the caret stays after the digits it followed.
     bool acceptKey(QChar key) const { return isInputKey(key); }
-    InputVerdict editInput(const QString& proposedText);
+    InputVerdict editInput(const QString& proposedText, std::optional<int> caret = std::nullopt);
     void resetCategories();
 
     // The options; a click on a disabled, hidden or already chosen option changes nothing.
@@ -76,22 +82,22 @@ public:
     void render();
 
 private:
-    bool chooseRow(const ServiceSpec* row);
-    void selectDesign(const ServiceSpec& row);
-    void selectSpatialPlan(const ServiceSpec& row);
+    bool chooseRow(const ServiceRow* row);
+    void selectDesign(const ServiceRow& row);
+    void selectSpatialPlan(const ServiceRow& row);
     void changeInput(const QString& digits);
     void layoutCategories(int columns);
-    void applyPhases(const ServiceSpec& row);
+    void applyPhases(const ServiceRow& row);
     void hideRegions();
     void showHourPrice(double price, NumberPattern pattern);
     void showExchangeRate(double rate);
-    void setBounds(const ServiceSpec& row, bool withLimits);
+    void setBounds(const ServiceRow& row, bool withLimits);
     void keepBoundsInForce();
     void disableCategoriesAbove(int topCategory);
 
     // The row whose kuna bounds are in force, and the factor they were converted with.
     struct BoundsSource {
-        const ServiceSpec* row = nullptr;
+        const ServiceRow* row = nullptr;
         double kunaFactor = 1.0;
         bool withLimits = false;
     };

@@ -1,6 +1,6 @@
 // The supervision panel "&Nadzor" and the choice of the supervised works.
 #include "CalcSession.h"
-#include "Catalogue.h"
+#include "catalogue/Catalogue.h"
 #include "engine/BoundConversion.h"
 #include "engine/ComputeDriver.h"
 
@@ -39,7 +39,7 @@ void CalcSession::openSupervisionPanel() {
 }
 
 void CalcSession::chooseSupervisionKind(int index) {
-    const ServiceSpec* row = supervisionRow(index);
+    const ServiceRow* row = supervisionRow(index);
     if (row == nullptr || !m_window.picNdzr.shown) {
         return;
     }
@@ -50,6 +50,8 @@ void CalcSession::chooseSupervisionKind(int index) {
     m_window.fraKat.shown = true;
     m_state.serviceCode.clear();
     clearResults(m_state);
+    m_state.adjustFactor = 1.0;
+    m_state.adjustmentNoteShown = false;
     changeInput(QString());
     m_state.categoryLimit = {0, 0, 0};
     const bool electrical = index == kElectricalWorks;
@@ -70,7 +72,8 @@ void CalcSession::chooseSupervisionKind(int index) {
         m_state.stepHint = u"Unesite PV i kliknite 'C'"_s;
     }
     m_window.lblOkvir.shown = true;
-    if (m_window.lblValutaF.text != u"kn") {
+    // A currency chosen by its rate stays; one reached by a conversion asks first.
+    if (m_window.lblValutaF.text != u"kn" && m_window.lblValutaF.text != u"v.j.") {
         askContinueInKuna();
         m_window.lblValutaF.text = m_state.startCurrency;
         m_state.rangeText =

@@ -6,18 +6,23 @@
 
 namespace vesk {
 
-InputVerdict CalcSession::editInput(const QString& proposedText) {
+InputVerdict CalcSession::editInput(const QString& proposedText, std::optional<int> caret) {
     const FilteredInput input = filterInput(proposedText);
     if (input.verdict != InputVerdict::Refused) {
         changeInput(input.digits);
     }
-    m_window.txtPV.caretToEnd();
+    Element& box = m_window.txtPV;
+    if (caret && input.verdict != InputVerdict::Refused) {
+        box.select(caretAfterRegrouping(proposedText, *caret, box.text), 0);
+    } else {
+        box.caretToEnd();
+    }
     render();
     return input.verdict;
 }
 
 // The box shows the digits regrouped. When that changes its text, the choice of category
-// or scale starts again, unless a conversion is rewriting the box.
+// or scale starts again.
 void CalcSession::changeInput(const QString& digits) {
     const std::optional<double> value = inputValue(digits);
     const QString text = formatNumber(value, NumberPattern::Grouped);
@@ -25,11 +30,9 @@ void CalcSession::changeInput(const QString& digits) {
         return;
     }
     m_state.budgetValue = value;
+    m_state.budgetBeforeConversion.reset();
     m_window.txtPV.text = text;
     m_window.txtPV.caretToEnd();
-    if (m_state.currencyConverted) {
-        return;
-    }
     if (m_window.fraMjerilo.shown) {
         m_state.mapScale = 0;
         m_state.scaleEnabled[1] = true;

@@ -12,7 +12,7 @@ namespace vesk {
 
 enum class ServiceFamily { Design, SpatialPlan, Supervision, Consulting };
 
-struct ServiceSpec {
+struct ServiceRow {
     ServiceFamily family = ServiceFamily::Design;
     QStringList
         menuPath; // menu and submenus with their "&" marks: {"&Građ. inž.", "&Niskogradnja"}

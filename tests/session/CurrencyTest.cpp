@@ -49,7 +49,7 @@ TEST(Currency, AfterAConversionTheNextDesignServiceAsksWhetherToGoOnInKuna) {
         EXPECT_EQ(w.lblOkvir.text, c.range);
         EXPECT_EQ(w.lblcNs.text, c.price);
         EXPECT_EQ(w.lblKurs.text, c.rate);
-        EXPECT_EQ(w.lblnNs.text, u"Ns, kn"_s);
+        EXPECT_EQ(w.lblnNs.text, u"Ns, "_s + c.unit) << "the heading names the price's currency";
         EXPECT_EQ(w.focus, FocusTarget::InputBox);
         EXPECT_EQ(hands.state().kunaFactor, c.kunaFactor);
         EXPECT_EQ(hands.state().exchangeRate, c.kunaFactor);

@@ -5,8 +5,7 @@ namespace vesk {
 
 using namespace Qt::Literals::StringLiterals;
 
-void CalcSession::chooseConsulting(const ServiceSpec& row) {
-    const bool electrical = row.code == u"KonzE";
+void CalcSession::chooseConsulting(const ServiceRow& row) {
     m_state.serviceCode = row.code;
     m_state.title = row.title;
     setBounds(row, false);
@@ -14,12 +13,12 @@ void CalcSession::chooseConsulting(const ServiceSpec& row) {
     m_window.picNdzr.shown = false;
     hideRegions();
     m_state.feeRatioShown = false;
-    if (electrical) {
-        m_state.adjustmentNoteShown = false;
-    }
+    // A general change of the norm hours belongs to the job it was made in.
+    m_state.adjustFactor = 1.0;
+    m_state.adjustmentNoteShown = false;
     m_window.fraPV.shown = true;
-    // A budget value is money: "KonzA" always shows kn, "KonzE" does after a spatial plan.
-    if (!electrical || m_state.currencyLabel == u"o.j.") {
+    // A budget value is money: after a spatial plan (in kuna) the unit is kn, not o.j.
+    if (m_state.currencyLabel == u"o.j.") {
         m_state.currencyLabel = u"kn"_s;
     }
     m_window.lblPv.text = u"Proračunska vrijednost"_s;

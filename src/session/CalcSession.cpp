@@ -1,6 +1,6 @@
 #include "CalcSession.h"
 
-#include "Catalogue.h"
+#include "catalogue/Catalogue.h"
 #include "engine/BoundConversion.h"
 #include "engine/ComputeDriver.h"
 #include "engine/ElectricalFees.h"
@@ -27,7 +27,7 @@ std::int32_t saturatedBound(std::int64_t kuna, double kunaFactor) {
     return static_cast<std::int32_t>(std::clamp(value, 0.0, top));
 }
 
-EntryBounds boundsInCurrency(const ServiceSpec& row, double kunaFactor) {
+EntryBounds boundsInCurrency(const ServiceRow& row, double kunaFactor) {
     if (auto bounds = convertBounds(row, kunaFactor)) {
         return *bounds;
     }
@@ -51,7 +51,7 @@ CalcSession::CalcSession(Boxes& boxes, const WindowGeometry& geometry,
     m_state.hourPrice = standardHourPrice;
     m_window.lblcNs.text = QString::number(standardHourPrice);
     for (int i = 0; i < kSupervisionKinds; ++i) {
-        if (const ServiceSpec* row = supervisionRow(i)) {
+        if (const ServiceRow* row = supervisionRow(i)) {
             m_window.optNdz[static_cast<size_t>(i)].text = row->menuCaption;
         }
     }
@@ -66,7 +66,7 @@ int CalcSession::show(const Message& message) {
     return m_boxes.show(message);
 }
 
-void CalcSession::setBounds(const ServiceSpec& row, bool withLimits) {
+void CalcSession::setBounds(const ServiceRow& row, bool withLimits) {
     const EntryBounds bounds = boundsInCurrency(row, m_state.kunaFactor);
     m_state.pvLow = bounds.pvLow;
     m_state.pvHigh = bounds.pvHigh;
@@ -144,6 +144,18 @@ bool CalcSession::enterPressed() {
     m_state.enterComputes = false;
     computeCommand();
     return true;
+}
+
+void CalcSession::chooseExchangeRate(double rate, const QString& typed, const QString& currency) {
+    m_state.exchangeRate = rate;
+    m_window.lblKurs.text = typed;
+    m_state.kunaFactor = rate;
+    m_state.currencyLabel = currency;
+    m_window.lblValutaF.text = currency;
+    m_window.lblnNs.text = u"Ns, "_s + currency;
+    m_state.hourPrice = roundHalfEven(m_state.standardHourPrice / rate, 2);
+    m_window.lblcNs.text = formatNumber(m_state.hourPrice, NumberPattern::General);
+    render();
 }
 
 void CalcSession::showHourPrice(double price, NumberPattern pattern) {

@@ -1,8 +1,8 @@
 // Choosing a design service, a study or a spatial plan, and what every choice resets.
 #include "CalcSession.h"
-#include "Catalogue.h"
-#include "FamilyDefaults.h"
 #include "SelectionMessages.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/FamilyDefaults.h"
 #include "engine/ComputeDriver.h"
 #include "engine/NumberFormat.h"
 #include "model/BoxPosition.h"
@@ -16,7 +16,7 @@ namespace {
 const QString kSupervisionMenu = u"&Nadzor i savjet"_s;
 const QString kSupervisionEntry = u"&Nadzor"_s;
 
-PhaseMask phaseMaskFor(const ServiceSpec& row) {
+PhaseMask phaseMaskFor(const ServiceRow& row) {
     switch (row.phaseCount()) {
     case 3:
         return PhaseMask::ThreePhases;
@@ -49,7 +49,7 @@ bool CalcSession::chooseMenuEntry(QStringView plainPath) {
 }
 
 // A supervision option is reached through its panel.
-bool CalcSession::chooseRow(const ServiceSpec* row) {
+bool CalcSession::chooseRow(const ServiceRow* row) {
     if (row == nullptr) {
         return false;
     }
@@ -60,7 +60,7 @@ bool CalcSession::chooseRow(const ServiceSpec* row) {
     return true;
 }
 
-void CalcSession::selectService(const ServiceSpec& row) {
+void CalcSession::selectService(const ServiceRow& row) {
     switch (row.family) {
     case ServiceFamily::Design:
         selectDesign(row);
@@ -123,7 +123,7 @@ void CalcSession::disableCategoriesAbove(int topCategory) {
 }
 
 // Names, shares and count from the row; rows it does not use keep the family's names.
-void CalcSession::applyPhases(const ServiceSpec& row) {
+void CalcSession::applyPhases(const ServiceRow& row) {
     const QStringList defaults = defaultPhaseNames(row.family);
     for (int i = 0; i < kMaxPhases; ++i) {
         PhaseRow& phase = m_state.phases[static_cast<size_t>(i)];
@@ -138,7 +138,7 @@ void CalcSession::applyPhases(const ServiceSpec& row) {
     m_window.phaseMask = phaseMaskFor(row);
 }
 
-void CalcSession::selectDesign(const ServiceSpec& row) {
+void CalcSession::selectDesign(const ServiceRow& row) {
     m_state.serviceCode = row.code;
     m_state.unitBased = false;
     resetSelection();
@@ -185,7 +185,7 @@ void CalcSession::selectDesign(const ServiceSpec& row) {
     render();
 }
 
-void CalcSession::selectSpatialPlan(const ServiceSpec& row) {
+void CalcSession::selectSpatialPlan(const ServiceRow& row) {
     m_state.serviceCode = row.code;
     m_state.unitBased = true;
     resetSelection();
@@ -200,6 +200,7 @@ void CalcSession::selectSpatialPlan(const ServiceSpec& row) {
     m_state.exchangeRate = 1.0;
     m_window.lblKurs.text = u"1"_s;
     m_window.lblValutaF.text = u"kn"_s;
+    m_window.lblnNs.text = u"Ns, kn"_s;
     m_state.kunaFactor = 1.0;
     m_state.startCurrency.clear();
 
@@ -249,7 +250,8 @@ void CalcSession::askContinueInKuna() {
             showHourPrice(m_state.standardHourPrice / m_state.kunaFactor,
                           NumberPattern::GroupedCents);
         }
-        m_window.lblnNs.text = u"Ns, "_s + m_state.startCurrency;
+        // The heading names the currency of the price beneath it.
+        m_window.lblnNs.text = u"Ns, "_s + m_state.currencyLabel;
         m_state.savedRate = parseShownNumber(m_window.lblKurs.text).value_or(1.0);
         showExchangeRate(m_state.kunaFactor);
     }

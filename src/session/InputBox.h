@@ -29,8 +29,13 @@ struct FilteredInput {
 };
 
 // The digits of a proposed content of the box (after a keystroke, a deletion or a paste).
-// The group separators the box itself inserts are dropped without a beep.
+// The group separators the box itself inserts are dropped without a beep; a decimal comma
+// drops the cents after it ("1.500.000,75 kn" holds 1500000), with a beep.
 FilteredInput filterInput(const QString& proposed);
+
+// Where the caret goes in `shown` so that it follows the same count of digits as it did at
+// `caret` in `typed` (typing in the middle of a grouped value keeps the caret there).
+int caretAfterRegrouping(const QString& typed, int caret, const QString& shown);
 
 // The number the digits stand for; nothing for no digits or for 0, which the box shows empty.
 std::optional<double> inputValue(const QString& digits);

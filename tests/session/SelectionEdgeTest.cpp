@@ -1,5 +1,5 @@
 #include "RoadFixture.h"
-#include "catalogue/InputBox.h"
+#include "session/InputBox.h"
 
 namespace vesk {
 namespace {
@@ -55,6 +55,8 @@ TEST_F(Road, APasteIsFilteredLikeTypingAndALongOneRefusedWhole) {
     const Case cases[] = {
         {u"1.234.567"_s, InputVerdict::Taken, u"1.234.567"_s},
         {u"12a34 kn"_s, InputVerdict::Filtered, u"1.234"_s},
+        {u"1.500.000,75 kn"_s, InputVerdict::Filtered, u"1.500.000"_s}, // the cents dropped
+        {u"2,5,6"_s, InputVerdict::Filtered, u"2"_s},
         {u"0001234"_s, InputVerdict::Taken, u"1.234"_s},
         {u"999999999999"_s, InputVerdict::Taken, u"999.999.999.999"_s},
         {u"9999999999990"_s, InputVerdict::Refused, u"999.999.999.999"_s},

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ScriptedBoxes.h"
-#include "catalogue/CalcSession.h"
+#include "session/CalcSession.h"
 #include "engine/NumberFormat.h"
 #include "model/DesignGeometry.h"
 
@@ -37,8 +37,7 @@ struct Hands {
     // What "&Željena valuta" leaves: the calculation reset and the new rate in lblKurs.
     void chooseRate(const QString& rate) {
         session.resetSelection();
-        state().exchangeRate = parseShownNumber(rate).value();
-        window().lblKurs.text = rate;
+        session.chooseExchangeRate(parseShownNumber(rate).value(), rate, u"v.j."_s);
     }
 
     // What "kn u €" leaves after a calculation in kuna at the standard rate.
