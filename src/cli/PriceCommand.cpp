@@ -57,9 +57,8 @@ CommandOutput runPriceCommand(const QStringList& arguments, const CliSettings& s
         output.out = *report;
         return output;
     }
-    output.out = request.json
-                     ? jsonBytes(priceJson(session.state(), session.window()))
-                     : priceText(session.state(), session.window(), settings.stamp).toUtf8();
+    output.out = request.json ? jsonBytes(priceJson(session.state()))
+                              : priceText(session.state(), settings.stamp).toUtf8();
     return output;
 }
 

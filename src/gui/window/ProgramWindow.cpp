@@ -118,8 +118,7 @@ void ProgramWindow::Parts::makePrinting() {
     const DocumentContext context{session->boxes(), *desktop, clock, programFolder,
                                   runningVersion().text()};
     documentPrinter = std::make_unique<DocumentPrinter>(
-        context, session->state(), session->window(),
-        PrintDevices{*printerChooser, *sink, *fileDialogs, *capture});
+        context, session->state(), PrintDevices{*printerChooser, *sink, *fileDialogs, *capture});
 }
 
 void ProgramWindow::Parts::makeCommands() {
