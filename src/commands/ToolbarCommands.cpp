@@ -3,6 +3,7 @@
 // programs, enlarging the window, the help files and exit.
 #include "Commands.h"
 #include "SuppliedFiles.h"
+#include "documents/DocumentBoxes.h"
 #include "engine/ComputeDriver.h"
 #include "engine/PhaseBreakdown.h"
 #include "engine/Rounding.h"
@@ -68,7 +69,7 @@ void Commands::dispatch(int index) {
         convertToEuro();
         break;
     case 3:
-        m_session.window().picNdzr.shown = false;
+        m_session.state().supervisionPanelShown = false;
         chooseCurrency();
         break;
     case 4:
@@ -198,15 +199,14 @@ void Commands::chooseVariantCommand(int index) {
 }
 
 void Commands::clearCalculation() {
-    WindowModel& window = m_session.window();
-    if (!window.fraFaze.shown) {
+    CalcState& state = m_session.state();
+    if (!state.phasesShown) {
         return;
     }
-    CalcState& state = m_session.state();
     clearResults(state);
-    window.lblMV.text.clear();
+    state.adjustmentNote.clear();
     state.adjustmentNoteShown = false;
-    if (window.fraKat.shown) {
+    if (state.categoriesShown) {
         m_session.resetCategories();
     }
 }
@@ -238,7 +238,7 @@ QString Commands::suppliedFile(const QString& relativePath) const {
     return findSuppliedFile(QStringList{m_env.programFolder} + m_env.suppliedFolders, relativePath);
 }
 
-// A help file that exists but finds no viewer is as missing to the user.
+// A help file that exists but finds no viewer says so, and what is missing.
 void Commands::openProgramHelp(const QString& relativePath) {
     const QString path = suppliedFile(relativePath);
     if (!path.isEmpty() && m_env.help.openHelpFile(path, {})) {
@@ -248,7 +248,11 @@ void Commands::openProgramHelp(const QString& relativePath) {
     const WindowGeometry& geometry = boxes.geometry();
     boxes.setPosition(
         {static_cast<int>(roundHalfEven(geometry.windowWidth() / 1.5)), geometry.windowTop()});
-    boxes.showFileMissing();
+    if (path.isEmpty()) {
+        boxes.showFileMissing();
+    } else {
+        showViewFailure(boxes, path);
+    }
 }
 
 // A command: it acts on the window through m_env, so it stays non-const like the others.

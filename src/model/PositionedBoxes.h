@@ -3,7 +3,7 @@
 #include "BoxPosition.h"
 #include "Boxes.h"
 #include "WindowGeometry.h"
-#include "WindowModel.h"
+#include "engine/CalcState.h"
 #include "engine/Message.h"
 
 #include <QString>
@@ -21,8 +21,8 @@ inline constexpr int kCaptionSlots = 4;
 
 class PositionedBoxes {
 public:
-    // `window` receives the focus requests of boxes that hand the focus back to the input box.
-    PositionedBoxes(Boxes& boxes, const WindowGeometry& geometry, WindowModel* window = nullptr);
+    // `state` receives the focus requests of boxes that hand the focus back to the input box.
+    PositionedBoxes(Boxes& boxes, const WindowGeometry& geometry, CalcState* state = nullptr);
 
     const WindowGeometry& geometry() const { return m_geometry; }
 
@@ -50,6 +50,9 @@ public:
     // typed it there (a command run with an entry made in another window).
     void answerNextAsk(const QString& answer) { m_presetAnswer = answer; }
 
+    // A status line note, no box: see Boxes::showNote.
+    void showNote(const QString& text) { m_boxes.showNote(text); }
+
     // A message with its own place and buttons: placed at its anchor, its buttons as the
     // captions, armed and shown; the focus goes to the input box when the message says so.
     // Returns the button pressed.
@@ -76,7 +79,7 @@ private:
 
     Boxes& m_boxes;
     const WindowGeometry& m_geometry;
-    WindowModel* m_window;
+    CalcState* m_state;
     int m_boxX = 0;
     int m_boxY = 0;
     std::array<QString, kCaptionSlots> m_captions;

@@ -3,6 +3,7 @@
 #include "PrintBoxes.h"
 #include "documents/AtomicFile.h"
 #include "documents/CalculationReport.h"
+#include "documents/DocumentBoxes.h"
 #include "documents/ProgramStamp.h"
 #include "documents/ReportCommands.h"
 #include "documents/SafeFileName.h"
@@ -32,12 +33,13 @@ std::optional<WriteFailure> printPicture(DocumentContext& context, PrintDevices&
 
 } // namespace
 
-QString snapshotPath(const QString& programFolder, const WindowModel& window) {
-    const QString name = window.txtNaziv.text.isEmpty() ? kNamePlaceholder : window.txtNaziv.text;
-    return QDir(reportFolder(programFolder)).filePath(safeFileStem(name) + u".bmp"_s);
+QString snapshotPath(const QString& programFolder, const CalcState& state) {
+    const QString name = state.jobName.isEmpty() ? kNamePlaceholder : state.jobName;
+    const QString folder = reportFolder(programFolder);
+    return QDir(folder).filePath(documentFileStem(folder, name) + u".bmp"_s);
 }
 
-bool takeWindowSnapshot(DocumentContext& context, PrintDevices& devices, WindowModel& window,
+bool takeWindowSnapshot(DocumentContext& context, PrintDevices& devices, CalcState& state,
                         bool store) {
     if (store) {
         // A folder that cannot be made shows as the failed write below.
@@ -47,11 +49,12 @@ bool takeWindowSnapshot(DocumentContext& context, PrintDevices& devices, WindowM
         showSnapshotTooWide(context.boxes);
         return false;
     }
-    window.lblOdnos.shown = false;
+    state.feeRatioShown = false;
     const WindowPicture picture = devices.capture.captureWindow();
     std::optional<WriteFailure> failure = picture.failure;
+    const QString path = snapshotPath(context.programFolder, state);
     if (!failure && store) {
-        failure = replaceFile(snapshotPath(context.programFolder, window), picture.bmp);
+        failure = replaceFile(path, picture.bmp);
     } else if (!failure) {
         if (devices.printer.choosePrinter() == PrinterChoice::Cancelled) {
             return false;
@@ -61,6 +64,9 @@ bool takeWindowSnapshot(DocumentContext& context, PrintDevices& devices, WindowM
     if (failure) {
         showDeviceFailure(context.boxes, *failure);
         return false;
+    }
+    if (store) {
+        noteStored(context.boxes, StoredDocument::WindowPicture, path);
     }
     return true;
 }

@@ -118,8 +118,10 @@ void ProgramWindow::Parts::makePrinting() {
     }
     MainWindow* shown = window.get();
     CalcSession* calculation = session.get();
-    capture = std::make_unique<QtWindowCapture>(
-        shown, [shown, calculation] { shown->render(calculation->window()); });
+    capture = std::make_unique<QtWindowCapture>(shown, [shown, calculation] {
+        calculation->render();
+        shown->render(calculation->window());
+    });
     const DocumentContext context{session->boxes(), *desktop, clock, programFolder,
                                   runningVersion().text()};
     documentPrinter =
