@@ -33,10 +33,11 @@ std::optional<BoxPoint> anchorPoint(const WindowGeometry& geometry, BoxAnchor an
                         geometry.nameBoxTop() + geometry.windowTop()};
     case BoxAnchor::WindowRightMiddle:
         return BoxPoint{geometry.windowWidth(), middleY};
+    // A refusal of the typed value stands at the value's frame, at the window's middle height
+    // (an x of the box's width alone, or a fifteenth of it, put the box off the window).
     case BoxAnchor::InputWidthMiddle:
-        return BoxPoint{geometry.inputBoxWidth(), middleY};
     case BoxAnchor::InputWidth15Middle:
-        return BoxPoint{divideTwips(geometry.inputBoxWidth(), 15), middleY};
+        return BoxPoint{geometry.inputFrameLeft() + geometry.windowLeft(), middleY};
     }
     return std::nullopt;
 }
