@@ -13,8 +13,8 @@ enum class BoxAnchor {
     Unplaced,           // where the previous box was
     InputFrame,         // (left of fraPV + window left, top of txtNaziv + window top)
     WindowRightMiddle,  // (window width, window top + window height / 2)
-    InputWidthMiddle,   // a refusal of the typed value: beside fraPV, at the window's middle
-    InputWidth15Middle, // the same place, for the second bound
+    InputWidthMiddle,   // (width of txtPV, window top + window height / 2)
+    InputWidth15Middle, // the same point, for the second bound
 };
 
 struct Message {

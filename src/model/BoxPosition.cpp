@@ -33,11 +33,11 @@ std::optional<BoxPoint> anchorPoint(const WindowGeometry& geometry, BoxAnchor an
                         geometry.nameBoxTop() + geometry.windowTop()};
     case BoxAnchor::WindowRightMiddle:
         return BoxPoint{geometry.windowWidth(), middleY};
-    // A refusal of the typed value stands at the value's frame, at the window's middle height
-    // (an x of the box's width alone, or a fifteenth of it, put the box off the window).
+    // The second bound's refusal stands where the first's does (a fifteenth of the box's
+    // width put it at the screen's left edge, off the window).
     case BoxAnchor::InputWidthMiddle:
     case BoxAnchor::InputWidth15Middle:
-        return BoxPoint{geometry.inputFrameLeft() + geometry.windowLeft(), middleY};
+        return BoxPoint{geometry.inputBoxWidth(), middleY};
     }
     return std::nullopt;
 }

@@ -54,8 +54,9 @@ void wrapPrompt(QInputDialog& dialog) {
 constexpr int kFrameWidth = 8;
 constexpr int kFrameHeight = 32;
 
-// At its point, moved only as far as it takes for the whole box to stand on the owner's
-// screen; a box without a point stays where the platform puts it.
+// At its point, its left edge moved only as far as it takes to stand over the owner window,
+// and the whole box on the owner's screen; a box without a point stays where the platform
+// puts it.
 void place(QWidget& box, int x, int y, const QWidget* owner) {
     if (x == 0 && y == 0) {
         return;
@@ -63,6 +64,10 @@ void place(QWidget& box, int x, int y, const QWidget* owner) {
     box.adjustSize();
     const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
     QPoint at = QtBoxes::pixelPoint(x, y);
+    if (owner != nullptr && owner->isVisible()) {
+        const QRect window = owner->frameGeometry();
+        at.setX(std::clamp(at.x(), window.left(), std::max(window.left(), window.right())));
+    }
     if (screen != nullptr) {
         const QRect area = screen->availableGeometry();
         const int right = area.right() + 1 - box.width() - kFrameWidth;

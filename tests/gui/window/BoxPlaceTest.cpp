@@ -12,8 +12,8 @@ struct SewerCase {
     int category; // optK index
 };
 
-// Both refusals of a category for small sewer works stand beside the value's frame, inside
-// the window, at its middle height.
+// Both refusals of a category for small sewer works stand at one point inside the window,
+// at its middle height.
 TEST_F(WindowTest, ASewerCategoryRefusalStandsBesideTheValue) {
     size_t shown = 0;
     for (const SewerCase& c : {SewerCase{"200000", 3}, SewerCase{"1000000", 4}}) {
@@ -24,8 +24,7 @@ TEST_F(WindowTest, ASewerCategoryRefusalStandsBesideTheValue) {
         ASSERT_EQ(m_boxes.messages().size(), ++shown) << c.value;
         const BoxRequest box = m_boxes.messages().back();
         const QRect frame = window().frameGeometry();
-        const QWidget* values = find<QWidget>(u"fraPV"_s);
-        EXPECT_EQ(box.x, 15 * (frame.x() + values->x())) << c.value;
+        EXPECT_EQ(box.x, 15 * find<QWidget>(u"txtPV"_s)->width()) << c.value;
         EXPECT_GT(box.x, 15 * frame.x()) << c.value;
         EXPECT_LT(box.x, 15 * frame.right()) << c.value;
         EXPECT_GT(box.y, 15 * frame.y()) << c.value;
