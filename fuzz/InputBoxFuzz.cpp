@@ -1,7 +1,7 @@
 // The budget-value box: whatever is typed or pasted, the box holds at most twelve digits without
 // a leading zero, and its own grouped display passes the filter again unchanged.
 #include "FuzzSupport.h"
-#include "catalogue/InputBox.h"
+#include "session/InputBox.h"
 #include "engine/NumberFormat.h"
 
 #include <cmath>

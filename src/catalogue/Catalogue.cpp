@@ -8,9 +8,9 @@
 namespace vesk {
 namespace {
 
-const std::vector<ServiceSpec>& allRows() {
-    static const std::vector<ServiceSpec> kRows = [] {
-        std::vector<ServiceSpec> all;
+const std::vector<ServiceRow>& allRows() {
+    static const std::vector<ServiceRow> kRows = [] {
+        std::vector<ServiceRow> all;
         for (auto&& family :
              {catalogue_rows::designRows(), catalogue_rows::spatialPlanRows(),
               catalogue_rows::supervisionRows(), catalogue_rows::consultingRows()}) {
@@ -21,13 +21,13 @@ const std::vector<ServiceSpec>& allRows() {
     return kRows;
 }
 
-QString plainPathOf(const ServiceSpec& row) {
+QString plainPathOf(const ServiceRow& row) {
     QString path = (row.menuPath + QStringList{row.menuCaption}).join(u'/');
     path.remove(u'&');
     return path;
 }
 
-template <typename Predicate> const ServiceSpec* firstRow(Predicate matches) {
+template <typename Predicate> const ServiceRow* firstRow(Predicate matches) {
     const auto& rows = allRows();
     const auto found = std::find_if(rows.begin(), rows.end(), matches);
     return found == rows.end() ? nullptr : &*found;
@@ -35,31 +35,31 @@ template <typename Predicate> const ServiceSpec* firstRow(Predicate matches) {
 
 } // namespace
 
-std::span<const ServiceSpec> catalogueRows() {
+std::span<const ServiceRow> catalogueRows() {
     return allRows();
 }
 
-const ServiceSpec* findMenuEntry(const QStringList& menuPath, QStringView caption) {
-    return firstRow([&](const ServiceSpec& row) {
+const ServiceRow* findMenuEntry(const QStringList& menuPath, QStringView caption) {
+    return firstRow([&](const ServiceRow& row) {
         return row.menuPath == menuPath && row.menuCaption == caption;
     });
 }
 
-const ServiceSpec* findMenuEntryPlain(QStringView path) {
-    return firstRow([&](const ServiceSpec& row) { return plainPathOf(row) == path; });
+const ServiceRow* findMenuEntryPlain(QStringView path) {
+    return firstRow([&](const ServiceRow& row) { return plainPathOf(row) == path; });
 }
 
-const ServiceSpec* supervisionRow(int index) {
+const ServiceRow* supervisionRow(int index) {
     if (index < 0) {
         return nullptr;
     }
-    return firstRow([&](const ServiceSpec& row) {
+    return firstRow([&](const ServiceRow& row) {
         return row.family == ServiceFamily::Supervision && row.supervisionIndex == index;
     });
 }
 
-const ServiceSpec* firstRowWithCode(QStringView code) {
-    return firstRow([&](const ServiceSpec& row) {
+const ServiceRow* firstRowWithCode(QStringView code) {
+    return firstRow([&](const ServiceRow& row) {
         return row.family != ServiceFamily::Supervision && row.code == code;
     });
 }

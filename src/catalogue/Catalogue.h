@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ServiceSpec.h"
+#include "ServiceRow.h"
 
 #include <QStringList>
 #include <QStringView>
@@ -11,22 +11,22 @@
 // Within each family the rows follow their menus, so iterating lists every menu in order.
 namespace vesk {
 
-std::span<const ServiceSpec> catalogueRows();
+std::span<const ServiceRow> catalogueRows();
 
 // The row behind a menu entry, matched exactly with the "&" marks: ({"&Građ. inž.",
 // "&Niskogradnja"}, "&Ceste"). Supervision rows answer to ({"&Nadzor i savjet", "&Nadzor"},
 // their option caption).
-const ServiceSpec* findMenuEntry(const QStringList& menuPath, QStringView caption);
+const ServiceRow* findMenuEntry(const QStringList& menuPath, QStringView caption);
 
 // The same with the "&" marks left out and menu, submenus and caption joined by "/":
 // "Građ. inž./Niskogradnja/Ceste", "Nadzor i savjet/Nadzor/zgrada".
-const ServiceSpec* findMenuEntryPlain(QStringView path);
+const ServiceRow* findMenuEntryPlain(QStringView path);
 
 // Supervision option optNdz(index), 0-14; nullptr for any other index.
-const ServiceSpec* supervisionRow(int index);
+const ServiceRow* supervisionRow(int index);
 
 // The first design, spatial or consulting row with this code (case matters); supervision
 // rows, which reuse design codes, are not searched.
-const ServiceSpec* firstRowWithCode(QStringView code);
+const ServiceRow* firstRowWithCode(QStringView code);
 
 } // namespace vesk

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ServiceSpec.h"
+#include "ServiceRow.h"
 
 #include <QString>
 #include <string_view>
@@ -9,10 +9,10 @@
 // The rows of each family, in the order their menus list them. Used to assemble the catalogue.
 namespace vesk::catalogue_rows {
 
-std::vector<ServiceSpec> designRows();
-std::vector<ServiceSpec> spatialPlanRows();
-std::vector<ServiceSpec> supervisionRows();
-std::vector<ServiceSpec> consultingRows();
+std::vector<ServiceRow> designRows();
+std::vector<ServiceRow> spatialPlanRows();
+std::vector<ServiceRow> supervisionRows();
+std::vector<ServiceRow> consultingRows();
 
 // The tables hold UTF-16 literals so that their joins can be checked at compile time.
 inline QString text(std::u16string_view literal) {

@@ -28,8 +28,8 @@ constexpr std::array kEntries{
 };
 // clang-format on
 
-ServiceSpec rowOf(const ConsultingEntry& entry) {
-    ServiceSpec row;
+ServiceRow rowOf(const ConsultingEntry& entry) {
+    ServiceRow row;
     row.family = ServiceFamily::Consulting;
     row.menuPath = QStringList{text(kMenu), text(kSubmenu)};
     row.menuCaption = text(entry.caption);
@@ -44,8 +44,8 @@ ServiceSpec rowOf(const ConsultingEntry& entry) {
 
 } // namespace
 
-std::vector<ServiceSpec> consultingRows() {
-    std::vector<ServiceSpec> rows;
+std::vector<ServiceRow> consultingRows() {
+    std::vector<ServiceRow> rows;
     rows.reserve(kEntries.size());
     for (const ConsultingEntry& entry : kEntries) {
         rows.push_back(rowOf(entry));

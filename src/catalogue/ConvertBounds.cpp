@@ -4,7 +4,7 @@
 
 namespace vesk {
 
-std::optional<EntryBounds> convertBounds(const ServiceSpec& row, double kunaFactor) {
+std::optional<EntryBounds> convertBounds(const ServiceRow& row, double kunaFactor) {
     const bool unitBased = row.family == ServiceFamily::SpatialPlan;
     const auto bounds = unitBased
                             ? convertKunaBounds(row.lowKn, row.highKn, {0, 0, 0}, 1.0)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ServiceSpec.h"
+#include "ServiceRow.h"
 
 #include <QString>
 #include <array>
@@ -19,6 +19,6 @@ struct EntryBounds {
 
 // Kuna amounts divided by kunaFactor, rounded half to even; spatial plans keep their
 // accounting units and have no limits whatever the factor. Nothing when a bound leaves 32 bits.
-std::optional<EntryBounds> convertBounds(const ServiceSpec& row, double kunaFactor);
+std::optional<EntryBounds> convertBounds(const ServiceRow& row, double kunaFactor);
 
 } // namespace vesk

@@ -132,9 +132,9 @@ QStringList phaseNamesOf(std::u16string_view code) {
     return defaultPhaseNames(ServiceFamily::Design);
 }
 
-ServiceSpec rowOf(const DesignEntry& entry) {
+ServiceRow rowOf(const DesignEntry& entry) {
     const DesignNumbers& numbers = *numbersOf(entry.code);
-    ServiceSpec row;
+    ServiceRow row;
     row.family = ServiceFamily::Design;
     row.menuPath.append(text(entry.menu));
     if (!entry.submenu.empty()) {
@@ -155,8 +155,8 @@ ServiceSpec rowOf(const DesignEntry& entry) {
 
 } // namespace
 
-std::vector<ServiceSpec> designRows() {
-    std::vector<ServiceSpec> rows;
+std::vector<ServiceRow> designRows() {
+    std::vector<ServiceRow> rows;
     rows.reserve(kEntries.size());
     for (const DesignEntry& entry : kEntries) {
         rows.push_back(rowOf(entry));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ServiceSpec.h"
+#include "ServiceRow.h"
 
 #include <QStringList>
 

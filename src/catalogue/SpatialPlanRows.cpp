@@ -45,8 +45,8 @@ constexpr std::array kRenames{
 };
 // clang-format on
 
-ServiceSpec rowOf(const SpatialPlanEntry& entry) {
-    ServiceSpec row;
+ServiceRow rowOf(const SpatialPlanEntry& entry) {
+    ServiceRow row;
     row.family = ServiceFamily::SpatialPlan;
     row.menuPath = QStringList{text(kMenu)};
     row.menuCaption = text(entry.caption);
@@ -69,8 +69,8 @@ ServiceSpec rowOf(const SpatialPlanEntry& entry) {
 
 } // namespace
 
-std::vector<ServiceSpec> spatialPlanRows() {
-    std::vector<ServiceSpec> rows;
+std::vector<ServiceRow> spatialPlanRows() {
+    std::vector<ServiceRow> rows;
     rows.reserve(kEntries.size());
     for (const SpatialPlanEntry& entry : kEntries) {
         rows.push_back(rowOf(entry));

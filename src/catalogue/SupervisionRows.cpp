@@ -53,8 +53,8 @@ constexpr bool indicesFollowTheOptions() {
 }
 static_assert(indicesFollowTheOptions(), "supervision row i must be option optNdz(i)");
 
-ServiceSpec rowOf(const SupervisionEntry& entry) {
-    ServiceSpec row;
+ServiceRow rowOf(const SupervisionEntry& entry) {
+    ServiceRow row;
     row.family = ServiceFamily::Supervision;
     row.menuPath = QStringList{text(kMenu), text(kPanel)};
     row.menuCaption = text(entry.caption);
@@ -71,8 +71,8 @@ ServiceSpec rowOf(const SupervisionEntry& entry) {
 
 } // namespace
 
-std::vector<ServiceSpec> supervisionRows() {
-    std::vector<ServiceSpec> rows;
+std::vector<ServiceRow> supervisionRows() {
+    std::vector<ServiceRow> rows;
     rows.reserve(kEntries.size());
     for (const SupervisionEntry& entry : kEntries) {
         rows.push_back(rowOf(entry));

@@ -1,14 +1,20 @@
 #include "BatchCommand.h"
 
+#include "CheckedOutput.h"
 #include "Csv.h"
+#include "ExitStatus.h"
+#include "PriceCommand.h"
 #include "PriceJson.h"
 #include "PriceOptions.h"
 #include "PriceRun.h"
+#include "Processors.h"
 #include "engine/PhaseBreakdown.h"
 
 #include <QLocale>
 #include <algorithm>
+#include <atomic>
 #include <thread>
+#include <variant>
 #include <vector>
 
 namespace vesk::cli {
@@ -56,10 +62,13 @@ QStringList failureFields(const QString& code, const QString& error, const QStri
 QStringList priceRow(const QStringList& columns, const CsvRecord& record,
                      const CliSettings& settings, bool& priced) {
     priced = false;
-    if (record.malformed || record.fields.size() > columns.size()) {
+    if (record.problem != CsvProblem::None) {
+        return failureFields({}, u"UsageError"_s, {}, csvProblemText(record));
+    }
+    if (record.fields.size() > columns.size()) {
         return failureFields({}, u"UsageError"_s, {},
-                             record.malformed ? u"a quoted field is not closed"_s
-                                              : u"more fields than the header names"_s);
+                             u"line "_s + QString::number(record.line) +
+                                 u": more fields than the header names"_s);
     }
     PriceRequest request;
     for (qsizetype i = 0; i < record.fields.size(); ++i) {
@@ -89,7 +98,7 @@ QStringList priceRow(const QStringList& columns, const CsvRecord& record,
 }
 
 struct RowOutput {
-    QString line;
+    QByteArray line;
     bool priced = false;
 };
 
@@ -100,40 +109,90 @@ RowOutput rowOutput(const QStringList& columns, const CsvRecord& record,
     while (inputs.size() < columns.size()) {
         inputs.append(QString());
     }
-    output.line = csvLine(inputs + priceRow(columns, record, settings, output.priced));
+    output.line = csvLine(inputs + priceRow(columns, record, settings, output.priced)).toUtf8();
     return output;
 }
 
-// Each row is priced in a session of its own, so the rows are shared out among the cores;
-// the output keeps the order of the input.
-template <typename Work> void forEachInParallel(std::size_t count, Work work) {
-    constexpr std::size_t kRowsPerThread = 512;
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t threads = std::clamp<std::size_t>(count / kRowsPerThread, 1, cores);
-    const std::size_t share = (count + threads - 1) / threads;
+// A block of rows held at a time: enough to keep every core busy between two reads, few
+// enough that memory stays small. A block also ends after kBlockBytes of input.
+constexpr std::size_t kBlockRows = 4096;
+constexpr qint64 kBlockBytes = qint64{4} * 1024 * 1024;
+// Fewer rows than this a thread are not worth its start.
+constexpr std::size_t kRowsPerThread = 64;
+
+// Each row is priced in a session of its own, so the rows are shared out among the threads;
+// the outputs keep the order of the rows.
+std::vector<RowOutput> priceBlock(const QStringList& columns, const std::vector<CsvRecord>& rows,
+                                  const CliSettings& settings, int usable) {
+    std::vector<RowOutput> outputs(rows.size());
+    std::atomic<std::size_t> nextRow{0};
+    const auto work = [&] {
+        for (std::size_t i = nextRow++; i < rows.size(); i = nextRow++) {
+            outputs[i] = rowOutput(columns, rows[i], settings);
+        }
+    };
+    const std::size_t threads =
+        std::clamp<std::size_t>(rows.size() / kRowsPerThread, 1, static_cast<std::size_t>(usable));
     std::vector<std::thread> pool;
+    pool.reserve(threads - 1);
     for (std::size_t t = 1; t < threads; ++t) {
-        pool.emplace_back([&, t] {
-            for (std::size_t i = t * share; i < std::min(count, (t + 1) * share); ++i) {
-                work(i);
-            }
-        });
+        pool.emplace_back(work);
     }
-    for (std::size_t i = 0; i < std::min(count, share); ++i) {
-        work(i);
-    }
+    work();
     for (std::thread& thread : pool) {
         thread.join();
     }
+    return outputs;
 }
 
 bool isBlank(const CsvRecord& record) {
+    if (record.problem != CsvProblem::None) {
+        return false;
+    }
     for (const QString& field : record.fields) {
         if (!field.trimmed().isEmpty()) {
             return false;
         }
     }
     return true;
+}
+
+// The first record that is not blank.
+bool readHeader(CsvReader& reader, CsvRecord& header) {
+    while (reader.next(header)) {
+        if (!isBlank(header)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The header's columns, or the error that refuses it.
+std::variant<QStringList, QString> headerColumns(const CsvRecord& header) {
+    if (header.problem != CsvProblem::None) {
+        return csvProblemText(header);
+    }
+    QStringList columns;
+    for (const QString& name : header.fields) {
+        const QString column = name.trimmed();
+        if (!batchColumns().contains(column) || columns.contains(column)) {
+            return u"the batch header names "_s +
+                   (column.isEmpty() ? u"an empty column"_s : column) + u"; its columns are "_s +
+                   batchColumns().join(u", "_s) + u", each once"_s;
+        }
+        columns.append(column);
+    }
+    return columns;
+}
+
+int failed(QIODevice& err, const CommandOutput& failure) {
+    err.write(failure.err);
+    return failure.status;
+}
+
+int unreadable(QIODevice& err, const CsvReader& reader) {
+    err.write((u"vesk-calc: cannot read the batch: "_s + reader.errorString() + u'\n').toUtf8());
+    return exit_status::kUsageError;
 }
 
 } // namespace
@@ -144,42 +203,60 @@ QStringList batchResultColumns() {
             u"grandTotal"_s, u"error"_s,    u"title"_s,        u"message"_s};
 }
 
-CommandOutput runBatchCommand(const QString& csvText, const CliSettings& settings) {
-    const std::vector<CsvRecord> records = readCsv(csvText);
-    if (records.empty()) {
-        return usageFailure(u"the batch has no header row"_s);
+int runBatch(QIODevice& input, QIODevice& out, QIODevice& err, const CliSettings& settings,
+             const BatchRun& run) {
+    CsvReader reader(input);
+    CsvRecord header;
+    if (!readHeader(reader, header)) {
+        return reader.readFailed() ? unreadable(err, reader)
+                                   : failed(err, usageFailure(u"the batch has no header row"_s));
     }
-    QStringList columns;
-    for (const QString& name : records.front().fields) {
-        const QString column = name.trimmed();
-        if (!batchColumns().contains(column) || columns.contains(column)) {
-            return usageFailure(
-                u"the batch header names "_s + (column.isEmpty() ? u"an empty column"_s : column) +
-                u"; its columns are "_s + batchColumns().join(u", "_s) + u", each once"_s);
+    const auto columns = headerColumns(header);
+    if (const auto* refused = std::get_if<QString>(&columns)) {
+        return failed(err, usageFailure(*refused));
+    }
+    if (!writeAll(out, csvLine(header.fields + batchResultColumns()).toUtf8())) {
+        err.write(outputFailedText(out));
+        return exit_status::kOutputFailed;
+    }
+    const int usable = run.threads > 0 ? run.threads : usableProcessors();
+    int status = exit_status::kPriced;
+    qint64 rowsDone = 0;
+    std::vector<CsvRecord> rows;
+    CsvRecord record;
+    for (bool more = true; more;) {
+        rows.clear();
+        const qint64 blockStart = reader.bytesRead();
+        while (rows.size() < kBlockRows && reader.bytesRead() - blockStart < kBlockBytes &&
+               (more = reader.next(record))) {
+            if (!isBlank(record)) {
+                rows.push_back(std::move(record));
+            }
         }
-        columns.append(column);
-    }
-
-    std::vector<const CsvRecord*> rows;
-    for (std::size_t r = 1; r < records.size(); ++r) {
-        if (!isBlank(records[r])) {
-            rows.push_back(&records[r]);
+        if (rows.empty()) {
+            break;
+        }
+        QByteArray text;
+        for (const RowOutput& row :
+             priceBlock(std::get<QStringList>(columns), rows, settings, usable)) {
+            text += row.line;
+            if (!row.priced) {
+                status = exit_status::kRefused;
+            }
+        }
+        if (!writeAll(out, text)) {
+            err.write(outputFailedText(out));
+            return exit_status::kOutputFailed;
+        }
+        rowsDone += static_cast<qint64>(rows.size());
+        if (run.progress != nullptr) {
+            run.progress->update(rowsDone, reader.bytesRead());
         }
     }
-    std::vector<RowOutput> outputs(rows.size());
-    forEachInParallel(rows.size(),
-                      [&](std::size_t i) { outputs[i] = rowOutput(columns, *rows[i], settings); });
-
-    CommandOutput output;
-    QString text = csvLine(records.front().fields + batchResultColumns());
-    for (const RowOutput& row : outputs) {
-        text += row.line;
-        if (!row.priced) {
-            output.status = 2;
-        }
+    if (run.progress != nullptr) {
+        run.progress->finish(rowsDone, reader.bytesRead());
     }
-    output.out = text.toUtf8();
-    return output;
+    return reader.readFailed() ? unreadable(err, reader) : status;
 }
 
 } // namespace vesk::cli

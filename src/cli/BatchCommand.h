@@ -1,17 +1,27 @@
 #pragma once
 
+#include "BatchProgress.h"
 #include "CliSettings.h"
-#include "PriceCommand.h"
 
-#include <QString>
+#include <QIODevice>
+#include <QStringList>
 
 // "vesk-calc batch": one calculation per CSV row, written back as CSV with the row's inputs
 // followed by the results or the refusal. A bad row is reported in its own line and the
-// others go on. Status 0 when every row was priced, 2 when a row was refused or bad, 1 when
-// the input cannot be read or its header names an unknown column.
+// others go on. The input is read a block of rows at a time, each block priced in parallel
+// and written in the input's order, so memory stays bounded whatever the input's size.
 namespace vesk::cli {
 
-CommandOutput runBatchCommand(const QString& csvText, const CliSettings& settings);
+struct BatchRun {
+    int threads = 0;                   // 0: every processor the process may use
+    BatchProgress* progress = nullptr; // shown while the rows are priced
+};
+
+// Returns the exit status: 0 when every row was priced, 2 when a row was refused or bad, 1
+// when the input cannot be read or its header names an unknown column, 3 when `out` failed.
+// Errors go to `err`.
+int runBatch(QIODevice& input, QIODevice& out, QIODevice& err, const CliSettings& settings,
+             const BatchRun& run = {});
 
 // The result columns that follow the inputs.
 QStringList batchResultColumns();

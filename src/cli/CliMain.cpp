@@ -1,11 +1,16 @@
 #include "CliMain.h"
 
 #include "BatchCommand.h"
+#include "CheckedOutput.h"
 #include "CliSettings.h"
+#include "ExitStatus.h"
+#include "PriceCommand.h"
 #include "ServiceList.h"
 #include "Usage.h"
+#include "documents/OfficeSettings.h"
 
 #include <QFile>
+#include <optional>
 
 namespace vesk::cli {
 
@@ -20,42 +25,56 @@ CommandOutput servicesCommand(const QStringList& options) {
     return CommandOutput{options.isEmpty() ? serviceListText() : serviceListJson(), {}, 0};
 }
 
-CommandOutput batchCommand(const QStringList& options, QIODevice& input) {
+int written(const CommandOutput& output, const CliStreams& streams) {
+    if (!writeAll(streams.out, output.out)) {
+        streams.err.write(output.err);
+        streams.err.write(outputFailedText(streams.out));
+        return exit_status::kOutputFailed;
+    }
+    streams.err.write(output.err);
+    return output.status;
+}
+
+int batchCommand(const QStringList& options, const CliStreams& streams) {
     if (options.size() > 1) {
-        return usageFailure(u"batch takes one file, or - for standard input"_s);
+        return written(usageFailure(u"batch takes one file, or - for standard input"_s), streams);
     }
     const QString path = options.value(0, u"-"_s);
-    QByteArray bytes;
-    if (path == u"-") {
-        bytes = input.readAll();
-    } else {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            return usageFailure(u"cannot read "_s + path + u": "_s + file.errorString());
-        }
-        bytes = file.readAll();
+    QFile file(path);
+    if (path != u"-" && !file.open(QIODevice::ReadOnly)) {
+        return written(usageFailure(u"cannot read "_s + path + u": "_s + file.errorString()),
+                       streams);
     }
-    return runBatchCommand(QString::fromUtf8(bytes), loadCliSettings());
+    QIODevice& input = path == u"-" ? streams.input : file;
+    std::optional<BatchProgress> progress;
+    if (streams.errIsTerminal) {
+        progress.emplace(streams.err, input.isSequential() ? -1 : input.size());
+    }
+    return runBatch(input, streams.out, streams.err, loadCliSettings(),
+                    BatchRun{0, progress ? &*progress : nullptr});
 }
 
 } // namespace
 
-CommandOutput runCli(const QStringList& arguments, QIODevice& input) {
+int runCli(const QStringList& arguments, const CliStreams& streams, PdfRenderer* pdf) {
     const QString command = arguments.value(0);
     const QStringList options = arguments.mid(1);
     if (command == u"services") {
-        return servicesCommand(options);
+        return written(servicesCommand(options), streams);
     }
     if (command == u"price") {
-        return runPriceCommand(options, loadCliSettings());
+        return written(
+            runPriceCommand(options, loadCliSettings(), CliPdf{pdf, readOfficeDetails()}), streams);
     }
     if (command == u"batch") {
-        return batchCommand(options, input);
+        return batchCommand(options, streams);
     }
     if (command == u"help" || command == u"--help" || command == u"-h") {
-        return CommandOutput{usageText().toUtf8(), {}, 0};
+        return written(CommandOutput{usageText().toUtf8(), {}, 0}, streams);
     }
-    return usageFailure(command.isEmpty() ? u"name a command"_s : u"unknown command "_s + command);
+    return written(
+        usageFailure(command.isEmpty() ? u"name a command"_s : u"unknown command "_s + command),
+        streams);
 }
 
 } // namespace vesk::cli

@@ -1,15 +1,24 @@
 #pragma once
 
-#include "PriceCommand.h"
-
 #include <QIODevice>
 #include <QStringList>
 
-// vesk-calc's commands: services, price, batch. `arguments` follow the program name;
-// `input` is read by "batch -". Returns what goes to standard output and standard error,
-// and the exit status.
+// vesk-calc's commands: services, price, batch. `arguments` follow the program name; "batch -"
+// reads `input`. Every write to `out` is checked. Returns the exit status (ExitStatus.h).
+namespace vesk {
+class PdfRenderer;
+}
+
 namespace vesk::cli {
 
-CommandOutput runCli(const QStringList& arguments, QIODevice& input);
+struct CliStreams {
+    QIODevice& input;
+    QIODevice& out;
+    QIODevice& err;
+    bool errIsTerminal = false; // a batch shows its progress there
+};
+
+// `pdf` draws the PDF of "price --pdf FILE"; none in a run without it.
+int runCli(const QStringList& arguments, const CliStreams& streams, PdfRenderer* pdf = nullptr);
 
 } // namespace vesk::cli

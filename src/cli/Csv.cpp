@@ -1,58 +1,168 @@
 #include "Csv.h"
 
+#include <QBuffer>
+
 namespace vesk::cli {
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr QChar kQuote = u'"';
+constexpr char kQuote = '"';
+constexpr qint64 kBlockBytes = qint64{64} * 1024;
+constexpr QChar kByteOrderMark(0xFEFF);
 
 } // namespace
 
-std::vector<CsvRecord> readCsv(QStringView text) {
-    if (text.startsWith(QChar(0xFEFF))) {
-        text = text.mid(1);
+CsvReader::CsvReader(QIODevice& input, qsizetype maxRecordBytes)
+    : m_input(input)
+    , m_maxRecordBytes(maxRecordBytes) {}
+
+bool CsvReader::refill() {
+    if (m_atEnd) {
+        return false;
     }
-    std::vector<CsvRecord> records;
-    CsvRecord record;
-    QString field;
+    m_block.resize(kBlockBytes);
+    const qint64 got = m_input.read(m_block.data(), kBlockBytes);
+    if (got <= 0) {
+        m_readFailed = got < 0;
+        m_atEnd = true;
+        m_block.clear();
+        m_pos = 0;
+        return false;
+    }
+    m_block.resize(got);
+    m_pos = 0;
+    m_bytesRead += got;
+    return true;
+}
+
+int CsvReader::peek() {
+    if (m_pos >= m_block.size() && !refill()) {
+        return -1;
+    }
+    return static_cast<unsigned char>(m_block[m_pos]);
+}
+
+int CsvReader::get() {
+    const int c = peek();
+    if (c >= 0) {
+        ++m_pos;
+        ++m_recordBytes;
+    }
+    return c;
+}
+
+void CsvReader::endField(CsvRecord& record) {
+    if (record.problem != CsvProblem::TooLong) {
+        QString field = QString::fromUtf8(m_field);
+        if (!m_started && field.startsWith(kByteOrderMark)) {
+            field.remove(0, 1);
+        }
+        record.fields.append(field);
+    }
+    m_started = true;
+    m_field.clear();
+}
+
+// A CR followed by LF ends one line, not two.
+void CsvReader::noteLineEnd(char c) {
+    if (c == '\r' && peek() == '\n') {
+        get();
+    }
+    ++m_line;
+}
+
+bool CsvReader::next(CsvRecord& record) {
+    if (m_skipping) {
+        CsvRecord rest;
+        rest.problem = CsvProblem::TooLong;
+        m_skipping = false;
+        scan(rest, m_skipQuoted, false);
+    }
+    record = CsvRecord();
+    if (peek() < 0) {
+        return false;
+    }
+    record.line = m_line;
+    m_recordBytes = 0;
+    m_field.clear();
     bool quoted = false;
-    bool atRecordStart = true;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
+    if (!scan(record, quoted, true)) {
+        // The rest of the record is skipped when the next one is asked for.
+        record.problem = CsvProblem::TooLong;
+        record.fields.clear();
+        m_field.clear();
+        m_skipping = true;
+        m_skipQuoted = quoted;
+    }
+    return true;
+}
+
+bool CsvReader::scan(CsvRecord& record, bool& quoted, bool limited) {
+    const bool keep = record.problem != CsvProblem::TooLong;
+    for (;;) {
+        if (limited && m_recordBytes > m_maxRecordBytes) {
+            return false;
+        }
+        const int c = get();
+        if (c < 0) {
+            endField(record);
+            if (quoted && record.problem == CsvProblem::None) {
+                record.problem = CsvProblem::UnclosedQuote;
+            }
+            return true;
+        }
+        const char ch = static_cast<char>(c);
         if (quoted) {
-            if (c != kQuote) {
-                field.append(c);
-            } else if (i + 1 < n && text[i + 1] == kQuote) {
-                field.append(kQuote);
-                ++i;
+            if (ch != kQuote) {
+                if (ch == '\n' || ch == '\r') {
+                    if (keep) {
+                        m_field.append(ch);
+                    }
+                    if (ch == '\r' && peek() == '\n') {
+                        get();
+                        if (keep) {
+                            m_field.append('\n');
+                        }
+                    }
+                    ++m_line;
+                } else if (keep) {
+                    m_field.append(ch);
+                }
+            } else if (peek() == kQuote) {
+                get();
+                if (keep) {
+                    m_field.append(kQuote);
+                }
             } else {
                 quoted = false;
             }
             continue;
         }
-        atRecordStart = false;
-        if (c == kQuote) {
+        if (ch == kQuote) {
             quoted = true;
-        } else if (c == u',') {
-            record.fields.append(field);
-            field.clear();
-        } else if (c == u'\n' || c == u'\r') {
-            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') {
-                ++i;
-            }
-            record.fields.append(field);
-            field.clear();
-            records.push_back(std::move(record));
-            record = CsvRecord();
-            atRecordStart = true;
-        } else {
-            field.append(c);
+            record.quoteLine = m_line;
+        } else if (ch == ',') {
+            endField(record);
+        } else if (ch == '\n' || ch == '\r') {
+            noteLineEnd(ch);
+            endField(record);
+            return true;
+        } else if (keep) {
+            m_field.append(ch);
         }
     }
-    if (!atRecordStart || quoted) {
-        record.fields.append(field);
-        record.malformed = quoted;
+}
+
+std::vector<CsvRecord> readCsv(QByteArrayView text) {
+    QByteArray bytes = text.toByteArray();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CsvReader reader(buffer);
+    std::vector<CsvRecord> records;
+    CsvRecord record;
+    while (reader.next(record)) {
         records.push_back(std::move(record));
     }
     return records;
@@ -65,18 +175,33 @@ QString csvLine(const QStringList& fields) {
             line.append(u',');
         }
         const QString& field = fields[i];
-        const bool mustQuote = field.contains(u',') || field.contains(kQuote) ||
+        const bool mustQuote = field.contains(u',') || field.contains(u'"') ||
                                field.contains(u'\n') || field.contains(u'\r');
         if (!mustQuote) {
             line.append(field);
             continue;
         }
-        line.append(kQuote);
-        line.append(QString(field).replace(kQuote, QStringLiteral("\"\"")));
-        line.append(kQuote);
+        line.append(u'"');
+        line.append(QString(field).replace(u'"', u"\"\""_s));
+        line.append(u'"');
     }
     line.append(u'\n');
     return line;
+}
+
+QString csvProblemText(const CsvRecord& record) {
+    const QString line = u"line "_s + QString::number(record.line) + u": "_s;
+    switch (record.problem) {
+    case CsvProblem::None:
+        return {};
+    case CsvProblem::UnclosedQuote:
+        return line + u"the quote opened on line "_s + QString::number(record.quoteLine) +
+               u" is not closed"_s;
+    case CsvProblem::TooLong:
+        return line + u"the record is longer than "_s +
+               QString::number(kMaxCsvRecordBytes / kMebibyte) + u" MiB"_s;
+    }
+    return {};
 }
 
 } // namespace vesk::cli

@@ -1,5 +1,6 @@
 #include "PriceCommand.h"
 
+#include "ExitStatus.h"
 #include "PriceJson.h"
 #include "PriceOptions.h"
 #include "PriceRun.h"
@@ -14,19 +15,17 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int kRefused = 2;
-
 QByteArray jsonBytes(const QJsonObject& object) {
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
 CommandOutput refused(const Refusal& refusal, bool json) {
     CommandOutput output;
-    output.status = kRefused;
+    output.status = exit_status::kRefused;
     if (json) {
         output.out = jsonBytes(refusalJson(refusal));
     } else {
-        output.err = (refusal.title + u'\n' + refusal.message + u'\n').toUtf8();
+        output.err = refusalText(refusal).toUtf8();
     }
     return output;
 }
@@ -34,15 +33,18 @@ CommandOutput refused(const Refusal& refusal, bool json) {
 } // namespace
 
 CommandOutput usageFailure(const QString& error) {
-    return CommandOutput{{}, (u"vesk-calc: "_s + error + u"\n\n"_s + usageText()).toUtf8(), 1};
+    return CommandOutput{{},
+                         (u"vesk-calc: "_s + error + u"\n\n"_s + usageText()).toUtf8(),
+                         exit_status::kUsageError};
 }
 
-CommandOutput runPriceCommand(const QStringList& arguments, const CliSettings& settings) {
+CommandOutput runPriceCommand(const QStringList& arguments, const CliSettings& settings,
+                              const CliPdf& pdf) {
     PriceRequest request;
     if (const auto failure = parsePriceArguments(arguments, request)) {
         return usageFailure(failure->text);
     }
-    PriceRun run(request, settings);
+    PriceRun run(request, settings, pdf);
     if (const auto end = run.run()) {
         if (const auto* usage = std::get_if<UsageError>(&*end)) {
             return usageFailure(usage->text);
@@ -51,6 +53,10 @@ CommandOutput runPriceCommand(const QStringList& arguments, const CliSettings& s
     }
     CalcSession& session = run.session();
     CommandOutput output;
+    if (const auto& report = run.reportForStandardOutput()) {
+        output.out = *report;
+        return output;
+    }
     output.out = request.json
                      ? jsonBytes(priceJson(session.state(), session.window()))
                      : priceText(session.state(), session.window(), settings.stamp).toUtf8();

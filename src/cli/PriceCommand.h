@@ -1,13 +1,14 @@
 #pragma once
 
+#include "CliPdf.h"
 #include "CliSettings.h"
 
 #include <QByteArray>
 #include <QStringList>
 
-// "vesk-calc price": one calculation, its text or JSON on standard output, a refusal on
-// standard error (or as JSON on standard output). Returns the exit status: 0 priced,
-// 1 usage error, 2 refused.
+// "vesk-calc price": one calculation, its text or JSON on standard output (or the report with
+// "--report -"), a refusal on standard error (or as JSON on standard output). The status is
+// one of ExitStatus.h: priced, usage error or refused.
 namespace vesk::cli {
 
 struct CommandOutput {
@@ -16,7 +17,8 @@ struct CommandOutput {
     int status = 0;
 };
 
-CommandOutput runPriceCommand(const QStringList& arguments, const CliSettings& settings);
+CommandOutput runPriceCommand(const QStringList& arguments, const CliSettings& settings,
+                              const CliPdf& pdf = {});
 
 // "vesk-calc: " and the error, then the usage text; status 1.
 CommandOutput usageFailure(const QString& error);

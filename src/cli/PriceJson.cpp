@@ -96,11 +96,16 @@ QJsonObject priceJson(const CalcState& state, const WindowModel& window) {
 }
 
 QJsonObject refusalJson(const Refusal& refusal) {
-    return QJsonObject{
+    QJsonObject json{
         {u"error"_s, refusal.name},
         {u"title"_s, refusal.title},
         {u"message"_s, refusal.message},
+        {u"step"_s, refusal.step},
     };
+    if (!refusal.reason.isEmpty()) {
+        json.insert(u"reason"_s, refusal.reason);
+    }
+    return json;
 }
 
 } // namespace vesk::cli

@@ -11,7 +11,7 @@ namespace vesk::cli {
 
 QJsonObject priceJson(const CalcState& state, const WindowModel& window);
 
-// {"error", "title", "message"}.
+// {"error", "title", "message", "step"}, and "reason" where the refusal has one.
 QJsonObject refusalJson(const Refusal& refusal);
 
 // The tax and the total with tax on the chosen amount as the window shows it, each as the

@@ -1,9 +1,12 @@
 #include "PriceOptions.h"
 
+#include "FlagNumber.h"
 #include "engine/CalcState.h"
+#include "shell/SettingsStore.h"
 
 #include <QRegularExpression>
 #include <array>
+#include <limits>
 
 namespace vesk::cli {
 
@@ -75,14 +78,53 @@ std::optional<UsageError> addExcluded(PriceRequest& r, const QString& value) {
     return std::nullopt;
 }
 
-// A tax rate in percent, with a decimal comma or point: 25, 12,5.
+// "--name value: why it is refused".
+UsageError refusedValue(const QString& option, const QString& value, const QString& why) {
+    return error(u"--"_s + option + u' ' + value + u": "_s + why);
+}
+
+// A tax rate in percent: 25, 12,5, 12.5.
 std::optional<UsageError> setVat(PriceRequest& r, const QString& value) {
-    static const QRegularExpression kRate(u"^[0-9]+([.,][0-9]+)?$"_s);
-    if (!kRate.match(value).hasMatch()) {
-        return error(u"--vat takes a rate in percent: 25, 12,5"_s);
+    const std::optional<double> rate = flagNumber(value);
+    if (!rate) {
+        return refusedValue(u"vat"_s, value, u"not a rate in percent: 25, 12,5 or 12.5"_s);
     }
-    r.vatRate = QString(value).replace(u',', u'.').toDouble();
+    if (*rate < 0.0 || *rate > kHighestVatRate) {
+        return refusedValue(u"vat"_s, value, u"the rate may be from 0 to 100"_s);
+    }
+    r.vatRate = *rate;
     return std::nullopt;
+}
+
+// A number typed into a box, in the form the box reads. A number beyond `highest` is refused
+// here: the box itself would take it and every amount would grow past what is shown.
+std::optional<UsageError> setBoxNumber(std::optional<QString>& field, const QString& value,
+                                       const QString& option, double highest,
+                                       const QString& tooHigh) {
+    if (value.trimmed().isEmpty()) {
+        return error(u"--"_s + option + u" needs a value"_s);
+    }
+    const std::optional<double> number = flagNumber(value);
+    if (number && *number > highest) {
+        return refusedValue(option, value, tooHigh);
+    }
+    field = boxNumberText(value);
+    return std::nullopt;
+}
+
+// A currency unit dearer than this prices every value beyond the regulation's range.
+constexpr double kHighestExchangeRate = 1e6;
+// The general change has its limits in its box.
+constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+
+std::optional<UsageError> setRate(PriceRequest& r, const QString& value) {
+    return setBoxNumber(r.rate, value, u"rate"_s, kHighestExchangeRate,
+                        u"the exchange rate may be at most 1.000.000"_s);
+}
+
+std::optional<UsageError> setHourPrice(PriceRequest& r, const QString& value) {
+    return setBoxNumber(r.hourPrice, value, u"hour-price"_s, kHighestHourPrice,
+                        u"the price may be at most 32767"_s);
 }
 
 std::optional<UsageError> setDeviation(PriceRequest& r, const QString& value) {
@@ -113,7 +155,7 @@ std::optional<UsageError> setText(std::optional<QString>& field, const QString& 
     return std::nullopt;
 }
 
-struct OptionSpec {
+struct OptionRule {
     QStringView name;
     bool flag;
     bool inBatch;
@@ -121,30 +163,31 @@ struct OptionSpec {
 };
 
 // clang-format off
-const std::array<OptionSpec, 18> kOptions{{
+const std::array<OptionRule, 19> kOptions{{
     {u"service",     false, true,  [](PriceRequest& r, const QString& v) { return setService(r, ServiceBy::Code, v); }},
     {u"entry",       false, true,  [](PriceRequest& r, const QString& v) { return setService(r, ServiceBy::Entry, v); }},
     {u"supervision", false, true,  [](PriceRequest& r, const QString& v) { return setService(r, ServiceBy::Supervision, v); }},
     {u"value",       false, true,  [](PriceRequest& r, const QString& v) { return setText(r.value, v, u"value"_s); }},
     {u"category",    false, true,  setCategory},
     {u"scale",       false, true,  setScale},
-    {u"rate",        false, true,  [](PriceRequest& r, const QString& v) { return setText(r.rate, v, u"rate"_s); }},
+    {u"rate",        false, true,  setRate},
     {u"deviation",   false, true,  setDeviation},
     {u"reduce",      true,  true,  nullptr},
-    {u"hour-price",  false, true,  [](PriceRequest& r, const QString& v) { return setText(r.hourPrice, v, u"hour-price"_s); }},
+    {u"hour-price",  false, true,  setHourPrice},
     {u"variant",     false, true,  setVariant},
     {u"exclude",     false, true,  addExcluded},
-    {u"decrease",    false, true,  [](PriceRequest& r, const QString& v) { return setText(r.decrease, v, u"decrease"_s); }},
-    {u"increase",    false, true,  [](PriceRequest& r, const QString& v) { return setText(r.increase, v, u"increase"_s); }},
+    {u"decrease",    false, true,  [](PriceRequest& r, const QString& v) { return setBoxNumber(r.decrease, v, u"decrease"_s, kNoLimit, {}); }},
+    {u"increase",    false, true,  [](PriceRequest& r, const QString& v) { return setBoxNumber(r.increase, v, u"increase"_s, kNoLimit, {}); }},
     {u"vat",         false, true,  setVat},
     {u"name",        false, true,  [](PriceRequest& r, const QString& v) { r.name = v; return std::optional<UsageError>(); }},
     {u"json",        true,  false, nullptr},
     {u"report",      false, false, [](PriceRequest& r, const QString& v) { return setText(r.reportPath, v, u"report"_s); }},
+    {u"pdf",         false, false, [](PriceRequest& r, const QString& v) { return setText(r.pdfPath, v, u"pdf"_s); }},
 }};
 // clang-format on
 
-const OptionSpec* findOption(QStringView name) {
-    for (const OptionSpec& option : kOptions) {
+const OptionRule* findOption(QStringView name) {
+    for (const OptionRule& option : kOptions) {
         if (option.name == name) {
             return &option;
         }
@@ -182,13 +225,13 @@ bool isOption(QStringView name) {
 }
 
 bool isFlag(QStringView name) {
-    const OptionSpec* option = findOption(name);
+    const OptionRule* option = findOption(name);
     return option != nullptr && option->flag;
 }
 
 QStringList batchColumns() {
     QStringList columns;
-    for (const OptionSpec& option : kOptions) {
+    for (const OptionRule& option : kOptions) {
         if (option.inBatch) {
             columns.append(option.name.toString());
         }
@@ -198,7 +241,7 @@ QStringList batchColumns() {
 
 std::optional<UsageError> applyOption(PriceRequest& request, QStringView name,
                                       const QString& value) {
-    const OptionSpec* option = findOption(name);
+    const OptionRule* option = findOption(name);
     if (option == nullptr) {
         return error(u"unknown option --"_s + name.toString());
     }
@@ -224,7 +267,7 @@ std::optional<UsageError> parsePriceArguments(const QStringList& arguments, Pric
             value = name.mid(equals + 1);
             name.truncate(equals);
         }
-        const OptionSpec* option = findOption(name);
+        const OptionRule* option = findOption(name);
         if (option == nullptr) {
             return error(u"unknown option "_s + argument);
         }
@@ -260,6 +303,9 @@ std::optional<UsageError> checkRequest(const PriceRequest& request) {
     }
     if (request.decrease && request.increase) {
         return error(u"give --decrease or --increase, not both"_s);
+    }
+    if (request.json && request.reportPath == u"-") {
+        return error(u"--report - and --json both write to standard output: give one"_s);
     }
     return std::nullopt;
 }

@@ -23,6 +23,26 @@ RunEnd usage(const QString& text) {
     return UsageError{text};
 }
 
+// The refusal that ended a step, when it is the one named.
+Refusal* refusalNamed(std::optional<RunEnd>& end, QStringView name) {
+    auto* refusal = end ? std::get_if<Refusal>(&*end) : nullptr;
+    return refusal != nullptr && refusal->name == name ? refusal : nullptr;
+}
+
+QString serviceOption(ServiceBy by) {
+    switch (by) {
+    case ServiceBy::Code:
+        return u"service"_s;
+    case ServiceBy::Entry:
+        return u"entry"_s;
+    case ServiceBy::Supervision:
+        return u"supervision"_s;
+    case ServiceBy::None:
+        break;
+    }
+    return {};
+}
+
 // The options of a frame that the user can click now.
 template <typename Label>
 QString clickable(const std::array<Element, kCategoryCount>& options, int count, Label label) {
@@ -38,9 +58,10 @@ QString clickable(const std::array<Element, kCategoryCount>& options, int count,
 
 } // namespace
 
-PriceRun::PriceRun(const PriceRequest& request, const CliSettings& settings)
+PriceRun::PriceRun(const PriceRequest& request, const CliSettings& settings, CliPdf pdf)
     : m_request(request)
     , m_settings(settings)
+    , m_pdf(std::move(pdf))
     , m_session(m_boxes, m_geometry, settings.standardHourPrice,
                 request.vatRate.value_or(settings.vatRate))
     , m_world(m_geometry, settings.stamp.today)
@@ -57,11 +78,11 @@ PriceRun::PriceRun(const PriceRequest& request, const CliSettings& settings)
 
 std::optional<RunEnd> PriceRun::run() {
     using Step = std::optional<RunEnd> (PriceRun::*)();
-    static constexpr std::array<Step, 10> kSteps{
+    static constexpr std::array<Step, 11> kSteps{
         &PriceRun::chooseRate,    &PriceRun::chooseService,  &PriceRun::typeValue,
         &PriceRun::compute,       &PriceRun::applyDeviation, &PriceRun::setHourPrice,
         &PriceRun::chooseVariant, &PriceRun::excludePhases,  &PriceRun::changeGenerally,
-        &PriceRun::writeReport,
+        &PriceRun::writeReport,   &PriceRun::writePdf,
     };
     for (const Step step : kSteps) {
         if (auto end = (this->*step)()) {
@@ -76,6 +97,7 @@ std::optional<RunEnd> PriceRun::refusalSinceLastLook(const QString& otherErrorNa
     std::optional<RunEnd> end;
     for (; m_boxesSeen < shown.size() && !end; ++m_boxesSeen) {
         if (auto refusal = refusalOf(shown[m_boxesSeen], otherErrorName)) {
+            refusal->step = m_step;
             end = *refusal;
         }
     }
@@ -91,11 +113,21 @@ void PriceRun::showAll(const ComputeResult& result) {
 }
 
 template <typename Command>
-std::optional<RunEnd> PriceRun::answered(const QString& answer, Command run) {
+std::optional<RunEnd> PriceRun::answered(const QString& option, const QString& answer,
+                                         Command run) {
+    beginStep(option, answer);
     m_boxes.queueAnswer(answer);
     run();
     m_boxes.clearAnswers();
-    return refusalSinceLastLook(u"Refused"_s);
+    std::optional<RunEnd> end = refusalSinceLastLook(u"Refused"_s);
+    if (Refusal* refusal = refusalNamed(end, u"BadEntry")) {
+        refusal->reason = refusedValueReason(option, answer);
+    }
+    return end;
+}
+
+void PriceRun::beginStep(const QString& option, const QString& value) {
+    m_step = u"--"_s + option + u' ' + value;
 }
 
 QString PriceRun::serviceName() const {
@@ -106,14 +138,15 @@ std::optional<RunEnd> PriceRun::chooseRate() {
     if (!m_request.rate) {
         return std::nullopt;
     }
-    return answered(*m_request.rate, [this] { m_commands.runMenuItem(u"mnuOtecaj"); });
+    return answered(u"rate"_s, *m_request.rate, [this] { m_commands.runMenuItem(u"mnuOtecaj"); });
 }
 
 std::optional<RunEnd> PriceRun::chooseService() {
     const QString& name = m_request.service;
+    beginStep(serviceOption(m_request.serviceBy), name);
     switch (m_request.serviceBy) {
     case ServiceBy::Code: {
-        const ServiceSpec* row = firstRowWithCode(name);
+        const ServiceRow* row = firstRowWithCode(name);
         if (row == nullptr) {
             return usage(u"unknown service code "_s + name + u"; --service takes one of: "_s +
                          serviceCodes().join(u", "_s) + u" (supervision: --supervision KIND)"_s);
@@ -122,7 +155,7 @@ std::optional<RunEnd> PriceRun::chooseService() {
         break;
     }
     case ServiceBy::Entry: {
-        const ServiceSpec* row = findMenuEntryPlain(name);
+        const ServiceRow* row = findMenuEntryPlain(name);
         if (row == nullptr) {
             return usage(u"unknown menu entry "_s + name +
                          u"; vesk-calc services lists every entry"_s);
@@ -154,6 +187,7 @@ std::optional<RunEnd> PriceRun::typeValue() {
     if (!m_request.value) {
         return std::nullopt;
     }
+    beginStep(u"value"_s, *m_request.value);
     if (m_session.editInput(*m_request.value) != InputVerdict::Taken) {
         return usage(u"--value takes a whole number of at most 12 digits: 1000000"_s);
     }
@@ -171,6 +205,7 @@ std::optional<RunEnd> PriceRun::compute() {
     if (m_request.category != 0 || m_request.scale != 0) {
         return usage(serviceName() + u" is priced without a category or a scale"_s);
     }
+    m_step = u"compute"_s;
     m_commands.runToolbarCommand(0);
     return refusalSinceLastLook(QString::fromLatin1(outcomeName(Outcome::FormulaRefused)));
 }
@@ -187,6 +222,7 @@ std::optional<RunEnd> PriceRun::clickCategory() {
     if (!option.shown || !option.enabled) {
         return usage(serviceName() + u" offers --category "_s + offered);
     }
+    beginStep(u"category"_s, romanCategory(m_request.category));
     m_session.categoryClicked(index);
     return refusalSinceLastLook(QString::fromLatin1(outcomeName(Outcome::FormulaRefused)));
 }
@@ -206,6 +242,7 @@ std::optional<RunEnd> PriceRun::clickScale() {
     if (index < 0 || !state.scaleEnabled[static_cast<size_t>(index)]) {
         return usage(serviceName() + u" needs --scale, one of: "_s + offered.join(u", "_s));
     }
+    beginStep(u"scale"_s, QString::number(m_request.scale));
     m_session.scaleClicked(index);
     return refusalSinceLastLook(QString::fromLatin1(outcomeName(Outcome::FormulaRefused)));
 }
@@ -220,16 +257,22 @@ std::optional<RunEnd> PriceRun::applyDeviation() {
     if (state.unitBased || state.supervision) {
         return usage(serviceName() + u" takes no deviation"_s);
     }
+    beginStep(u"deviation"_s, *m_request.deviation);
     m_commands.runDeviations();
     m_session.render();
-    return refusalSinceLastLook(u"Refused"_s);
+    std::optional<RunEnd> end = refusalSinceLastLook(u"Refused"_s);
+    if (Refusal* refusal = refusalNamed(end, u"BadEntry")) {
+        refusal->reason = refusedValueReason(u"deviation", *m_request.deviation);
+    }
+    return end;
 }
 
 std::optional<RunEnd> PriceRun::setHourPrice() {
     if (!m_request.hourPrice) {
         return std::nullopt;
     }
-    return answered(*m_request.hourPrice, [this] { m_commands.runMenuItem(u"mnuOC1"); });
+    return answered(u"hour-price"_s, *m_request.hourPrice,
+                    [this] { m_commands.runMenuItem(u"mnuOC1"); });
 }
 
 // A click on the lower total, the chosen amount or the upper total of the price strip.
@@ -238,6 +281,7 @@ std::optional<RunEnd> PriceRun::chooseVariant() {
         return std::nullopt;
     }
     CalcState& state = m_session.state();
+    beginStep(u"variant"_s, variantName(m_request.variant));
     switch (m_request.variant) {
     case PriceVariant::Lowest:
         showAll(chooseLowest(state));
@@ -268,6 +312,7 @@ std::optional<RunEnd> PriceRun::excludePhases() {
         if (!window.fraFaze.enabled || !phase.enabled) {
             continue;
         }
+        beginStep(u"exclude"_s, QString::number(number));
         phase.enabled = false;
         showAll(togglePhase(state, number - 1));
         if (auto end = refusalSinceLastLook(u"Refused"_s)) {
@@ -279,10 +324,12 @@ std::optional<RunEnd> PriceRun::excludePhases() {
 
 std::optional<RunEnd> PriceRun::changeGenerally() {
     if (m_request.decrease) {
-        return answered(*m_request.decrease, [this] { m_commands.runToolbarCommand(8); });
+        return answered(u"decrease"_s, *m_request.decrease,
+                        [this] { m_commands.runToolbarCommand(8); });
     }
     if (m_request.increase) {
-        return answered(*m_request.increase, [this] { m_commands.runToolbarCommand(9); });
+        return answered(u"increase"_s, *m_request.increase,
+                        [this] { m_commands.runToolbarCommand(9); });
     }
     return std::nullopt;
 }
@@ -292,6 +339,7 @@ std::optional<RunEnd> PriceRun::writeReport() {
     if (!m_request.reportPath) {
         return std::nullopt;
     }
+    beginStep(u"report"_s, *m_request.reportPath);
     PositionedBoxes& boxes = m_session.boxes();
     boxes.setPressedButton(13);
     if (chosenAmountShown(m_session.window()) == 0.0) {
@@ -303,12 +351,21 @@ std::optional<RunEnd> PriceRun::writeReport() {
     updateCategoryLabel(m_session.state(), m_session.window());
     const QByteArray bytes =
         encodeLines(reportLines(m_session.state(), m_session.window(), m_settings.stamp));
+    if (*m_request.reportPath == u"-") {
+        m_reportBytes = bytes;
+        boxes.setPressedButton(std::nullopt);
+        return std::nullopt;
+    }
     const std::optional<WriteFailure> failure = replaceFile(*m_request.reportPath, bytes);
     if (failure) {
         showWriteFailure(boxes, *failure);
     }
     boxes.setPressedButton(std::nullopt);
-    return refusalSinceLastLook(u"WriteFailed"_s);
+    std::optional<RunEnd> end = refusalSinceLastLook(u"WriteFailed"_s);
+    if (Refusal* refusal = refusalNamed(end, u"WriteFailed"); refusal != nullptr && failure) {
+        refusal->reason = u"cannot be written: "_s + failure->description;
+    }
+    return end;
 }
 
 } // namespace vesk::cli

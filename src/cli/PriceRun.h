@@ -2,14 +2,15 @@
 
 #include "CliBoxes.h"
 #include "CliDeviations.h"
+#include "CliPdf.h"
 #include "CliSettings.h"
 #include "HeadlessWorld.h"
 #include "PriceOptions.h"
 #include "PriceRequest.h"
 #include "Refusal.h"
-#include "catalogue/CalcSession.h"
 #include "commands/Commands.h"
 #include "model/DesignGeometry.h"
+#include "session/CalcSession.h"
 
 #include <QString>
 #include <optional>
@@ -18,14 +19,14 @@
 // One calculation driven through a fresh session in the order a user acts: the currency,
 // the service, the name, the value, the category or scale (or the compute button), then
 // the deviation, the one-off price, the variant, the excluded phases, the general change,
-// and the report. The first refusal ends the run.
+// and the report and its PDF. The first refusal ends the run.
 namespace vesk::cli {
 
 using RunEnd = std::variant<Refusal, UsageError>;
 
 class PriceRun {
 public:
-    PriceRun(const PriceRequest& request, const CliSettings& settings);
+    PriceRun(const PriceRequest& request, const CliSettings& settings, CliPdf pdf = {});
     PriceRun(const PriceRun&) = delete;
     PriceRun& operator=(const PriceRun&) = delete;
 
@@ -35,6 +36,8 @@ public:
     CalcSession& session() { return m_session; }
     const CalcSession& session() const { return m_session; }
     const CliBoxes& boxes() const { return m_boxes; }
+    // The report's bytes when "--report -" asked for it on standard output.
+    const std::optional<QByteArray>& reportForStandardOutput() const { return m_reportBytes; }
 
 private:
     std::optional<RunEnd> chooseRate();
@@ -49,16 +52,21 @@ private:
     std::optional<RunEnd> excludePhases();
     std::optional<RunEnd> changeGenerally();
     std::optional<RunEnd> writeReport();
+    std::optional<RunEnd> writePdf();
 
     // The first refusal among the boxes shown since the last look.
     std::optional<RunEnd> refusalSinceLastLook(const QString& otherErrorName);
     void showAll(const ComputeResult& result);
-    // Runs a command that asks for one entry, with `answer` typed into its box.
-    template <typename Command> std::optional<RunEnd> answered(const QString& answer, Command run);
+    // Runs the command of `option` that asks for one entry, with `answer` typed into its box.
+    template <typename Command>
+    std::optional<RunEnd> answered(const QString& option, const QString& answer, Command run);
+    // The step a refusal comes from: the option and its value.
+    void beginStep(const QString& option, const QString& value);
     QString serviceName() const;
 
     const PriceRequest& m_request;
     const CliSettings& m_settings;
+    CliPdf m_pdf;
     CliBoxes m_boxes;
     DesignGeometry m_geometry;
     CalcSession m_session;
@@ -66,6 +74,8 @@ private:
     CliDeviations m_deviations;
     Commands m_commands;
     std::size_t m_boxesSeen = 0;
+    QString m_step;
+    std::optional<QByteArray> m_reportBytes;
 };
 
 } // namespace vesk::cli

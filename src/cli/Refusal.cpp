@@ -1,6 +1,8 @@
 #include "Refusal.h"
 
-#include "catalogue/SelectionMessages.h"
+#include "FlagNumber.h"
+#include "commands/DeviationsDialog.h"
+#include "session/SelectionMessages.h"
 #include "engine/DriverMessages.h"
 #include "engine/Outcome.h"
 #include "model/StandardMessages.h"
@@ -53,13 +55,39 @@ QString joinedLines(QString text) {
 std::optional<Refusal> refusalOf(const BoxRequest& box, const QString& otherErrorName) {
     for (const KnownRefusal& known : knownRefusals()) {
         if (box.title == known.message.title && box.text == known.message.text) {
-            return Refusal{known.name, box.title, joinedLines(box.text)};
+            return Refusal{known.name, box.title, joinedLines(box.text), {}, {}};
         }
     }
     if (box.icon == MessageIcon::Error) {
-        return Refusal{otherErrorName, box.title, joinedLines(box.text)};
+        return Refusal{otherErrorName, box.title, joinedLines(box.text), {}, {}};
     }
     return std::nullopt;
+}
+
+QString refusedValueReason(QStringView option, const QString& value) {
+    const std::optional<double> number = flagNumber(value);
+    if (option == u"deviation") {
+        return u"the rate may be at most "_s + QString::number(kMaxDeviationRate);
+    }
+    if (!number) {
+        return u"not a number"_s;
+    }
+    if (option == u"rate") {
+        return u"the exchange rate may not be negative"_s;
+    }
+    if (option == u"hour-price") {
+        return u"the price may not be negative"_s;
+    }
+    if (option == u"increase" && *number <= -100.0) {
+        return u"the rate must be above -100"_s;
+    }
+    return u"the rate may be at most 50"_s;
+}
+
+QString refusalText(const Refusal& refusal) {
+    const QString first = refusal.reason.isEmpty() ? u"refused at "_s + refusal.step
+                                                   : refusal.step + u": "_s + refusal.reason;
+    return u"vesk-calc: "_s + first + u'\n' + refusal.title + u'\n' + refusal.message + u'\n';
 }
 
 } // namespace vesk::cli

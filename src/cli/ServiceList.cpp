@@ -29,11 +29,11 @@ QString familyName(ServiceFamily family) {
     return {};
 }
 
-QString unitOf(const ServiceSpec& row) {
+QString unitOf(const ServiceRow& row) {
     return row.family == ServiceFamily::SpatialPlan ? u"o.j."_s : u"kn"_s;
 }
 
-QStringList categoriesOf(const ServiceSpec& row) {
+QStringList categoriesOf(const ServiceRow& row) {
     QStringList categories;
     for (int k = 1; k <= row.topCategory; ++k) {
         categories.append(romanCategory(k));
@@ -41,11 +41,11 @@ QStringList categoriesOf(const ServiceSpec& row) {
     return categories;
 }
 
-QStringList scalesOf(const ServiceSpec& row) {
+QStringList scalesOf(const ServiceRow& row) {
     return row.scaleChoice ? QStringList{u"1000"_s, u"2000"_s, u"5000"_s} : QStringList{};
 }
 
-QString choiceText(const ServiceSpec& row) {
+QString choiceText(const ServiceRow& row) {
     if (row.scaleChoice) {
         return u"1:1000, 1:2000, 1:5000"_s;
     }
@@ -56,7 +56,7 @@ QString choiceText(const ServiceSpec& row) {
 
 QByteArray serviceListText() {
     QString text;
-    for (const ServiceSpec& row : catalogueRows()) {
+    for (const ServiceRow& row : catalogueRows()) {
         const QString range =
             formatNumber(static_cast<double>(row.lowKn), NumberPattern::Grouped) + u" - "_s +
             formatNumber(static_cast<double>(row.highKn), NumberPattern::Grouped) + u" "_s +
@@ -70,7 +70,7 @@ QByteArray serviceListText() {
 
 QByteArray serviceListJson() {
     QJsonArray rows;
-    for (const ServiceSpec& row : catalogueRows()) {
+    for (const ServiceRow& row : catalogueRows()) {
         QJsonArray scales;
         for (const QString& scale : scalesOf(row)) {
             scales.append(scale.toInt());

@@ -7,7 +7,7 @@ namespace vesk::cli {
 
 QStringList serviceCodes() {
     QStringList codes;
-    for (const ServiceSpec& row : catalogueRows()) {
+    for (const ServiceRow& row : catalogueRows()) {
         if (row.family != ServiceFamily::Supervision && !codes.contains(row.code)) {
             codes.append(row.code);
         }
@@ -18,7 +18,7 @@ QStringList serviceCodes() {
 QStringList supervisionKinds() {
     QStringList kinds;
     for (int i = 0; i < kSupervisionKinds; ++i) {
-        if (const ServiceSpec* row = supervisionRow(i)) {
+        if (const ServiceRow* row = supervisionRow(i)) {
             kinds.append(row->code);
         }
     }
@@ -27,7 +27,7 @@ QStringList supervisionKinds() {
 
 int supervisionIndexOf(QStringView kind) {
     for (int i = 0; i < kSupervisionKinds; ++i) {
-        const ServiceSpec* row = supervisionRow(i);
+        const ServiceRow* row = supervisionRow(i);
         if (row != nullptr && row->code == kind) {
             return i;
         }
@@ -35,7 +35,7 @@ int supervisionIndexOf(QStringView kind) {
     return -1;
 }
 
-QString plainEntry(const ServiceSpec& row) {
+QString plainEntry(const ServiceRow& row) {
     QString path = (row.menuPath + QStringList{row.menuCaption}).join(u'/');
     path.remove(u'&');
     return path;

@@ -5,7 +5,7 @@
 #include <QStringView>
 
 namespace vesk {
-struct ServiceSpec;
+struct ServiceRow;
 }
 
 // The names by which the command line reaches the catalogue's rows.
@@ -22,6 +22,6 @@ int supervisionIndexOf(QStringView kind);
 
 // A row's menu entry as --entry takes it: menus and caption without "&", joined by "/":
 // "Arhitekti/Projekti zgrada".
-QString plainEntry(const ServiceSpec& row);
+QString plainEntry(const ServiceRow& row);
 
 } // namespace vesk::cli

@@ -15,7 +15,7 @@ QString usageText() {
            u"                  [--rate R] [--deviation R [--reduce]] [--hour-price P]\n"
            u"                  [--variant lowest|middle|highest] [--exclude N]...\n"
            u"                  [--decrease P | --increase P] [--vat V] [--name TEXT]\n"
-           u"                  [--json] [--report FILE]\n"
+           u"                  [--json] [--report FILE|-] [--pdf FILE]\n"
            u"  vesk-calc batch [FILE|-]\n"
            u"\n"
            u"CODE:  "_s +
@@ -25,11 +25,14 @@ QString usageText() {
            supervisionKinds().join(u", "_s) +
            u"\n"
            u"ENTRY: as \"vesk-calc services\" lists them: \"Arhitekti/Projekti zgrada\"\n"
-           u"N is a whole number; R, P and V take a decimal comma (7,5).\n"
+           u"N is a whole number. R, P and V take a decimal point or comma (7.5 or 7,5); with a\n"
+           u"comma, points group thousands (1.234,5). --vat is from 0 to 100.\n"
+           u"--report - writes the report to standard output instead of the calculation.\n"
            u"Batch columns: "_s +
            batchColumns().join(u", "_s) +
            u"\n"
-           u"Exit status: 0 priced, 1 usage error, 2 refused.\n"_s;
+           u"Exit status: 0 priced; 1 usage error, or the input cannot be read; 2 refused (in a\n"
+           u"batch: a row refused or bad); 3 standard output cannot be written.\n"_s;
 }
 
 } // namespace vesk::cli

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CommandsEnvironment.h"
-#include "catalogue/CalcSession.h"
+#include "session/CalcSession.h"
 #include "documents/DocumentState.h"
 
 #include <QString>
@@ -104,6 +104,7 @@ private:
     void recomputeAdjusted();
 
     void repriceFee();
+    void applyStandardHourPrice(double kuna, const QString& typed);
 
     QString suppliedFile(const QString& relativePath) const;
     void showMessages(const ComputeResult& result);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Desktop.h"
+#include "model/Desktop.h"
 #include "DeviationsRunner.h"
-#include "HelpViewer.h"
-#include "PrintCommands.h"
+#include "model/HelpViewer.h"
+#include "model/PrintCommands.h"
 #include "SettingsWriter.h"
 #include "WindowControl.h"
 #include "documents/Clock.h"

@@ -30,6 +30,18 @@ QString rangeIn(const CalcState& state, double rate) {
     return rangeTextFor(state.pvLow / rate, state.pvHigh / rate);
 }
 
+// A typed rate names the euro when it is the standard rate or the last conversion's;
+// any other is a currency unit without a name.
+QString currencyOfRate(double rate, std::optional<double> lastEuroRate) {
+    if (rate == 1.0) {
+        return u"kn"_s;
+    }
+    if (rate == kStandardEuroRate || rate == lastEuroRate) {
+        return u"€"_s;
+    }
+    return u"v.j."_s;
+}
+
 // The percentage fees that never refuse.
 void runFee(CalcState& state) {
     if (state.serviceCode == u"NEinst") {
@@ -80,7 +92,9 @@ void Commands::convertToEuro() {
     }
     const double rate = state.exchangeRate;
     if (!state.unitBased && inKuna && state.budgetValue) {
-        state.budgetValue = roundHalfEven(*state.budgetValue / rate);
+        const double typed = *state.budgetValue;
+        state.budgetValue = roundHalfEven(typed / rate);
+        state.budgetBeforeConversion = typed;
     }
     state.rangeText = rangeIn(state, rate);
     state.kunaFactor = rate;
@@ -113,7 +127,10 @@ void Commands::convertToKuna() {
     state.rangeText = rangeIn(state, 1.0);
     window.lblValutaF.text = u"kn"_s;
     if (!state.unitBased && state.budgetValue) {
-        state.budgetValue = roundHalfEven(*state.budgetValue * state.kunaFactor);
+        // The value typed in kuna comes back as typed, not as its rounded euro times the rate.
+        state.budgetValue = state.budgetBeforeConversion.value_or(
+            roundHalfEven(*state.budgetValue * state.kunaFactor));
+        state.budgetBeforeConversion.reset();
     }
     if (state.kunaFactor != 1.0) {
         m_lastEuroRate = state.kunaFactor;
@@ -161,7 +178,7 @@ void Commands::chooseCurrency() {
             boxes.showBadEntry();
             continue;
         }
-        showExchangeRate(*rate, *answer);
+        m_session.chooseExchangeRate(*rate, *answer, currencyOfRate(*rate, m_lastEuroRate));
         return;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HelpViewer.h"
-#include "catalogue/CalcSession.h"
+#include "model/HelpViewer.h"
+#include "session/CalcSession.h"
 #include "model/BoxPosition.h"
 
 #include <QChar>

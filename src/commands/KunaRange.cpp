@@ -8,9 +8,9 @@ namespace {
 
 constexpr int kSupervisionOptions = 15;
 
-const ServiceSpec* supervisionRowOf(const CalcState& state) {
+const ServiceRow* supervisionRowOf(const CalcState& state) {
     for (int i = 0; i < kSupervisionOptions; ++i) {
-        const ServiceSpec* row = supervisionRow(i);
+        const ServiceRow* row = supervisionRow(i);
         if (row == nullptr) {
             continue;
         }
@@ -29,7 +29,7 @@ std::optional<KunaRange> kunaRange(const CalcState& state) {
     if (state.unitBased) {
         return std::nullopt;
     }
-    const ServiceSpec* row =
+    const ServiceRow* row =
         state.supervision ? supervisionRowOf(state) : firstRowWithCode(state.serviceCode);
     if (row == nullptr) {
         return std::nullopt;

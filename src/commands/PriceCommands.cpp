@@ -68,15 +68,30 @@ void Commands::setStandardHourPrice() {
             boxes.showBadEntry();
             continue;
         }
-        state.hourPrice = *value;
-        showHourPrice(*answer);
         state.standardHourPrice = static_cast<std::int16_t>(roundHalfEven(*value));
+        applyStandardHourPrice(*value, *answer);
         const bool readsBack = parseShownNumber(*answer) == value;
         m_env.settings.writeStandardHourPrice(
             readsBack ? *answer : formatNumber(*value, NumberPattern::General));
         confirmStored(boxes,
                       u"Cijena norma sate je "_s % *answer % u" kn i primjenjuje se odmah."_s);
         return;
+    }
+}
+
+// A calculation in another currency takes the new kuna price at its rate, as a conversion
+// would; the amounts on display are priced again, so that the price shown is theirs.
+void Commands::applyStandardHourPrice(double kuna, const QString& typed) {
+    CalcState& state = m_session.state();
+    if (state.kunaFactor == 1.0) {
+        state.hourPrice = kuna;
+        showHourPrice(typed);
+    } else {
+        state.hourPrice = roundHalfEven(kuna / state.kunaFactor, 2);
+        showHourPrice(formatNumber(state.hourPrice, NumberPattern::General));
+    }
+    if (state.totalMin.value) {
+        repriceAll();
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "Clock.h"
 #include "FolderLock.h"
-#include "commands/Desktop.h"
+#include "model/Desktop.h"
 #include "model/PositionedBoxes.h"
 
 #include <QString>

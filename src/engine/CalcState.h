@@ -49,13 +49,17 @@ struct CalcState {
     // rate lblKurs showed when the question whether to go on in kuna was answered.
     QString startCurrency = QStringLiteral("kn");
     double savedRate = 1.0;
-    bool currencyConverted = false;       // converted kn <-> € since the service was chosen
+    bool currencyConverted = false;       // converted kn <-> € since the service was chosen;
+                                          // asks whether to go on in kuna
     bool enterComputes = false;           // the next Enter runs the compute command
     std::int16_t standardHourPrice = 100; // kuna per norm hour, the "Satnica" setting
     double vatRate = 25.0;                // percent, the "ZadnjaStopa" setting
 
     std::optional<double> budgetValue; // whole; entry currency or accounting units
-    int category = 0;                  // 1..6, 0 = none
+    // The value as typed in kuna before a conversion to euro rounded it; the way back
+    // restores it. Any edit of the box forgets it.
+    std::optional<double> budgetBeforeConversion;
+    int category = 0; // 1..6, 0 = none
     std::array<bool, kCategoryCount> categoryEnabled{true, true, true, true, true, true};
     int mapScale = 0; // 1000, 2000, 5000, 0 = none
     std::array<bool, kScaleCount> scaleEnabled{true, true, true};

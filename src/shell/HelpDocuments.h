@@ -1,7 +1,7 @@
 #pragma once
 
-#include "commands/Desktop.h"
-#include "commands/HelpViewer.h"
+#include "model/Desktop.h"
+#include "model/HelpViewer.h"
 #include "engine/CalcState.h"
 #include "model/BoxPosition.h"
 #include "model/PositionedBoxes.h"

@@ -6,8 +6,6 @@
 #include <QSettings>
 #include <QStringList>
 #include <cmath>
-#include <cstdint>
-#include <limits>
 #include <optional>
 
 namespace vesk {
@@ -55,8 +53,7 @@ int SettingsStore::standardHourPrice() const {
         return kDefaultHourPrice;
     }
     const double whole = roundHalfEven(*value);
-    if (whole < std::numeric_limits<std::int16_t>::min() ||
-        whole > std::numeric_limits<std::int16_t>::max()) {
+    if (whole < 0.0 || whole > kHighestHourPrice) {
         return kDefaultHourPrice;
     }
     return static_cast<int>(whole);
@@ -67,7 +64,11 @@ void SettingsStore::writeStandardHourPrice(const QString& typed) {
 }
 
 double SettingsStore::vatRate() const {
-    return readNumber(read(setting_key::kZadnjaStopa)).value_or(kDefaultVatRate);
+    const std::optional<double> rate = readNumber(read(setting_key::kZadnjaStopa));
+    if (!rate || *rate < 0.0 || *rate > kHighestVatRate) {
+        return kDefaultVatRate;
+    }
+    return *rate;
 }
 
 void SettingsStore::writeVatRate(double percent) {

@@ -24,18 +24,24 @@ inline const QString kMakerWebUrl = QStringLiteral("makerWebUrl");
 inline const QString kMakerMailAddress = QStringLiteral("makerMailAddress");
 } // namespace setting_key
 
+// The largest norm-hour price the store holds (signed 16 bits) and the largest tax rate in
+// percent; a stored value beyond them, or below 0, reads as the default.
+inline constexpr int kHighestHourPrice = 32767;
+inline constexpr double kHighestVatRate = 100.0;
+
 class SettingsStore : public SettingsWriter {
 public:
     QString read(const QString& key, const QString& fallback = {}) const;
     void write(const QString& key, const QString& text);
 
     // "Satnica": kuna per norm hour, rounded half to even; 100 when missing, unreadable
-    // or outside the signed 16-bit range.
+    // or outside 0 to kHighestHourPrice.
     int standardHourPrice() const;
     // The accepted entry, as the user typed it.
     void writeStandardHourPrice(const QString& typed) override;
 
-    // "ZadnjaStopa": tax rate in percent; 25 when missing or unreadable.
+    // "ZadnjaStopa": tax rate in percent; 25 when missing, unreadable or outside 0 to
+    // kHighestVatRate.
     double vatRate() const;
     // Stored in its shown form ("12,5").
     void writeVatRate(double percent) override;

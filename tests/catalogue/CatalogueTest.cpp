@@ -24,11 +24,11 @@ QStringList u8List(const std::vector<const char*>& texts) {
     return list;
 }
 
-const ServiceSpec& rowAt(const char* plainPath) {
-    const ServiceSpec* row = findMenuEntryPlain(u8(plainPath));
+const ServiceRow& rowAt(const char* plainPath) {
+    const ServiceRow* row = findMenuEntryPlain(u8(plainPath));
     if (row == nullptr) {
         ADD_FAILURE() << "no row at " << plainPath;
-        static const ServiceSpec kNone;
+        static const ServiceRow kNone;
         return kNone;
     }
     return *row;
@@ -45,7 +45,7 @@ template <typename Info> std::string caseName(const Info& info) {
     return name;
 }
 
-std::string describe(const ServiceSpec& row) {
+std::string describe(const ServiceRow& row) {
     return (row.menuPath.join(u'/') + u'/' + row.menuCaption + QStringLiteral(" (") + row.code +
             u')')
         .toStdString();
@@ -73,7 +73,7 @@ bool isPhased(ServiceFamily family) {
 
 TEST(CatalogueTest, EveryRowKeepsTheRegulationsInvariants) {
     ASSERT_FALSE(catalogueRows().empty());
-    for (const ServiceSpec& row : catalogueRows()) {
+    for (const ServiceRow& row : catalogueRows()) {
         SCOPED_TRACE(describe(row));
         EXPECT_FALSE(row.menuPath.isEmpty());
         EXPECT_FALSE(row.menuCaption.isEmpty());
@@ -120,7 +120,7 @@ TEST(CatalogueTest, EveryRowKeepsTheRegulationsInvariants) {
 TEST(CatalogueTest, HoldsEachFamilyInTurn) {
     std::map<ServiceFamily, int> counts;
     ServiceFamily previous = ServiceFamily::Design;
-    for (const ServiceSpec& row : catalogueRows()) {
+    for (const ServiceRow& row : catalogueRows()) {
         EXPECT_LE(static_cast<int>(previous), static_cast<int>(row.family)) << describe(row);
         previous = row.family;
         ++counts[row.family];
@@ -133,7 +133,7 @@ TEST(CatalogueTest, HoldsEachFamilyInTurn) {
 
 TEST(CatalogueTest, IteratingListsEachMenuInItsOrder) {
     std::map<QString, QStringList> menus;
-    for (const ServiceSpec& row : catalogueRows()) {
+    for (const ServiceRow& row : catalogueRows()) {
         menus[row.menuPath.join(u'/')].append(row.menuCaption);
     }
     EXPECT_EQ(menus[u8("&Arhitekti")],
@@ -175,7 +175,7 @@ class CatalogueSpotTest : public testing::TestWithParam<SpotCase> {};
 
 TEST_P(CatalogueSpotTest, RowHoldsTheTablesNumbers) {
     const SpotCase& c = GetParam();
-    const ServiceSpec& row = rowAt(c.path);
+    const ServiceRow& row = rowAt(c.path);
     EXPECT_EQ(row.code, u8(c.code));
     EXPECT_EQ(row.title, u8(c.title));
     EXPECT_EQ(row.lowKn, c.lowKn);
@@ -222,7 +222,7 @@ class CataloguePhaseTest : public testing::TestWithParam<PhaseCase> {};
 
 TEST_P(CataloguePhaseTest, RowHasItsPhaseNamesAndShares) {
     const PhaseCase& c = GetParam();
-    const ServiceSpec& row = rowAt(c.path);
+    const ServiceRow& row = rowAt(c.path);
     EXPECT_EQ(row.phaseNames, u8List(c.names));
     EXPECT_EQ(row.phaseShares, c.shares);
 }
@@ -252,13 +252,13 @@ TEST(CatalogueTest, FamilyDefaultsAreThePhasesOfRowsThatListNone) {
 }
 
 // Shared rows select the same state: everything but the named fields must agree.
-ServiceSpec withoutCaptionAndTitle(ServiceSpec row) {
+ServiceRow withoutCaptionAndTitle(ServiceRow row) {
     row.menuCaption.clear();
     row.title.clear();
     return row;
 }
 
-bool sameContent(const ServiceSpec& a, const ServiceSpec& b) {
+bool sameContent(const ServiceRow& a, const ServiceRow& b) {
     return a.family == b.family && a.menuPath == b.menuPath && a.menuCaption == b.menuCaption &&
            a.code == b.code && a.title == b.title && a.phaseNames == b.phaseNames &&
            a.phaseShares == b.phaseShares && a.lowKn == b.lowKn && a.highKn == b.highKn &&
@@ -268,9 +268,9 @@ bool sameContent(const ServiceSpec& a, const ServiceSpec& b) {
 }
 
 TEST(CatalogueTest, TheSixElectricalEntriesDifferOnlyInTitle) {
-    std::vector<const ServiceSpec*> electrical;
+    std::vector<const ServiceRow*> electrical;
     std::set<QString> titles;
-    for (const ServiceSpec& row : catalogueRows()) {
+    for (const ServiceRow& row : catalogueRows()) {
         if (row.menuPath == QStringList{u8("&El. inž.")}) {
             electrical.push_back(&row);
             titles.insert(row.title);
@@ -278,7 +278,7 @@ TEST(CatalogueTest, TheSixElectricalEntriesDifferOnlyInTitle) {
     }
     ASSERT_EQ(electrical.size(), 6u);
     EXPECT_EQ(titles.size(), 6u);
-    for (const ServiceSpec* row : electrical) {
+    for (const ServiceRow* row : electrical) {
         EXPECT_EQ(row->code, u8("Einst"));
         EXPECT_TRUE(
             sameContent(withoutCaptionAndTitle(*row), withoutCaptionAndTitle(*electrical[0])))
@@ -287,8 +287,8 @@ TEST(CatalogueTest, TheSixElectricalEntriesDifferOnlyInTitle) {
 }
 
 TEST(CatalogueTest, BothWaterSupplyEntriesSelectTheSameRow) {
-    ServiceSpec architects = rowAt("Arhitekti/Vodovod i kan. u zgradama");
-    ServiceSpec civil = rowAt("Građ. inž./Vodovod i kan. u zgradama");
+    ServiceRow architects = rowAt("Arhitekti/Vodovod i kan. u zgradama");
+    ServiceRow civil = rowAt("Građ. inž./Vodovod i kan. u zgradama");
     EXPECT_EQ(architects.menuPath, QStringList{u8("&Arhitekti")});
     EXPECT_EQ(civil.menuPath, QStringList{u8("&Građ. inž.")});
     architects.menuPath.clear();
@@ -298,7 +298,7 @@ TEST(CatalogueTest, BothWaterSupplyEntriesSelectTheSameRow) {
 }
 
 TEST(CatalogueTest, ConsultingForArchitectsCivilAndMechanicalSharesItsNumbers) {
-    const ServiceSpec& architects = rowAt("Nadzor i savjet/Savjetovanje/Arhitekti");
+    const ServiceRow& architects = rowAt("Nadzor i savjet/Savjetovanje/Arhitekti");
     for (const char* path : {"Nadzor i savjet/Savjetovanje/Građevinski inženjeri",
                              "Nadzor i savjet/Savjetovanje/Strojarski inženjeri"}) {
         EXPECT_TRUE(
@@ -343,15 +343,14 @@ INSTANTIATE_TEST_SUITE_P(Rows, CatalogueBoundsTest, testing::Values(
 // clang-format on
 
 TEST(CatalogueTest, ACurrencyFarBelowTheKunaIsRefusedNotWrapped) {
-    for (const ServiceSpec& row : catalogueRows()) {
+    for (const ServiceRow& row : catalogueRows()) {
         const auto bounds = convertBounds(row, 0.001);
         EXPECT_EQ(bounds.has_value(), row.family == ServiceFamily::SpatialPlan) << describe(row);
     }
 }
 
 TEST(CatalogueTest, FindsMenuEntriesExactlyWithTheirAccessKeys) {
-    const ServiceSpec* roads =
-        findMenuEntry(u8List({"&Građ. inž.", "&Niskogradnja"}), u8("&Ceste"));
+    const ServiceRow* roads = findMenuEntry(u8List({"&Građ. inž.", "&Niskogradnja"}), u8("&Ceste"));
     ASSERT_NE(roads, nullptr);
     EXPECT_EQ(roads->code, u8("GNceste"));
     EXPECT_EQ(findMenuEntry(u8List({"&Nadzor i savjet", "&Nadzor"}), u8("zgrada")),
@@ -377,7 +376,7 @@ TEST(CatalogueTest, PlainPathsLeaveOutTheAccessKeys) {
           PlainCase{"Nadzor i savjet/Savjetovanje/Građevinski inženjeri", "KonzA",
                     ServiceFamily::Consulting},
           PlainCase{"Nadzor i savjet/Nadzor/zgrada", "zgrade", ServiceFamily::Supervision}}) {
-        const ServiceSpec* row = findMenuEntryPlain(u8(c.path));
+        const ServiceRow* row = findMenuEntryPlain(u8(c.path));
         ASSERT_NE(row, nullptr) << c.path;
         EXPECT_EQ(row->code, u8(c.code)) << c.path;
         EXPECT_EQ(row->family, c.family) << c.path;
@@ -390,7 +389,7 @@ TEST(CatalogueTest, PlainPathsLeaveOutTheAccessKeys) {
 
 TEST(CatalogueTest, SupervisionOptionsMapToTheirRows) {
     for (int i = 0; i <= 14; ++i) {
-        const ServiceSpec* row = supervisionRow(i);
+        const ServiceRow* row = supervisionRow(i);
         ASSERT_NE(row, nullptr) << i;
         EXPECT_EQ(row->family, ServiceFamily::Supervision);
         EXPECT_EQ(row->supervisionIndex, i);

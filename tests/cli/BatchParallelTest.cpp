@@ -1,36 +1,35 @@
-// A batch large enough to be shared out among the cores gives every row the result it gets
-// alone, in the order of the input.
-#include "cli/BatchCommand.h"
+// A batch large enough to be shared out among threads, and longer than one block of rows,
+// gives every row the result it gets alone, in the order of the input.
 #include "cli/Csv.h"
+#include "support/BatchBuffers.h"
 
 #include <gtest/gtest.h>
 
-namespace vesk::cli {
+namespace vesk::testing_support {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-QString row(int i) {
+QByteArray row(int i) {
     // Every row a different value; a refused one (below the range) in every seventh.
     const int value = i % 7 == 0 ? 149000 - i : 150000 + 997 * i;
-    return u"Avisoko,"_s + QString::number(value) + u",III,middle\n"_s;
+    return "Avisoko," + QByteArray::number(value) + ",III,middle\n";
 }
 
 TEST(BatchParallel, EveryRowAsAloneInInputOrder) {
-    const CliSettings settings{100, 25.0, ProgramStamp{u"0.1.0"_s, QDate(2024, 3, 14)}};
-    const QString header = u"service,value,category,variant\n"_s;
-    constexpr int kRows = 5000;
-    QString input = header;
+    const QByteArray header = "service,value,category,variant\n";
+    constexpr int kRows = 9000;
+    QByteArray input = header;
     for (int i = 0; i < kRows; ++i) {
         input += row(i);
     }
-    const CommandOutput all = runBatchCommand(input, settings);
+    const BatchResult all = runBatchOn(input, cli::BatchRun{8, nullptr});
     EXPECT_EQ(all.status, 2);
-    const std::vector<CsvRecord> records = readCsv(QString::fromUtf8(all.out));
+    const std::vector<cli::CsvRecord> records = cli::readCsv(all.out);
     ASSERT_EQ(records.size(), static_cast<std::size_t>(kRows) + 1);
     for (int i = 0; i < kRows; i += 61) {
-        const CommandOutput alone = runBatchCommand(header + row(i), settings);
-        const std::vector<CsvRecord> expected = readCsv(QString::fromUtf8(alone.out));
+        const BatchResult alone = runBatchOn(header + row(i), cli::BatchRun{1, nullptr});
+        const std::vector<cli::CsvRecord> expected = cli::readCsv(alone.out);
         ASSERT_EQ(expected.size(), 2u);
         EXPECT_EQ(records[static_cast<std::size_t>(i) + 1].fields, expected[1].fields)
             << "row " << i;
@@ -38,4 +37,4 @@ TEST(BatchParallel, EveryRowAsAloneInInputOrder) {
 }
 
 } // namespace
-} // namespace vesk::cli
+} // namespace vesk::testing_support

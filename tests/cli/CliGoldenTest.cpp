@@ -53,7 +53,9 @@ TEST_P(CliGolden, MatchesItsGoldenFiles) {
     }
     const QByteArray input =
         c.stdinFile ? readFile(cliDataPath(QString::fromUtf8(c.stdinFile))) : QByteArray();
-    const CalcRun run = runCalc(arguments, input);
+    CalcRun run = runCalc(arguments, input);
+    // A refusal names the report's path, which differs from run to run.
+    run.out.replace(reportPath.toUtf8(), "{report}");
 
     EXPECT_EQ(run.status, c.status) << run.err.toStdString();
     const QString name = QString::fromUtf8(c.name);

@@ -27,6 +27,12 @@ protected:
 
     QString settingsPath() const { return m_home.filePath(u"Vesk/Vesk.conf"_s); }
 
+    void store(const QByteArray& content) const {
+        QFile file(settingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
+
     QJsonObject price(const QStringList& extra) {
         const CalcRun run = runCalcWithSettings(
             m_home.path(), QStringList{u"price"_s, u"--service"_s, u"KonzA"_s, u"--value"_s,
@@ -54,6 +60,22 @@ TEST_F(CliSettings, VatOptionOverridesTheStoredRateWithoutStoringIt) {
     QFile file(settingsPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), kStored);
+}
+
+// A stored price or rate the documents cannot show starts with its default.
+TEST_F(CliSettings, StoredValuesOutOfRangeReadAsTheDefaults) {
+    const QByteArray kCases[] = {
+        "[Startup]\nSatnica=-5\nZadnjaStopa=1e308\n",
+        "[Startup]\nSatnica=99999\nZadnjaStopa=-10\n",
+        "[Startup]\nSatnica=inf\nZadnjaStopa=\"100,5\"\n",
+    };
+    for (const QByteArray& stored : kCases) {
+        store(stored);
+        const QJsonObject json = price({});
+        EXPECT_EQ(json.value(u"hourPrice"_s).toDouble(), 100.0) << stored.constData();
+        EXPECT_EQ(json.value(u"vatRate"_s).toDouble(), 25.0) << stored.constData();
+        EXPECT_EQ(json.value(u"grandTotal"_s).toDouble(), 2750.0) << stored.constData();
+    }
 }
 
 } // namespace

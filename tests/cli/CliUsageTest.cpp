@@ -58,7 +58,7 @@ const UsageCase kCases[] = {
     {"phase 0", {u"price"_s, u"--service"_s, u"Avisoko"_s, u"--exclude"_s, u"0"_s}, "--exclude takes a phase number from 1 to 8"},
     {"phase beyond the service", {u"price"_s, u"--service"_s, u"Gtlo"_s, u"--value"_s, u"3000000"_s, u"--category"_s, u"I"_s, u"--exclude"_s, u"4"_s}, "Gtlo has the phases 1 to 3"},
     {"phase of supervision", {u"price"_s, u"--supervision"_s, u"zgrade"_s, u"--value"_s, u"1000000"_s, u"--category"_s, u"I"_s, u"--exclude"_s, u"1"_s}, "zgrade has no phases"},
-    {"bad vat", {u"price"_s, u"--service"_s, u"KonzA"_s, u"--vat"_s, u"-5"_s}, "--vat takes a rate in percent: 25, 12,5"},
+    {"bad vat", {u"price"_s, u"--service"_s, u"KonzA"_s, u"--vat"_s, u"-5"_s}, "--vat -5: the rate may be from 0 to 100"},
     {"signed deviation", {u"price"_s, u"--service"_s, u"Avisoko"_s, u"--deviation"_s, u"-40"_s}, "--deviation takes a whole percent without a sign: 40"},
     {"deviation of supervision", {u"price"_s, u"--supervision"_s, u"zgrade"_s, u"--value"_s, u"1000000"_s, u"--category"_s, u"III"_s, u"--deviation"_s, u"10"_s}, "zgrade takes no deviation"},
     {"deviation of a plan", {u"price"_s, u"--service"_s, u"PDPU"_s, u"--value"_s, u"2000"_s, u"--deviation"_s, u"10"_s}, "PDPU takes no deviation"},

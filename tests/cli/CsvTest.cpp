@@ -1,7 +1,9 @@
 // The CSV reader and writer of the batch: quoted fields, commas and line breaks inside quotes,
-// LF and CR LF, an open quote at the end.
+// LF, CR LF and CR, an open quote at the end, the line each record starts on, records over the
+// length limit.
 #include "cli/Csv.h"
 
+#include <QBuffer>
 #include <gtest/gtest.h>
 
 namespace vesk::cli {
@@ -13,7 +15,8 @@ struct ReadCase {
     const char* name;
     QString text;
     std::vector<QStringList> records;
-    bool lastMalformed = false;
+    std::vector<qint64> lines; // the line each record starts on
+    qint64 openQuoteLine = 0;  // the last record's quote left open, when not 0
 };
 
 void PrintTo(const ReadCase& c, std::ostream* os) {
@@ -24,29 +27,71 @@ class CsvRead : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(CsvRead, SplitsRecordsAndFields) {
     const ReadCase& c = GetParam();
-    const std::vector<CsvRecord> records = readCsv(c.text);
+    const std::vector<CsvRecord> records = readCsv(c.text.toUtf8());
     ASSERT_EQ(records.size(), c.records.size());
     for (std::size_t i = 0; i < records.size(); ++i) {
         EXPECT_EQ(records[i].fields, c.records[i]) << "record " << i;
-        EXPECT_EQ(records[i].malformed, c.lastMalformed && i + 1 == records.size());
+        EXPECT_EQ(records[i].line, c.lines[i]) << "record " << i;
+        const bool open = c.openQuoteLine != 0 && i + 1 == records.size();
+        EXPECT_EQ(records[i].problem, open ? CsvProblem::UnclosedQuote : CsvProblem::None);
+        if (open) {
+            EXPECT_EQ(records[i].quoteLine, c.openQuoteLine);
+        }
     }
 }
 
 // clang-format off
 const ReadCase kReadCases[] = {
-    {"lf", u"a,b\n1,2\n"_s, {{u"a"_s, u"b"_s}, {u"1"_s, u"2"_s}}},
-    {"crlf without a last line end", u"a,b\r\n1,2"_s, {{u"a"_s, u"b"_s}, {u"1"_s, u"2"_s}}},
-    {"empty fields", u",x,\n"_s, {{u""_s, u"x"_s, u""_s}}},
-    {"quoted comma and quote", u"\"Kuća, \"\"Horvat\"\"\",2\n"_s, {{u"Kuća, \"Horvat\""_s, u"2"_s}}},
-    {"line breaks inside quotes", u"\"a\r\nb\",c\r\nd\n"_s, {{u"a\r\nb"_s, u"c"_s}, {u"d"_s}}},
-    {"byte-order mark", u"\uFEFFservice\nAvisoko\n"_s, {{u"service"_s}, {u"Avisoko"_s}}},
-    {"blank line", u"a\n\nb\n"_s, {{u"a"_s}, {u""_s}, {u"b"_s}}},
-    {"open quote at the end", u"a\n\"b,c\n"_s, {{u"a"_s}, {u"b,c\n"_s}}, true},
-    {"nothing", QString(), {}},
+    {"lf", u"a,b\n1,2\n"_s, {{u"a"_s, u"b"_s}, {u"1"_s, u"2"_s}}, {1, 2}},
+    {"crlf without a last line end", u"a,b\r\n1,2"_s, {{u"a"_s, u"b"_s}, {u"1"_s, u"2"_s}}, {1, 2}},
+    {"cr alone", u"a\rb\r"_s, {{u"a"_s}, {u"b"_s}}, {1, 2}},
+    {"empty fields", u",x,\n"_s, {{u""_s, u"x"_s, u""_s}}, {1}},
+    {"quoted comma and quote", u"\"Kuća, \"\"Horvat\"\"\",2\n"_s, {{u"Kuća, \"Horvat\""_s, u"2"_s}}, {1}},
+    {"line breaks inside quotes count", u"\"a\r\nb\",c\r\nd\n\"e\n\nf\"\ng\n"_s, {{u"a\r\nb"_s, u"c"_s}, {u"d"_s}, {u"e\n\nf"_s}, {u"g"_s}}, {1, 3, 4, 7}},
+    {"byte-order mark", u"\uFEFFservice\nAvisoko\n"_s, {{u"service"_s}, {u"Avisoko"_s}}, {1, 2}},
+    {"blank line", u"a\n\nb\n"_s, {{u"a"_s}, {u""_s}, {u"b"_s}}, {1, 2, 3}},
+    {"open quote at the end", u"a\n\"b,c\n"_s, {{u"a"_s}, {u"b,c\n"_s}}, {1, 2}, 2},
+    {"open quote after closed ones", u"a\n\"x\"\n\"y\",\"b\n\nc\n"_s, {{u"a"_s}, {u"x"_s}, {u"y"_s, u"b\n\nc\n"_s}}, {1, 2, 3}, 3},
+    {"nothing", QString(), {}, {}},
 };
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Cases, CsvRead, ::testing::ValuesIn(kReadCases));
+
+// A record over the limit is reported once with its line, its fields dropped, and the next
+// record read as usual, also when the long one holds quoted line breaks.
+TEST(CsvRead, ARecordOverTheLimitIsSkippedWithItsLine) {
+    const QByteArray tooLong =
+        "\"" + QByteArray(300, 'x') + "\",\"" + QByteArray(300, 'y') + "\n\nz\"";
+    const QByteArray text = "a,b\n" + tooLong + "\nc,d\n";
+    QBuffer buffer;
+    buffer.setData(text);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    CsvReader reader(buffer, 256);
+    std::vector<CsvRecord> records;
+    for (CsvRecord record; reader.next(record);) {
+        records.push_back(record);
+    }
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[1].problem, CsvProblem::TooLong);
+    EXPECT_EQ(records[1].line, 2);
+    EXPECT_TRUE(records[1].fields.isEmpty());
+    EXPECT_EQ(records[2].fields, (QStringList{u"c"_s, u"d"_s}));
+    EXPECT_EQ(records[2].line, 5);
+    EXPECT_EQ(reader.bytesRead(), text.size());
+}
+
+TEST(CsvRead, ProblemsNameTheirLines) {
+    CsvRecord open;
+    open.line = 12;
+    open.problem = CsvProblem::UnclosedQuote;
+    open.quoteLine = 14;
+    EXPECT_EQ(csvProblemText(open), u"line 12: the quote opened on line 14 is not closed"_s);
+    CsvRecord tooLong;
+    tooLong.line = 3;
+    tooLong.problem = CsvProblem::TooLong;
+    EXPECT_EQ(csvProblemText(tooLong), u"line 3: the record is longer than 1 MiB"_s);
+}
 
 TEST(CsvWrite, QuotesOnlyWhatMustBeQuoted) {
     EXPECT_EQ(csvLine({u"Avisoko"_s, u"1000000"_s, QString()}), u"Avisoko,1000000,\n"_s);
@@ -56,7 +101,7 @@ TEST(CsvWrite, QuotesOnlyWhatMustBeQuoted) {
 
 TEST(CsvWrite, ReadsBackWhatItWrote) {
     const QStringList fields{u"Kuća, Horvat"_s, u"\"\""_s, u"a\r\nb"_s, u""_s, u"plain"_s};
-    const std::vector<CsvRecord> records = readCsv(csvLine(fields));
+    const std::vector<CsvRecord> records = readCsv(csvLine(fields).toUtf8());
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].fields, fields);
 }

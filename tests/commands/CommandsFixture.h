@@ -1,12 +1,12 @@
 #pragma once
 
 #include "ScriptedBoxes.h"
-#include "catalogue/CalcSession.h"
 #include "catalogue/Catalogue.h"
 #include "commands/Commands.h"
 #include "commands/DeviationsDialog.h"
 #include "engine/NumberFormat.h"
 #include "model/DesignGeometry.h"
+#include "session/CalcSession.h"
 
 #include <QDir>
 #include <QFile>
@@ -141,7 +141,7 @@ struct Desk {
 
     // A menu entry by its plain path: "Arhitekti/Projekti zgrada".
     void choose(const QString& plainPath) {
-        const ServiceSpec* row = findMenuEntryPlain(plainPath);
+        const ServiceRow* row = findMenuEntryPlain(plainPath);
         ASSERT_NE(row, nullptr) << plainPath.toStdString();
         session.chooseMenuEntry(row->menuPath, row->menuCaption);
     }

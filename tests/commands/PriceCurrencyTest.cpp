@@ -188,9 +188,8 @@ TEST_F(CommandsTest, StandardPriceIsPersistedAsTypedAndAppliesAtOnce) {
     EXPECT_EQ(view().lblcNs.text, u"150"_s);
     EXPECT_EQ(state().standardHourPrice, 150);
     EXPECT_EQ(settings.hourPrices, QStringList{u"150"_s});
-    EXPECT_EQ(view().lblOdabir.text, amount) << "the amounts on display stay";
-    commands.runToolbarCommand(5);
-    expectPhasesPricedAt(*this, 150.0);
+    EXPECT_NE(view().lblOdabir.text, amount);
+    expectPhasesPricedAt(*this, 150.0); // the amounts on display take the new price at once
 }
 
 struct PriceCase {

@@ -2,7 +2,7 @@
 
 #include "DocumentFixtures.h"
 #include "ScriptedBoxes.h"
-#include "commands/Desktop.h"
+#include "model/Desktop.h"
 #include "documents/DocumentContext.h"
 #include "documents/DocumentState.h"
 #include "model/DesignGeometry.h"

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace vesk {
 namespace {
@@ -39,19 +40,18 @@ TEST_P(HourPriceTest, ReadsSatnicaRoundedHalfToEven) {
     EXPECT_EQ(m_store.standardHourPrice(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HourPriceTest,
-                         testing::Values(HourPriceCase{"above_half", "120,6", 121},
-                                         HourPriceCase{"half_to_even_down", "120,5", 120},
-                                         HourPriceCase{"half_to_even_up", "121,5", 122},
-                                         HourPriceCase{"grouped", "1.250", 1250},
-                                         HourPriceCase{"largest", "32767", 32767},
-                                         HourPriceCase{"smallest", "-32768", -32768},
-                                         HourPriceCase{"above_16_bits", "32768", 100},
-                                         HourPriceCase{"rounds_above_16_bits", "32767,5", 100},
-                                         HourPriceCase{"not_a_number", "sto", 100},
-                                         HourPriceCase{"nan_text", "nan", 100},
-                                         HourPriceCase{"empty", "", 100}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HourPriceTest,
+    testing::Values(
+        HourPriceCase{"above_half", "120,6", 121}, HourPriceCase{"half_to_even_down", "120,5", 120},
+        HourPriceCase{"half_to_even_up", "121,5", 122}, HourPriceCase{"grouped", "1.250", 1250},
+        HourPriceCase{"largest", "32767", 32767}, HourPriceCase{"nothing", "0", 0},
+        HourPriceCase{"negative", "-5", 100}, HourPriceCase{"rounds_below_0", "-0,6", 100},
+        HourPriceCase{"exponent", "1e308", 100}, HourPriceCase{"above_16_bits", "32768", 100},
+        HourPriceCase{"rounds_above_16_bits", "32767,5", 100},
+        HourPriceCase{"not_a_number", "sto", 100}, HourPriceCase{"nan_text", "nan", 100},
+        HourPriceCase{"empty", "", 100}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsStoreTest, VatRateKeepsItsDecimalsAndWritesTheShownForm) {
     m_store.writeVatRate(12.5);
@@ -59,6 +59,18 @@ TEST_F(SettingsStoreTest, VatRateKeepsItsDecimalsAndWritesTheShownForm) {
     EXPECT_EQ(m_store.vatRate(), 12.5);
     m_store.write(setting_key::kZadnjaStopa, QStringLiteral("dvadeset"));
     EXPECT_EQ(m_store.vatRate(), 25.0);
+}
+
+// A rate the documents cannot show (a 400-digit tax line, a negative total) starts as 25.
+TEST_F(SettingsStoreTest, VatRateOutsideNoughtToAHundredReadsAsTheDefault) {
+    const std::pair<const char*, double> kCases[] = {
+        {"0", 0.0},      {"100", 100.0},  {"100,5", 25.0}, {"-10", 25.0},
+        {"1e308", 25.0}, {"1E308", 25.0}, {"inf", 25.0},   {"999999999999999999999", 25.0},
+    };
+    for (const auto& [stored, expected] : kCases) {
+        m_store.write(setting_key::kZadnjaStopa, QString::fromLatin1(stored));
+        EXPECT_EQ(m_store.vatRate(), expected) << stored;
+    }
 }
 
 TEST_F(SettingsStoreTest, OnlyOneSwitchesTheFlatButtonsOn) {

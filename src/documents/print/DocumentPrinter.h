@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PrintDevices.h"
-#include "commands/PrintCommands.h"
+#include "model/PrintCommands.h"
 #include "documents/DocumentContext.h"
 #include "engine/CalcState.h"
 #include "model/WindowModel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/Desktop.h"
+#include "model/Desktop.h"
 #include "shell/ProgramVersion.h"
 
 #include <QDialog>

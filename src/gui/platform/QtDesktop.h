@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/Desktop.h"
+#include "model/Desktop.h"
 
 // The desktop through Qt: files and addresses go to the user's default programs
 // (QDesktopServices, xdg-open on Linux), programs start detached with their arguments as a

@@ -2,7 +2,7 @@
 
 #include "MainMenu.h"
 #include "MainWindow.h"
-#include "catalogue/CalcSession.h"
+#include "session/CalcSession.h"
 #include "commands/Commands.h"
 #include "documents/print/DocumentPrinter.h"
 #include "shell/HelpDocuments.h"

@@ -16,7 +16,7 @@ class QMenuBar;
 // toolbar button.
 namespace vesk {
 
-struct ServiceSpec;
+struct ServiceRow;
 
 class MainMenu : public QObject {
     Q_OBJECT
@@ -27,7 +27,7 @@ public:
     QAction* flatButtons() const { return m_flatButtons; }
 
 signals:
-    void serviceChosen(const ServiceSpec& row);
+    void serviceChosen(const ServiceRow& row);
     void supervisionPanelChosen();
     void toolbarButtonPressed(int index);
     void exitChosen();

@@ -24,7 +24,7 @@ class ModelView;
 class SettingsStore;
 class Toolbar;
 class WindowKeys;
-struct ServiceSpec;
+struct ServiceRow;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -70,7 +70,7 @@ public:
     void rescale();
 
 signals:
-    void serviceChosen(const ServiceSpec& row);
+    void serviceChosen(const ServiceRow& row);
     void supervisionPanelChosen();
     void supervisionKindClicked(int index);
     void categoryClicked(int index); // optK(index), 0..5
@@ -87,6 +87,7 @@ signals:
     void nameBoxFocused();
     void menuOpened(const QString& name); // a menu of the menu bar, "mnuO", "mnuP", ...
     void serviceHelpRequested();          // F2, on release
+    void rendered();                      // after every drawing of the model
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,8 +1,8 @@
 #include "SessionBinding.h"
 
 #include "MainWindow.h"
-#include "catalogue/CalcSession.h"
 #include "engine/PhaseBreakdown.h"
+#include "session/CalcSession.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,7 +32,7 @@ void SessionBinding::render() {
 }
 
 void SessionBinding::connectMenus() {
-    connect(&m_window, &MainWindow::serviceChosen, this, [this](const ServiceSpec& row) {
+    connect(&m_window, &MainWindow::serviceChosen, this, [this](const ServiceRow& row) {
         m_session.selectService(row);
         render();
     });
@@ -48,8 +48,8 @@ void SessionBinding::connectMenus() {
 
 void SessionBinding::connectInput() {
     m_window.elements().txtPV->installEventFilter(this);
-    connect(&m_window, &MainWindow::inputEdited, this, [this](const QString& text) {
-        if (beeps(m_session.editInput(text))) {
+    connect(&m_window, &MainWindow::inputEdited, this, [this](const QString& text, int cursor) {
+        if (beeps(m_session.editInput(text, cursor))) {
             QApplication::beep();
         }
         render();

@@ -46,7 +46,7 @@ void buildSupervisionPanel(QWidget* content, WindowElements& e) {
         const int row = first ? i : i - kFirstColumnKinds;
         auto* option = new OptionButton(panel);
         option->setObjectName(arrayElementName(QStringLiteral("optNdz"), i));
-        if (const ServiceSpec* kind = supervisionRow(i)) {
+        if (const ServiceRow* kind = supervisionRow(i)) {
             option->setText(kind->menuCaption);
         }
         placeElement(option, first ? 30 : 2580, 480 + 360 * row, 2460, 210);

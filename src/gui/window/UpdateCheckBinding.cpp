@@ -2,7 +2,7 @@
 
 #include "HoverHighlight.h"
 #include "MainWindow.h"
-#include "catalogue/CalcSession.h"
+#include "session/CalcSession.h"
 #include "model/Boxes.h"
 #include "shell/BusyPointer.h"
 #include "shell/UpdateBoxes.h"

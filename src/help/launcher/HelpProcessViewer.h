@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/HelpViewer.h"
+#include "model/HelpViewer.h"
 
 #include <QObject>
 #include <QString>

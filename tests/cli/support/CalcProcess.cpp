@@ -12,12 +12,24 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-CalcRun run(const QString& configHome, const QStringList& arguments, const QByteArray& input) {
+struct Redirects {
+    QString outFile;
+    QString errFile;
+};
+
+CalcRun run(const QString& configHome, const QStringList& arguments, const QByteArray& input,
+            const Redirects& redirects = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"XDG_CONFIG_HOME"_s, configHome);
     environment.insert(u"SOURCE_DATE_EPOCH"_s, u"1710410400"_s);
     QProcess process;
     process.setProcessEnvironment(environment);
+    if (!redirects.outFile.isEmpty()) {
+        process.setStandardOutputFile(redirects.outFile);
+    }
+    if (!redirects.errFile.isEmpty()) {
+        process.setStandardErrorFile(redirects.errFile);
+    }
     process.start(QStringLiteral(VESK_CALC_PATH), arguments);
     CalcRun result;
     if (!process.waitForStarted()) {
@@ -32,11 +44,20 @@ CalcRun run(const QString& configHome, const QStringList& arguments, const QByte
     return result;
 }
 
+const QString& emptySettingsHome() {
+    static const QTemporaryDir kSettingsHome;
+    static const QString kPath = kSettingsHome.path();
+    return kPath;
+}
+
 } // namespace
 
 CalcRun runCalc(const QStringList& arguments, const QByteArray& input) {
-    static QTemporaryDir settingsHome;
-    return run(settingsHome.path(), arguments, input);
+    return run(emptySettingsHome(), arguments, input);
+}
+
+CalcRun runCalcInto(const QStringList& arguments, const QString& outFile, const QString& errFile) {
+    return run(emptySettingsHome(), arguments, {}, Redirects{outFile, errFile});
 }
 
 CalcRun runCalcWithSettings(const QString& configHome, const QStringList& arguments) {

@@ -19,6 +19,10 @@ CalcRun runCalc(const QStringList& arguments, const QByteArray& input = {});
 // The same with the user's settings in `configHome` (XDG_CONFIG_HOME).
 CalcRun runCalcWithSettings(const QString& configHome, const QStringList& arguments);
 
+// The same with standard output and standard error written to the files named (a device such
+// as /dev/full, or a terminal's /dev/pts/N); an empty name keeps the stream read by the test.
+CalcRun runCalcInto(const QStringList& arguments, const QString& outFile, const QString& errFile);
+
 // The golden files and the inputs of the cases.
 QString cliDataPath(const QString& fileName);
 

@@ -3,11 +3,11 @@
 #include "ScriptedBoxes.h"
 #include "WindowDriver.h"
 #include "catalogue/Catalogue.h"
-#include "commands/Desktop.h"
 #include "gui/dialogs/DeviationsDialogWidget.h"
 #include "gui/window/MainWindow.h"
 #include "gui/window/ProgramWindow.h"
 #include "model/DesignGeometry.h"
+#include "model/Desktop.h"
 #include "shell/SettingsStore.h"
 
 #include <QApplication>
@@ -87,7 +87,7 @@ struct Calculation {
     CalcSession session{boxes, geometry};
 
     explicit Calculation(const QString& plainPath, int category = 3) {
-        const ServiceSpec* row = findMenuEntryPlain(plainPath);
+        const ServiceRow* row = findMenuEntryPlain(plainPath);
         session.chooseMenuEntry(row->menuPath, row->menuCaption);
         session.editInput(u"1000000"_s);
         session.categoryClicked(category - 1);

@@ -1,7 +1,7 @@
 #include "PdfText.h"
 #include "PrintFakes.h"
 #include "ScriptedBoxes.h"
-#include "catalogue/CalcSession.h"
+#include "session/CalcSession.h"
 #include "documents/CalculationReport.h"
 #include "documents/DocumentContext.h"
 #include "documents/DocumentState.h"

@@ -3,7 +3,7 @@
 #include "PdfText.h"
 #include "PrintFakes.h"
 #include "ScriptedBoxes.h"
-#include "catalogue/CalcSession.h"
+#include "session/CalcSession.h"
 #include "documents/DocumentContext.h"
 #include "documents/ProgramStamp.h"
 #include "documents/print/DocumentPrinter.h"

@@ -1,5 +1,5 @@
 #include "WindowFixture.h"
-#include "catalogue/CalcSession.h"
+#include "session/CalcSession.h"
 #include "gui/window/HoverHighlight.h"
 #include "gui/window/MainMenu.h"
 #include "gui/window/Toolbar.h"

@@ -1,5 +1,5 @@
 #include "WindowFixture.h"
-#include "catalogue/CalcSession.h"
+#include "session/CalcSession.h"
 #include "gui/window/MainMenu.h"
 #include "shell/MainCaption.h"
 #include "shell/ProgramVersion.h"

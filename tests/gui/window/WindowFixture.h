@@ -3,7 +3,7 @@
 #include "ScriptedBoxes.h"
 #include "WindowDriver.h"
 #include "WindowTestEnvironment.h"
-#include "commands/Desktop.h"
+#include "model/Desktop.h"
 #include "gui/window/MainWindow.h"
 #include "gui/window/ProgramWindow.h"
 #include "shell/SettingsStore.h"

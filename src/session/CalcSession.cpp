@@ -1,0 +1,172 @@
+#include "CalcSession.h"
+
+#include "catalogue/Catalogue.h"
+#include "engine/BoundConversion.h"
+#include "engine/ComputeDriver.h"
+#include "engine/ElectricalFees.h"
+#include "engine/NumberFormat.h"
+#include "engine/Rounding.h"
+#include "model/ShowResults.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace vesk {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kDone = u"G O T O V O"_s;
+
+// A bound beyond 32 bits (a currency worth a small fraction of a kuna) is held at the
+// largest whole number, so the range check refuses what lies beyond instead of wrapping.
+std::int32_t saturatedBound(std::int64_t kuna, double kunaFactor) {
+    const double value = roundHalfEven(static_cast<double>(kuna) / kunaFactor);
+    const double top = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp(value, 0.0, top));
+}
+
+EntryBounds boundsInCurrency(const ServiceRow& row, double kunaFactor) {
+    if (auto bounds = convertBounds(row, kunaFactor)) {
+        return *bounds;
+    }
+    EntryBounds bounds;
+    bounds.pvLow = saturatedBound(row.lowKn, kunaFactor);
+    bounds.pvHigh = saturatedBound(row.highKn, kunaFactor);
+    for (size_t k = 0; k < bounds.categoryLimit.size(); ++k) {
+        bounds.categoryLimit[k] = saturatedBound(row.limitKn[k], kunaFactor);
+    }
+    bounds.rangeText = rangeTextFor(bounds.pvLow, bounds.pvHigh);
+    return bounds;
+}
+
+} // namespace
+
+CalcSession::CalcSession(Boxes& boxes, const WindowGeometry& geometry,
+                         std::int16_t standardHourPrice, double vatRate)
+    : m_boxes(boxes, geometry, &m_window) {
+    m_state.standardHourPrice = standardHourPrice;
+    m_state.vatRate = vatRate;
+    m_state.hourPrice = standardHourPrice;
+    m_window.lblcNs.text = QString::number(standardHourPrice);
+    for (int i = 0; i < kSupervisionKinds; ++i) {
+        if (const ServiceRow* row = supervisionRow(i)) {
+            m_window.optNdz[static_cast<size_t>(i)].text = row->menuCaption;
+        }
+    }
+    render();
+}
+
+void CalcSession::render() {
+    showResults(m_state, m_window);
+}
+
+int CalcSession::show(const Message& message) {
+    return m_boxes.show(message);
+}
+
+void CalcSession::setBounds(const ServiceRow& row, bool withLimits) {
+    const EntryBounds bounds = boundsInCurrency(row, m_state.kunaFactor);
+    m_state.pvLow = bounds.pvLow;
+    m_state.pvHigh = bounds.pvHigh;
+    if (withLimits) {
+        m_state.categoryLimit = bounds.categoryLimit;
+    }
+    m_state.rangeText = bounds.rangeText;
+    const bool converted = row.family != ServiceFamily::SpatialPlan;
+    m_bounds = {converted ? &row : nullptr, m_state.kunaFactor, withLimits};
+}
+
+// The typed value counts in the currency of kunaFactor; bounds converted with another
+// factor (the rate was changed after the service was chosen) are converted again.
+void CalcSession::keepBoundsInForce() {
+    if (m_bounds.row == nullptr || m_bounds.kunaFactor == m_state.kunaFactor) {
+        return;
+    }
+    setBounds(*m_bounds.row, m_bounds.withLimits);
+}
+
+ComputeResult CalcSession::runComputation() {
+    keepBoundsInForce();
+    ComputeResult result = computeCalculation(m_state);
+    for (const Message& message : result.messages) {
+        show(message);
+    }
+    render();
+    return result;
+}
+
+void CalcSession::computeCommand() {
+    if (!m_window.fraPV.shown || m_window.fraKat.shown || m_window.fraMjerilo.shown ||
+        m_state.stepHint == kDone) {
+        return;
+    }
+    if (m_window.txtPV.text.isEmpty()) {
+        m_boxes.placeBelowButton(0);
+        m_boxes.showNoInput(m_state.unitBased);
+        m_window.requestFocus(FocusTarget::InputBox);
+        return;
+    }
+    // The typed value is in the currency whose rate lblKurs shows, as for a category click.
+    m_state.kunaFactor = m_state.exchangeRate;
+    keepBoundsInForce();
+    const double value = m_state.budget();
+    if (value < m_state.pvLow || value > m_state.pvHigh) {
+        m_boxes.placeAt(BoxAnchor::InputFrame);
+        m_boxes.showOutOfRange(m_state.unitBased);
+        render();
+        return;
+    }
+    ComputeResult result = runComputation();
+    if (result.refused()) {
+        return;
+    }
+    if (m_state.serviceCode == u"NEinst") {
+        computeElectricalSupervisionFee(m_state);
+    } else if (m_state.serviceCode == u"KonzE") {
+        computeElectricalConsultingFee(m_state);
+    }
+    m_state.pricePanelShown = true;
+    if (m_state.serviceCode == u"KonzE" || m_state.serviceCode == u"NEinst") {
+        m_state.stepHint = kDone;
+    }
+    if (m_state.currencyLabel == u"o.j.") {
+        m_state.stepHint = u"Odaberite broj Ns (min - sred - max)"_s;
+    }
+    render();
+}
+
+bool CalcSession::enterPressed() {
+    if (!m_state.enterComputes) {
+        return false;
+    }
+    m_state.enterComputes = false;
+    computeCommand();
+    return true;
+}
+
+void CalcSession::chooseExchangeRate(double rate, const QString& typed, const QString& currency) {
+    m_state.exchangeRate = rate;
+    m_window.lblKurs.text = typed;
+    m_state.kunaFactor = rate;
+    m_state.currencyLabel = currency;
+    m_window.lblValutaF.text = currency;
+    m_window.lblnNs.text = u"Ns, "_s + currency;
+    m_state.hourPrice = roundHalfEven(m_state.standardHourPrice / rate, 2);
+    m_window.lblcNs.text = formatNumber(m_state.hourPrice, NumberPattern::General);
+    render();
+}
+
+void CalcSession::showHourPrice(double price, NumberPattern pattern) {
+    m_window.lblcNs.text = formatNumber(price, pattern);
+    // The price counts as the box shows it, so that amounts and documents agree with it.
+    m_state.hourPrice = parseShownNumber(m_window.lblcNs.text).value_or(0.0);
+}
+
+void CalcSession::showExchangeRate(double rate) {
+    m_state.exchangeRate = rate;
+    m_window.lblKurs.text = formatNumber(rate, NumberPattern::General);
+}
+
+} // namespace vesk

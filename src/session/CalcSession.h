@@ -1,0 +1,111 @@
+#pragma once
+
+#include "InputBox.h"
+#include "catalogue/ConvertBounds.h"
+#include "catalogue/ServiceRow.h"
+#include "engine/CalcState.h"
+#include "engine/Outcome.h"
+#include "model/Boxes.h"
+#include "model/PositionedBoxes.h"
+#include "model/WindowGeometry.h"
+#include "model/WindowModel.h"
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <optional>
+
+// The one calculation of the window and the window model that shows it, with the user's
+// road from a menu entry to the first price: choosing a service, a supervision kind or a
+// consulting entry, the input box, the category and scale options, the compute command.
+// Every front end drives this object; after each call the window model is up to date.
+namespace vesk {
+
+class CalcSession {
+public:
+    CalcSession(Boxes& boxes, const WindowGeometry& geometry, std::int16_t standardHourPrice = 100,
+                double vatRate = 25.0);
+    CalcSession(const CalcSession&) = delete;
+    CalcSession& operator=(const CalcSession&) = delete;
+
+    CalcState& state() { return m_state; }
+    const CalcState& state() const { return m_state; }
+    WindowModel& window() { return m_window; }
+    const WindowModel& window() const { return m_window; }
+    PositionedBoxes& boxes() { return m_boxes; }
+
+    // Menus. An entry of the service menus or "&Nadzor" under "&Nadzor i savjet"; a
+    // supervision option's path opens the panel first. False when no such entry exists.
+    bool chooseMenuEntry(const QStringList& menuPath, QStringView caption);
+    // The same by the plain path without "&" marks: "Arhitekti/Projekti zgrada",
+    // "Nadzor i savjet/Nadzor", "Nadzor i savjet/Nadzor/zgrada".
+    bool chooseMenuEntry(QStringView plainPath);
+    void selectService(const ServiceRow& row); // any family
+    void resetSelection();
+    void openSupervisionPanel();
+    void chooseSupervisionKind(int index); // optNdz(index), 0..14
+    void chooseConsulting(const ServiceRow& row);
+    // The question whether to go on in kuna, asked only after a conversion.
+    void askContinueInKuna();
+    // The answer of "&Željena valuta": kuna per unit of the currency the next calculation
+    // counts in, as typed, and that currency's name ("v.j." for one without a name). Value,
+    // price and amounts are in that currency.
+    void chooseExchangeRate(double rate, const QString& typed, const QString& currency);
+
+    // The input box. The window asks acceptKey for every typed character and beeps on
+    // false; it hands every other change of the text (an accepted key, Delete, a paste)
+    // to editInput with the caret's place in it (none: the end), beeps when the verdict says
+    // so and renders the model; the caret stays after the digits it followed.
+    bool acceptKey(QChar key) const { return isInputKey(key); }
+    InputVerdict editInput(const QString& proposedText, std::optional<int> caret = std::nullopt);
+    void resetCategories();
+
+    // The options; a click on a disabled, hidden or already chosen option changes nothing.
+    void categoryClicked(int index); // optK(index), 0..5
+    void scaleClicked(int index);    // optM(index), 0..2
+
+    void nameBoxFocused();
+    void nameBoxEdited(const QString& text);
+
+    // Toolbar button 0 "Cijena bez uvjeta", for the services without category or scale.
+    void computeCommand();
+    // Enter: runs the compute command once after a choice that sets enterComputes; true
+    // when the key was used.
+    bool enterPressed();
+
+    // The compute driver with the bounds in the currency of kunaFactor; shows its boxes.
+    ComputeResult runComputation();
+    // Shows a message at its anchor (or where the last box went); returns the button.
+    int show(const Message& message);
+    // Puts the state into the window model.
+    void render();
+
+private:
+    bool chooseRow(const ServiceRow* row);
+    void selectDesign(const ServiceRow& row);
+    void selectSpatialPlan(const ServiceRow& row);
+    void changeInput(const QString& digits);
+    void layoutCategories(int columns);
+    void applyPhases(const ServiceRow& row);
+    void hideRegions();
+    void showHourPrice(double price, NumberPattern pattern);
+    void showExchangeRate(double rate);
+    void setBounds(const ServiceRow& row, bool withLimits);
+    void keepBoundsInForce();
+    void disableCategoriesAbove(int topCategory);
+
+    // The row whose kuna bounds are in force, and the factor they were converted with.
+    struct BoundsSource {
+        const ServiceRow* row = nullptr;
+        double kunaFactor = 1.0;
+        bool withLimits = false;
+    };
+
+    CalcState m_state;
+    WindowModel m_window;
+    PositionedBoxes m_boxes;
+    BoundsSource m_bounds;
+};
+
+} // namespace vesk

@@ -1,0 +1,69 @@
+// The batch read as a stream: an over-long record is a row error and the rows after it are
+// priced; blank lines before the header are skipped; the threads follow the processors the
+// process may run on.
+#include "cli/Csv.h"
+#include "cli/Processors.h"
+#include "support/BatchBuffers.h"
+
+#include <gtest/gtest.h>
+#include <sched.h>
+
+namespace vesk::testing_support {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+TEST(BatchStream, AnOverLongLineIsARowErrorAndTheRunGoesOn) {
+    const QByteArray input = "service,value,name\n"
+                             "KonzE,1000000,\n"
+                             "KonzE,1000000," +
+                             QByteArray(cli::kMaxCsvRecordBytes + 10, 'x') +
+                             "\n"
+                             "KonzE,1000000,\n";
+    const BatchResult result = runBatchOn(input);
+    EXPECT_EQ(result.status, 2) << result.err.toStdString();
+    const std::vector<cli::CsvRecord> rows = cli::readCsv(result.out);
+    ASSERT_EQ(rows.size(), 4u);
+    const qsizetype message = rows[0].fields.indexOf(u"message"_s);
+    const qsizetype grandTotal = rows[0].fields.indexOf(u"grandTotal"_s);
+    EXPECT_EQ(rows[1].fields[grandTotal], u"6250"_s);
+    EXPECT_EQ(rows[2].fields[message], u"line 3: the record is longer than 1 MiB"_s);
+    EXPECT_EQ(rows[3].fields[grandTotal], u"6250"_s);
+}
+
+TEST(BatchStream, BlankLinesBeforeTheHeaderAreSkipped) {
+    const BatchResult result = runBatchOn("\n\r\n , \nservice,value\n\nKonzE,1000000\n");
+    EXPECT_EQ(result.status, 0) << result.err.toStdString();
+    const std::vector<cli::CsvRecord> rows = cli::readCsv(result.out);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].fields.mid(0, 3), (QStringList{u"service"_s, u"value"_s, u"code"_s}));
+    EXPECT_EQ(rows[1].fields[2], u"KonzE"_s);
+}
+
+TEST(BatchStream, AHeaderOverTheLimitEndsTheRun) {
+    const BatchResult result = runBatchOn(QByteArray(cli::kMaxCsvRecordBytes + 1, 's'));
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(result.out.isEmpty());
+    EXPECT_TRUE(result.err.startsWith("vesk-calc: line 1: the record is longer than 1 MiB\n"))
+        << result.err.toStdString();
+}
+
+TEST(Processors, FollowTheAffinityOfTheProcess) {
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof(all), &all), 0);
+    EXPECT_EQ(cli::usableProcessors(), CPU_COUNT(&all));
+    int first = 0;
+    while (!CPU_ISSET(first, &all)) {
+        ++first;
+    }
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof(one), &one), 0);
+    const int pinned = cli::usableProcessors();
+    ASSERT_EQ(sched_setaffinity(0, sizeof(all), &all), 0);
+    EXPECT_EQ(pinned, 1);
+}
+
+} // namespace
+} // namespace vesk::testing_support

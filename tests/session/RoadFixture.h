@@ -1,0 +1,64 @@
+#pragma once
+
+#include "ScriptedBoxes.h"
+#include "session/CalcSession.h"
+#include "engine/NumberFormat.h"
+#include "model/DesignGeometry.h"
+
+#include <gtest/gtest.h>
+
+// A session at the window's designed geometry, with the user's hands: menus, keys, clicks.
+namespace vesk::testing_support {
+
+using namespace Qt::Literals::StringLiterals;
+
+struct Hands {
+    ScriptedBoxes boxes;
+    DesignGeometry geometry;
+    CalcSession session{boxes, geometry};
+
+    CalcState& state() { return session.state(); }
+    WindowModel& window() { return session.window(); }
+
+    // A menu entry by its plain path: "Arhitekti/Projekti zgrada".
+    void choose(const QString& plainPath) {
+        ASSERT_TRUE(session.chooseMenuEntry(plainPath)) << plainPath.toStdString();
+    }
+
+    // Types each character as the keyboard would: refused keys never reach the box.
+    void type(const QString& keys) {
+        for (const QChar key : keys) {
+            if (session.acceptKey(key)) {
+                session.editInput(window().txtPV.text + key);
+            }
+        }
+    }
+
+    // What "&Željena valuta" leaves: the calculation reset and the new rate in lblKurs.
+    void chooseRate(const QString& rate) {
+        session.resetSelection();
+        session.chooseExchangeRate(parseShownNumber(rate).value(), rate, u"v.j."_s);
+    }
+
+    // What "kn u €" leaves after a calculation in kuna at the standard rate.
+    void convertToEuro() {
+        state().currencyConverted = true;
+        state().currencyLabel = u"€"_s;
+        window().lblnNs.text = u"Ns, €"_s;
+        window().lblValutaF.text = u"€"_s;
+        state().exchangeRate = 7.5;
+        window().lblKurs.text = u"7,50"_s;
+        state().kunaFactor = 7.5;
+        state().hourPrice = 13.33;
+        window().lblcNs.text = u"13,33"_s;
+    }
+
+    const BoxRequest& lastBox() const {
+        static const BoxRequest kNone;
+        return boxes.messages().empty() ? kNone : boxes.messages().back();
+    }
+};
+
+struct Road : ::testing::Test, Hands {};
+
+} // namespace vesk::testing_support
