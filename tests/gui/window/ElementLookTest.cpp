@@ -64,7 +64,7 @@ int darkest(QWidget* element) {
 
 TEST_F(ElementLookTest, CategoriesThatCannotBeChosenStandApart) {
     const auto rows = catalogueRows();
-    const auto three = std::find_if(rows.begin(), rows.end(), [](const ServiceSpec& row) {
+    const auto three = std::find_if(rows.begin(), rows.end(), [](const ServiceRow& row) {
         return row.family == ServiceFamily::Design && row.topCategory == 3;
     });
     ASSERT_NE(three, rows.end());

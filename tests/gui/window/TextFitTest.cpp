@@ -1,5 +1,5 @@
 #include "WindowFixture.h"
-#include "catalogue/CalcSession.h"
+#include "session/CalcSession.h"
 #include "gui/window/FitLabel.h"
 
 #include <QAction>
