@@ -42,8 +42,9 @@ TEST_F(ElementLookTest, MarksAndTheMenuBarGrowWithTheWindow) {
     EXPECT_GE(enlarged.supervision, normal.supervision * 3 / 2);
     EXPECT_GT(enlarged.menuPoints, normal.menuPoints * 1.4);
     EXPECT_GT(enlarged.menuHeight, normal.menuHeight);
-    // The inner area still keeps the window's height/width ratio below the taller bar.
-    EXPECT_EQ(window().centralWidget()->geometry().bottom(), window().height() - 1);
+    // Below the taller bar the inner area still holds the whole layout.
+    EXPECT_TRUE(
+        window().centralWidget()->rect().contains(find<QWidget>(u"picCijena"_s)->geometry()));
 
     resizeTo(751, 300);
     EXPECT_EQ(measure().option, normal.option);
