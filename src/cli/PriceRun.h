@@ -7,9 +7,9 @@
 #include "PriceOptions.h"
 #include "PriceRequest.h"
 #include "Refusal.h"
-#include "session/CalcSession.h"
 #include "commands/Commands.h"
 #include "model/DesignGeometry.h"
+#include "session/CalcSession.h"
 
 #include <QString>
 #include <optional>
