@@ -111,13 +111,13 @@ ComputeResult computeCalculation(CalcState& state) {
     if (refuseCategoryByLimits(state)) {
         return refusal(Outcome::CategoryRefused, aboveCategoryMessage());
     }
-    if (state.serviceCode == u"Einst") {
+    if (state.serviceCode == u"Einst"_s) {
         return computeElectricalDesignFee(state);
     }
-    if (state.serviceCode == u"NEinst" || state.serviceCode == u"KonzE") {
+    if (state.serviceCode == u"NEinst"_s || state.serviceCode == u"KonzE"_s) {
         return {Outcome::Nothing, {}};
     }
-    if (state.serviceCode == u"KonzA") {
+    if (state.serviceCode == u"KonzA"_s) {
         return computeConsulting(state);
     }
     if (state.supervision) {
@@ -160,7 +160,7 @@ void clearResults(CalcState& state) {
     state.phaseGridEnabled = false;
     if (state.unitBased) {
         state.stepHint = u"Unesite obr. jed. i kliknite 'C'"_s;
-    } else if (state.serviceCode == u"NEinst") {
+    } else if (state.serviceCode == u"NEinst"_s) {
         state.stepHint = u"Unesite PV i kliknite 'C'"_s;
     } else {
         state.stepHint = u"Unesite PV pa stupanj složenosti"_s;

@@ -90,7 +90,7 @@ const CurveTable* findDesignCurves(QStringView code) {
 
 Outcome evaluateCurves(CalcState& state, std::vector<Message>& messages) {
     const double x = state.budgetInKuna();
-    if (state.serviceCode == u"KonzA") {
+    if (state.serviceCode == u"KonzA"_s) {
         return storeNormHours(state, kConsultingLower.at(x), kConsultingUpper.at(x), messages);
     }
     const CurveTable* table = findDesignCurves(state.serviceCode);

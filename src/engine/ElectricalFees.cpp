@@ -43,7 +43,7 @@ constexpr double kBracketFeeLowKuna = 40700.0;
 constexpr double kBracketFeeHighKuna = 370000000.0;
 
 void showFeeRatio(CalcState& state) {
-    state.feeRatioText = feeRatioTextFor(state.chosenAmount.shown() * 100.0 / state.budget());
+    writeFeeRatioText(state.feeRatioText, state.chosenAmount.shown() * 100.0 / state.budget());
     state.feeRatioShown = true;
 }
 

@@ -2,9 +2,11 @@
 
 #include "Rounding.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 namespace vesk {
@@ -43,27 +45,71 @@ std::string_view printed(TextBuffer& buffer, std::to_chars_result end) {
     return {buffer.data(), static_cast<size_t>(end.ptr - buffer.data())};
 }
 
+// Below this many units of the last place a value's digits come from a whole number.
+constexpr double kWholeDigitsBelow = 1e15;
+
+constexpr std::array<std::uint64_t, 4> kUnitsPerWhole{1, 10, 100, 1000};
+
+// The decimal digits of `number` at the end of `text`, grouped by "." when asked; the
+// number of characters written.
+size_t writeDigits(std::uint64_t number, bool grouped, char* end) {
+    char* at = end;
+    int inGroup = 0;
+    do {
+        if (grouped && inGroup == 3) {
+            *--at = '.';
+            inGroup = 0;
+        }
+        *--at = static_cast<char>('0' + number % 10);
+        number /= 10;
+        ++inGroup;
+    } while (number != 0);
+    return static_cast<size_t>(end - at);
+}
+
 // At most 15 significant digits and no trailing zeros, as a person writes the value.
-QString formatGeneral(double value) {
-    TextBuffer buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                   std::chars_format::general, 15);
-    QString text = QString::fromLatin1(printed(buffer, end));
-    text.replace(u'.', u',');
+std::string_view writeGeneral(TextBuffer& buffer, double value) {
+    if (value == std::trunc(value) && std::fabs(value) < kWholeDigitsBelow) {
+        char* end = buffer.data() + buffer.size();
+        size_t length = writeDigits(static_cast<std::uint64_t>(std::fabs(value)), false, end);
+        if (std::signbit(value)) {
+            *(end - ++length) = '-';
+        }
+        return {end - length, length};
+    }
+    const std::string_view text =
+        printed(buffer, std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::general, 15));
+    std::replace(buffer.data(), buffer.data() + text.size(), '.', ',');
     return text;
 }
 
-} // namespace
+// A rounded value's whole part and decimals as one whole number of units of its last place.
+std::string_view writeUnits(TextBuffer& text, bool negative, std::uint64_t units,
+                            const PatternRule& rule) {
+    const std::uint64_t perWhole = kUnitsPerWhole[static_cast<size_t>(rule.decimals)];
+    const std::uint64_t whole = units / perWhole;
+    char* end = text.data() + text.size();
+    size_t length = 0;
+    if (rule.decimals > 0) {
+        std::uint64_t fraction = units % perWhole;
+        for (int i = 0; i < rule.decimals; ++i) {
+            *(end - ++length) = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        *(end - ++length) = ',';
+    }
+    if (whole != 0 || rule.leadingZero) {
+        length += writeDigits(whole, rule.grouped, end - length);
+    }
+    if (negative) {
+        *(end - ++length) = '-';
+    }
+    return {end - length, length};
+}
 
-QString formatNumber(double value, NumberPattern pattern) {
-    if (!std::isfinite(value)) {
-        return {};
-    }
-    if (pattern == NumberPattern::General) {
-        return formatGeneral(value);
-    }
-    const PatternRule rule = ruleOf(pattern);
-    const double rounded = roundDecimal(value, rule.decimals, HalfRule::AwayFromZero);
+// The rounded value as to_chars prints it, grouped: for values too large for writeUnits.
+std::string_view writePrinted(TextBuffer& text, double rounded, const PatternRule& rule) {
     TextBuffer digits{};
     const std::string_view fixed =
         printed(digits, std::to_chars(digits.data(), digits.data() + digits.size(),
@@ -72,7 +118,6 @@ QString formatNumber(double value, NumberPattern pattern) {
     if (whole == "0" && !rule.leadingZero) {
         whole = {};
     }
-    TextBuffer text{};
     size_t length = 0;
     if (rounded < 0) {
         text[length++] = '-';
@@ -89,7 +134,58 @@ QString formatNumber(double value, NumberPattern pattern) {
             text[length++] = digit;
         }
     }
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(length));
+    return {text.data(), length};
+}
+
+// The text of a finite value; empty for the rest.
+std::string_view writeNumber(TextBuffer& text, double value, NumberPattern pattern) {
+    if (!std::isfinite(value)) {
+        return {};
+    }
+    if (pattern == NumberPattern::General) {
+        return writeGeneral(text, value);
+    }
+    const PatternRule rule = ruleOf(pattern);
+    const double rounded = roundDecimal(value, rule.decimals, HalfRule::AwayFromZero);
+    // The rounded value lies within far less than half a unit of a whole number of units.
+    const double units = std::fabs(rounded) *
+                         static_cast<double>(kUnitsPerWhole[static_cast<size_t>(rule.decimals)]);
+    if (units < kWholeDigitsBelow) {
+        return writeUnits(text, rounded < 0, static_cast<std::uint64_t>(roundWholeHalfEven(units)),
+                          rule);
+    }
+    return writePrinted(text, rounded, rule);
+}
+
+QString formatGeneral(double value) {
+    TextBuffer buffer{};
+    const std::string_view text = writeGeneral(buffer, value);
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+QString formatNumber(double value, NumberPattern pattern) {
+    // The text of every empty amount and untouched phase: shared, never allocated.
+    static const QString kZero = QStringLiteral("0");
+    if (pattern == NumberPattern::General && value == 0.0 && !std::signbit(value)) {
+        return kZero;
+    }
+    TextBuffer buffer; // NOLINT(cppcoreguidelines-pro-type-member-init): written before read
+    const std::string_view text = writeNumber(buffer, value, pattern);
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void setNumberText(QString& text, std::string_view before, double value, NumberPattern pattern,
+                   std::string_view after) {
+    TextBuffer buffer; // NOLINT(cppcoreguidelines-pro-type-member-init): written before read
+    const std::string_view digits = writeNumber(buffer, value, pattern);
+    const size_t length = before.size() + digits.size() + after.size();
+    text.resize(static_cast<qsizetype>(length));
+    auto* out = reinterpret_cast<char16_t*>(text.data());
+    for (const std::string_view part : {before, digits, after}) {
+        out = std::copy(part.begin(), part.end(), out);
+    }
 }
 
 QString formatNumber(const std::optional<double>& value, NumberPattern pattern) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <optional>
+#include <string_view>
 
 // The display patterns of the window and the documents, with Croatian
 // separators (thousands ".", decimals ","). Display rounds halves away from zero.
@@ -18,6 +19,11 @@ enum class NumberPattern {
 };
 
 QString formatNumber(double value, NumberPattern pattern);
+
+// Makes `text` read `before`, formatNumber(value, pattern) and `after` (Latin-1), in the
+// room it has when no other text shares it.
+void setNumberText(QString& text, std::string_view before, double value, NumberPattern pattern,
+                   std::string_view after);
 
 // An empty value shows as an empty text.
 QString formatNumber(const std::optional<double>& value, NumberPattern pattern);

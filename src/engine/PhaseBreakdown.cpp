@@ -4,8 +4,6 @@
 #include "ElectricalFees.h"
 #include "Rounding.h"
 
-#include <QStringBuilder>
-
 namespace vesk {
 
 using namespace Qt::Literals::StringLiterals;
@@ -42,12 +40,12 @@ ShownNumber normHourTotal(double total) {
 } // namespace
 
 bool isPercentagePriced(const CalcState& state) {
-    return state.serviceCode == u"Einst" || state.serviceCode == u"NEinst" ||
-           state.serviceCode == u"KonzE";
+    return state.serviceCode == u"Einst"_s || state.serviceCode == u"NEinst"_s ||
+           state.serviceCode == u"KonzE"_s;
 }
 
 bool hasNoPhases(const CalcState& state) {
-    return state.serviceCode == u"KonzA" || state.supervision;
+    return state.serviceCode == u"KonzA"_s || state.supervision;
 }
 
 void computePhaseAmounts(CalcState& state) {
@@ -149,20 +147,19 @@ ComputeResult chooseMiddle(CalcState& state) {
     }
     const double middle = state.adjustFactor * ((state.nsMin + state.nsMax) / 2.0);
     std::array<double, kMaxPhases> phaseNs{};
-    std::int64_t hours = 0;
-    std::int64_t amount = 0;
+    // Whole numbers that must stay within 32 bits after every phase, held as doubles.
+    double hours = 0.0;
+    double amount = 0.0;
     for (int i = 0; i < state.phaseCount; ++i) {
         const PhaseRow& phase = state.phases[static_cast<size_t>(i)];
         const double ns =
             roundHalfEven(enabledFactor(phase) * ((phase.sharePercent * middle) / 100.0));
         phaseNs[static_cast<size_t>(i)] = ns;
-        const auto nextHours = roundToInt32(static_cast<double>(hours) + ns);
-        const auto nextAmount = roundToInt32(static_cast<double>(amount) + ns * state.hourPrice);
-        if (!nextHours || !nextAmount) {
+        hours = roundHalfEven(hours + ns);
+        amount = roundHalfEven(amount + ns * state.hourPrice);
+        if (!fitsInt32(hours) || !fitsInt32(amount)) {
             return {Outcome::TooLarge, {tooLargeMessage()}};
         }
-        hours = *nextHours;
-        amount = *nextAmount;
     }
     for (int i = 0; i < state.phaseCount; ++i) {
         PhaseRow& phase = state.phases[static_cast<size_t>(i)];
@@ -170,8 +167,8 @@ ComputeResult chooseMiddle(CalcState& state) {
         phase.ns = ShownNumber::of(ns, NumberPattern::General);
         phase.amountChosen = ShownNumber::of(ns * state.hourPrice, NumberPattern::Cents);
     }
-    state.chosenNs = normHourTotal(static_cast<double>(hours));
-    state.chosenAmount = ShownNumber::of(static_cast<double>(amount), NumberPattern::Cents);
+    state.chosenNs = normHourTotal(hours);
+    state.chosenAmount = ShownNumber::of(amount, NumberPattern::Cents);
     finishChoice(state, PriceVariant::Middle, TextColour::Blue);
     return {};
 }
@@ -216,7 +213,7 @@ ComputeResult toggleElectricalDesignPhase(CalcState& state, int index) {
 } // namespace
 
 ComputeResult togglePhase(CalcState& state, int phase) {
-    if (state.serviceCode == u"Einst") {
+    if (state.serviceCode == u"Einst"_s) {
         if (phase < 0 || phase >= state.phaseCount) {
             return {Outcome::Nothing, {}};
         }
@@ -231,7 +228,14 @@ ComputeResult togglePhase(CalcState& state, int phase) {
 }
 
 QString feeRatioTextFor(double percent) {
-    return u"To je\r"_s % formatNumber(percent, NumberPattern::Percent2) % u" %\rod PV"_s;
+    QString text;
+    writeFeeRatioText(text, percent);
+    return text;
+}
+
+// Written over the old text, whose room is reused while no label shares it.
+void writeFeeRatioText(QString& text, double percent) {
+    setNumberText(text, "To je\r", percent, NumberPattern::Percent2, " %\rod PV");
 }
 
 void updateFeeRatio(CalcState& state) {
@@ -240,11 +244,11 @@ void updateFeeRatio(CalcState& state) {
     }
     const double chosen = state.chosenAmount.shown();
     if (state.pricePanelShown && chosen != 0.0 && state.budget() != 0.0) {
-        state.feeRatioText = feeRatioTextFor((chosen * 100.0) / state.budget());
+        writeFeeRatioText(state.feeRatioText, (chosen * 100.0) / state.budget());
         state.feeRatioShown = true;
         return;
     }
-    state.feeRatioText.clear();
+    state.feeRatioText.truncate(0);
     state.feeRatioShown = false;
 }
 

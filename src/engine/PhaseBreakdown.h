@@ -32,5 +32,6 @@ bool hasNoPhases(const CalcState& state);
 
 // "To je", CR, the percentage with "0.00", " %", CR, "od PV".
 QString feeRatioTextFor(double percent);
+void writeFeeRatioText(QString& text, double percent);
 
 } // namespace vesk

@@ -4,7 +4,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <string>
 
 namespace vesk {
@@ -12,16 +11,8 @@ namespace {
 
 constexpr std::array<double, 10> kPowersOfTen{1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 
-bool isExactHalf(double scaled) {
-    return std::fabs(scaled - std::trunc(scaled)) == 0.5;
-}
-
 double roundWhole(double value, HalfRule rule) {
-    const double away = std::round(value);
-    if (rule == HalfRule::AwayFromZero || !isExactHalf(value)) {
-        return away;
-    }
-    return 2.0 * std::round(value / 2.0);
+    return rule == HalfRule::ToEven ? roundWholeHalfEven(value) : std::round(value);
 }
 
 // The slow, exact path: round the shortest decimal form of `value` digit by digit.
@@ -58,7 +49,8 @@ double roundDecimalDigits(double value, int decimals, HalfRule rule) {
 } // namespace
 
 double roundDecimal(double value, int decimals, HalfRule rule) {
-    if (!std::isfinite(value)) {
+    // A whole number is its own rounding at any place; infinities and NaN stay as they are.
+    if (!std::isfinite(value) || value == std::trunc(value)) {
         return value;
     }
     if (decimals <= 0) {
@@ -71,27 +63,12 @@ double roundDecimal(double value, int decimals, HalfRule rule) {
         return value; // no digits left below the requested place
     }
     const double fraction = std::fabs(scaled - std::trunc(scaled));
-    // Far from a half, binary noise cannot change the result: round the scaled value.
+    // Far from a half, binary noise cannot change the result, and both rules round the
+    // scaled value to its nearest whole number.
     if (std::fabs(fraction - 0.5) > 1e-6) {
-        return std::round(scaled) / scale;
+        return roundWholeHalfEven(scaled) / scale;
     }
     return roundDecimalDigits(value, decimals, rule);
-}
-
-double roundHalfEven(double value, int decimals) {
-    return roundDecimal(value, decimals, HalfRule::ToEven);
-}
-
-std::optional<std::int32_t> toInt32(double wholeValue) {
-    if (!(wholeValue >= std::numeric_limits<std::int32_t>::min() &&
-          wholeValue <= std::numeric_limits<std::int32_t>::max())) {
-        return std::nullopt;
-    }
-    return static_cast<std::int32_t>(wholeValue);
-}
-
-std::optional<std::int32_t> roundToInt32(double value) {
-    return toInt32(roundHalfEven(value));
 }
 
 } // namespace vesk

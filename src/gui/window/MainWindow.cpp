@@ -187,6 +187,7 @@ void MainWindow::render(const WindowModel& model) {
             m_elements.txtNaziv->setFocus();
         }
     }
+    emit rendered();
 }
 
 void MainWindow::renderPhaseFrame(const Element& frame) {
