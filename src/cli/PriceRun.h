@@ -7,9 +7,9 @@
 #include "PriceOptions.h"
 #include "PriceRequest.h"
 #include "Refusal.h"
-#include "session/CalcSession.h"
 #include "commands/Commands.h"
 #include "model/DesignGeometry.h"
+#include "session/CalcSession.h"
 
 #include <QString>
 #include <optional>
@@ -31,6 +31,8 @@ public:
 
     // Nothing when the calculation went through every step asked for.
     std::optional<RunEnd> run();
+    // Only the currency and the service, as before anything is typed.
+    std::optional<RunEnd> runUpToService();
 
     CalcSession& session() { return m_session; }
     const CalcSession& session() const { return m_session; }
