@@ -192,6 +192,7 @@ const std::array<OptionRule, 19> kOptions{{
     {u"target-fee",  false, false, setTargetFee},
     {u"json",        true,  false, nullptr},
     {u"report",      false, false, [](PriceRequest& r, const QString& v) { return setText(r.reportPath, v, u"report"_s); }},
+    {u"pdf",         false, false, [](PriceRequest& r, const QString& v) { return setText(r.pdfPath, v, u"pdf"_s); }},
 }};
 // clang-format on
 

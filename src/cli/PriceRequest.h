@@ -38,6 +38,7 @@ struct PriceRequest {
 
     bool json = false;
     std::optional<QString> reportPath;
+    std::optional<QString> pdfPath;
 };
 
 } // namespace vesk::cli

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PdfDocumentContent.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -15,6 +17,9 @@ struct DocumentState {
     bool offerStarted = false;   // the open offer's cover page is written
     int offerCalcCount = 0;      // calculations in the open offer
     std::int64_t offerTotal = 0; // sum of their chosen amounts, whole units of the currency
+
+    // The calculations of the open or last closed offer, for its PDF document.
+    PdfOfferRecord offerRecord;
 };
 
 } // namespace vesk

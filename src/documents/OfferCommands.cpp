@@ -7,6 +7,7 @@
 #include "DocumentNumbering.h"
 #include "FolderLock.h"
 #include "OfferFile.h"
+#include "PdfDocumentContent.h"
 #include "engine/Rounding.h"
 
 #include <QDir>
@@ -110,10 +111,16 @@ std::optional<QString> createOffer(DocumentContext& context, CalcState& state,
     if (failure) {
         return failWith(context, *failure);
     }
+    if (!documents.offerStarted) {
+        next.offerRecord =
+            PdfOfferRecord{next.offerName, window.txtNaziv.text, {}, 0, false, 0.0, {}};
+    }
+    next.offerRecord.calculations.push_back(pdfCalculation(state, pdfLabels(window)));
     next.offerStarted = true;
     next.lastDocumentPath = next.offerPath;
     next.offerTotal =
         static_cast<std::int64_t>(roundHalfEven(chosen + static_cast<double>(next.offerTotal)));
+    next.offerRecord.total = next.offerTotal;
     documents = next;
     return documents.offerPath;
 }
@@ -144,6 +151,9 @@ std::optional<QString> closeOffer(DocumentContext& context, const CalcState& sta
     if (failure) {
         return failWith(context, *failure);
     }
+    documents.offerRecord.closed = true;
+    documents.offerRecord.vatRate = state.vatRate;
+    documents.offerRecord.currency = pdfLabels(window).totalsCurrency;
     documents.lastDocumentPath.clear();
     documents.offerCalcCount = 0;
     documents.offerStarted = false;
