@@ -172,7 +172,7 @@ struct OptionRule {
 };
 
 // clang-format off
-const std::array<OptionRule, 19> kOptions{{
+const std::array<OptionRule, 20> kOptions{{
     {u"service",     false, true,  [](PriceRequest& r, const QString& v) { return setService(r, ServiceBy::Code, v); }},
     {u"entry",       false, true,  [](PriceRequest& r, const QString& v) { return setService(r, ServiceBy::Entry, v); }},
     {u"supervision", false, true,  [](PriceRequest& r, const QString& v) { return setService(r, ServiceBy::Supervision, v); }},

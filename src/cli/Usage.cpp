@@ -15,8 +15,7 @@ QString usageText() {
            u"                  [--rate R] [--deviation R [--reduce]] [--hour-price P]\n"
            u"                  [--variant lowest|middle|highest] [--exclude N]...\n"
            u"                  [--decrease P | --increase P] [--vat V] [--name TEXT]\n"
-           u"                  [--target-fee X] [--json] [--report FILE|-] [--pdf FILE]
-"
+           u"                  [--target-fee X] [--json] [--report FILE|-] [--pdf FILE]\n"
            u"  vesk-calc batch [FILE|-]\n"
            u"  vesk-calc curve (--service CODE | --entry \"MENU/ENTRY\" | --supervision KIND)\n"
            u"                  [--category ... | --scale ...] [--points N] [--svg FILE | --csv]\n"
