@@ -50,6 +50,9 @@ public:
     // typed it there (a command run with an entry made in another window).
     void answerNextAsk(const QString& answer) { m_presetAnswer = answer; }
 
+    // A status line note, no box: see Boxes::showNote.
+    void showNote(const QString& text) { m_boxes.showNote(text); }
+
     // A message with its own place and buttons: placed at its anchor, its buttons as the
     // captions, armed and shown; the focus goes to the input box when the message says so.
     // Returns the button pressed.
