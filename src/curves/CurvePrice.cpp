@@ -14,7 +14,7 @@ CurveKind curveKindOf(const CalcState& state) {
 }
 
 QString amountCurrency(const CalcState& state) {
-    return state.unitBased ? QStringLiteral("kn") : state.currencyLabel;
+    return currencyName(state.priceCurrency);
 }
 
 std::optional<CurvePrice> priceAt(const CalcState& state, double value, int category,

@@ -18,7 +18,7 @@ enum class CurveKind {
 
 CurveKind curveKindOf(const CalcState& state);
 
-// The currency of the amounts: the entry currency, or kuna for a plan's accounting units.
+// The currency of the amounts and of the norm-hour price (a plan's input is in units).
 QString amountCurrency(const CalcState& state);
 
 struct CurvePrice {
