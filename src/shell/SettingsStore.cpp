@@ -40,6 +40,10 @@ QString SettingsStore::read(const QString& key, const QString& fallback) const {
     return value.toString();
 }
 
+QString SettingsStore::location() const {
+    return QSettings(kApplication, kApplication).fileName();
+}
+
 bool SettingsStore::write(const QString& key, const QString& text) {
     QSettings settings(kApplication, kApplication);
     settings.beginGroup(kSection);

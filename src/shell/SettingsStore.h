@@ -64,6 +64,9 @@ public:
     QString makerWebUrl() const;
     QString makerMailAddress() const;
 
+    // The file that holds the settings, where the user sets the update server.
+    QString location() const;
+
 private:
     bool readsAsOne(const QString& key) const;
 };
