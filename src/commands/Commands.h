@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CommandsEnvironment.h"
-#include "session/CalcSession.h"
 #include "documents/DocumentState.h"
+#include "session/CalcSession.h"
 
 #include <QString>
 #include <QStringView>
@@ -108,8 +108,6 @@ private:
 
     QString suppliedFile(const QString& relativePath) const;
     void showMessages(const ComputeResult& result);
-    void showHourPrice(const QString& text);
-    void showExchangeRate(double rate, const QString& text);
 
     CalcSession& m_session;
     CommandsEnvironment m_env;
