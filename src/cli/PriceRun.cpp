@@ -92,6 +92,13 @@ std::optional<RunEnd> PriceRun::run() {
     return std::nullopt;
 }
 
+std::optional<RunEnd> PriceRun::runUpToService() {
+    if (auto end = chooseRate()) {
+        return end;
+    }
+    return chooseService();
+}
+
 std::optional<RunEnd> PriceRun::refusalSinceLastLook(const QString& otherErrorName) {
     const auto& shown = m_boxes.messages();
     std::optional<RunEnd> end;

@@ -240,7 +240,7 @@ QString curvePointText(const CurveSamples& samples, int index, double value) {
         });
     const CurvePrice& price = nearest->price;
     const bool units = samples.kind == CurveKind::UnitNormHours;
-    const QString currency = units ? u"kn"_s : samples.currency;
+    const QString& currency = samples.amountCurrency;
     QString text = (units ? u"o.j. "_s : u"PV "_s) %
                    formatNumber(nearest->value, NumberPattern::Grouped) %
                    (units ? QString() : u' ' % samples.currency);
