@@ -94,23 +94,22 @@ std::optional<WriteFailure> writePdfFile(const PdfDocument& document, PdfRendere
     return replaceFile(path, *bytes);
 }
 
-std::optional<QString> saveReportPdf(DocumentContext& context, CalcState& state,
-                                     const WindowModel& window, const DocumentState& documents,
-                                     PdfOutput& output) {
+std::optional<PdfDocument> reportDocumentToShow(DocumentContext& context, CalcState& state,
+                                                const WindowModel& window,
+                                                const OfficeDetails& office) {
     if (chosenAmountShown(window) == 0.0) {
         context.boxes.placeBelowButton(13);
         context.boxes.showNoNormHours();
         return std::nullopt;
     }
-    const PdfDocument document = reportPdfDocument(
-        state, window, output.office, ProgramStamp{context.version, context.clock.today()});
-    return saveChosen(context, document, output,
-                      reportPdfPath(context.programFolder, state, window, documents));
+    return reportPdfDocument(state, window, office,
+                             ProgramStamp{context.version, context.clock.today()});
 }
 
-std::optional<QString> saveOfferPdf(DocumentContext& context, const CalcState& state,
-                                    const WindowModel& window, const DocumentState& documents,
-                                    PdfOutput& output) {
+std::optional<PdfDocument> offerDocumentToShow(DocumentContext& context, const CalcState& state,
+                                               const WindowModel& window,
+                                               const DocumentState& documents,
+                                               const OfficeDetails& office) {
     const PdfOfferRecord& offer = documents.offerRecord;
     if (offer.calculations.empty() || documents.offerPath.isEmpty()) {
         context.boxes.placeBelowButton(17);
@@ -119,13 +118,35 @@ std::optional<QString> saveOfferPdf(DocumentContext& context, const CalcState& s
                                   u" Ponuda u PDF obliku"_s, MessageIcon::Information);
         return std::nullopt;
     }
+    // An open offer shows the totals it would close with now.
     const double vatRate = offer.closed ? offer.vatRate : state.vatRate;
     const QString currency = offer.closed ? offer.currency : pdfLabels(window).totalsCurrency;
-    const PdfDocument document =
-        pdfOffer(offer, vatRate, currency,
-                 PdfHead{output.office, offer.jobName,
-                         ProgramStamp{context.version, context.clock.today()}});
-    return saveChosen(context, document, output, offerPdfPath(documents));
+    return pdfOffer(
+        offer, vatRate, currency,
+        PdfHead{office, offer.jobName, ProgramStamp{context.version, context.clock.today()}});
+}
+
+std::optional<QString> saveReportPdf(DocumentContext& context, CalcState& state,
+                                     const WindowModel& window, const DocumentState& documents,
+                                     PdfOutput& output) {
+    const std::optional<PdfDocument> document =
+        reportDocumentToShow(context, state, window, output.office);
+    if (!document) {
+        return std::nullopt;
+    }
+    return saveChosen(context, *document, output,
+                      reportPdfPath(context.programFolder, state, window, documents));
+}
+
+std::optional<QString> saveOfferPdf(DocumentContext& context, const CalcState& state,
+                                    const WindowModel& window, const DocumentState& documents,
+                                    PdfOutput& output) {
+    const std::optional<PdfDocument> document =
+        offerDocumentToShow(context, state, window, documents, output.office);
+    if (!document) {
+        return std::nullopt;
+    }
+    return saveChosen(context, *document, output, offerPdfPath(documents));
 }
 
 } // namespace vesk

@@ -45,6 +45,15 @@ QString offerPdfPath(const DocumentState& documents);
 PdfDocument reportPdfDocument(CalcState& state, const WindowModel& window,
                               const OfficeDetails& office, const ProgramStamp& stamp);
 
+// The documents the commands save or print; with nothing to show, the refusal's box and nothing.
+std::optional<PdfDocument> reportDocumentToShow(DocumentContext& context, CalcState& state,
+                                                const WindowModel& window,
+                                                const OfficeDetails& office);
+std::optional<PdfDocument> offerDocumentToShow(DocumentContext& context, const CalcState& state,
+                                               const WindowModel& window,
+                                               const DocumentState& documents,
+                                               const OfficeDetails& office);
+
 // Draws the document, adds its metadata and writes it at `path` in one step; an earlier file
 // stays as it was on a failure.
 std::optional<WriteFailure> writePdfFile(const PdfDocument& document, PdfRenderer& renderer,

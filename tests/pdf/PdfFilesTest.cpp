@@ -4,6 +4,7 @@
 #include "documents/CalculationReport.h"
 
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -110,6 +111,25 @@ TEST_F(PdfLayoutTest, CroatianLettersAndMarkupInTheUsersTextsArriveAsWritten) {
                                              << text.toStdString();
     }
     EXPECT_TRUE(pdfInfo(path).contains(u"Title:           Čađa & <b>Ćošić</b>, Šibenik-Žminj"_s));
+}
+
+TEST_F(PdfLayoutTest, TheOfficesLogoIsDrawnAndAnUnreadableOneLeftOff) {
+    QImage logo(120, 60, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    const QString logoPath = m_folder.filePath(u"logo.png"_s);
+    ASSERT_TRUE(logo.save(logoPath));
+    Calculation c = buildingDesign();
+    OfficeDetails office{u"Ured"_s, {}, {}, {}, {}, logoPath};
+    EXPECT_EQ(pdfImages(write(reportPdfDocument(c.state, c.window, office, kTestStamp))), 1);
+
+    office.logoPath = m_folder.filePath(u"nije-slika.png"_s);
+    QFile notAnImage(office.logoPath);
+    ASSERT_TRUE(notAnImage.open(QIODevice::WriteOnly));
+    notAnImage.write("not an image");
+    notAnImage.close();
+    const QString path = write(reportPdfDocument(c.state, c.window, office, kTestStamp));
+    EXPECT_EQ(pdfImages(path), 0);
+    EXPECT_TRUE(pdfText(path).contains(u"Ured"_s));
 }
 
 TEST_F(PdfLayoutTest, ALongPhaseTableRunsOverPagesWithItsHeadAndEveryPageNumbered) {
