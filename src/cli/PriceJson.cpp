@@ -5,6 +5,7 @@
 #include "documents/ServiceKind.h"
 #include "engine/NumberFormat.h"
 #include "engine/PhaseBreakdown.h"
+#include "engine/Tax.h"
 
 #include <QJsonArray>
 
@@ -53,12 +54,11 @@ QString serviceCodeOf(const CalcState& state) {
 }
 
 double vatAmount(const CalcState& state, const WindowModel& window) {
-    return shownValue(chosenAmountShown(window) * state.vatRate / 100.0, NumberPattern::Cents);
+    return shownValue(taxOn(chosenAmountShown(window), state.vatRate).vat, NumberPattern::Cents);
 }
 
 double grandTotal(const CalcState& state, const WindowModel& window) {
-    return shownValue(chosenAmountShown(window) * (1.0 + state.vatRate / 100.0),
-                      NumberPattern::Cents);
+    return shownValue(taxOn(chosenAmountShown(window), state.vatRate).gross, NumberPattern::Cents);
 }
 
 std::optional<double> feeRatioPercent(const CalcState& state) {

@@ -8,9 +8,6 @@
 #include "engine/Rounding.h"
 #include "model/ShowResults.h"
 
-#include <algorithm>
-#include <limits>
-
 namespace vesk {
 
 using namespace Qt::Literals::StringLiterals;
@@ -18,28 +15,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QString kDone = u"G O T O V O"_s;
-
-// A bound beyond 32 bits (a currency worth a small fraction of a kuna) is held at the
-// largest whole number, so the range check refuses what lies beyond instead of wrapping.
-std::int32_t saturatedBound(std::int64_t kuna, double kunaFactor) {
-    const double value = roundHalfEven(static_cast<double>(kuna) / kunaFactor);
-    const double top = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(std::clamp(value, 0.0, top));
-}
-
-EntryBounds boundsInCurrency(const ServiceRow& row, double kunaFactor) {
-    if (auto bounds = convertBounds(row, kunaFactor)) {
-        return *bounds;
-    }
-    EntryBounds bounds;
-    bounds.pvLow = saturatedBound(row.lowKn, kunaFactor);
-    bounds.pvHigh = saturatedBound(row.highKn, kunaFactor);
-    for (size_t k = 0; k < bounds.categoryLimit.size(); ++k) {
-        bounds.categoryLimit[k] = saturatedBound(row.limitKn[k], kunaFactor);
-    }
-    bounds.rangeText = rangeTextFor(bounds.pvLow, bounds.pvHigh);
-    return bounds;
-}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "documents/CalculationBody.h"
 #include "documents/ProgramStamp.h"
 #include "engine/NumberFormat.h"
+#include "engine/Tax.h"
 
 #include <QRegularExpression>
 
@@ -73,14 +74,13 @@ void writePhaseTable(const CalcState& state, const WindowModel& window, PrintCol
 }
 
 void writeTotals(const CalcState& state, const WindowModel& window, PrintColumns& out) {
-    const double chosen = chosenAmountShown(window);
+    const TaxedAmount taxed = taxOn(chosenAmountShown(window), state.vatRate);
     const QString currency = window.lblValutaF.text;
     out.write(u"PDV "_s + vatRateText(state.vatRate) + u" %: "_s + currency);
-    out.rightAligned(formatNumber(chosen * state.vatRate / 100.0, NumberPattern::Cents), 60);
+    out.rightAligned(formatNumber(taxed.vat, NumberPattern::Cents), 60);
     out.endLine();
     out.write(u"U K U P N O: "_s + currency);
-    out.rightAligned(formatNumber(chosen * (1.0 + state.vatRate / 100.0), NumberPattern::Cents),
-                     60);
+    out.rightAligned(formatNumber(taxed.gross, NumberPattern::Cents), 60);
     out.endLine();
     out.emptyLines(2);
 }
