@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CommandsEnvironment.h"
-#include "session/CalcSession.h"
 #include "documents/DocumentState.h"
+#include "session/CalcSession.h"
 
 #include <QString>
 #include <QStringView>
@@ -100,10 +100,7 @@ private:
     void runDocumentCommand(int index);
 
     void generalChange(bool increase);
-    void restoreUnadjustedVariant();
-    void recomputeAdjusted();
 
-    void repriceFee();
     void applyStandardHourPrice(double kuna, const QString& typed);
 
     QString suppliedFile(const QString& relativePath) const;

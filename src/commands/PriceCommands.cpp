@@ -2,6 +2,7 @@
 #include "Commands.h"
 #include "NumberEntry.h"
 #include "engine/NumberFormat.h"
+#include "engine/Repricing.h"
 #include "engine/Rounding.h"
 
 #include <QStringBuilder>
@@ -87,7 +88,7 @@ void Commands::applyStandardHourPrice(double kuna, const QString& typed) {
         state.hourPrice = kuna;
         showHourPrice(typed);
     } else {
-        state.hourPrice = roundHalfEven(kuna / state.kunaFactor, 2);
+        state.hourPrice = hourPriceInCurrency(kuna, state.kunaFactor);
         showHourPrice(formatNumber(state.hourPrice, NumberPattern::General));
     }
     if (state.totalMin.value) {

@@ -5,6 +5,7 @@
 #include "engine/ComputeDriver.h"
 #include "engine/ElectricalFees.h"
 #include "engine/NumberFormat.h"
+#include "engine/Repricing.h"
 #include "engine/Rounding.h"
 #include "model/ShowResults.h"
 
@@ -128,7 +129,7 @@ void CalcSession::chooseExchangeRate(double rate, const QString& typed, const QS
     m_state.currencyLabel = currency;
     m_window.lblValutaF.text = currency;
     m_window.lblnNs.text = u"Ns, "_s + currency;
-    m_state.hourPrice = roundHalfEven(m_state.standardHourPrice / rate, 2);
+    m_state.hourPrice = hourPriceInCurrency(m_state.standardHourPrice, rate);
     m_window.lblcNs.text = formatNumber(m_state.hourPrice, NumberPattern::General);
     render();
 }
