@@ -7,6 +7,7 @@
 #include "PriceCommand.h"
 #include "ServiceList.h"
 #include "Usage.h"
+#include "documents/OfficeSettings.h"
 
 #include <QFile>
 #include <optional>
@@ -55,14 +56,15 @@ int batchCommand(const QStringList& options, const CliStreams& streams) {
 
 } // namespace
 
-int runCli(const QStringList& arguments, const CliStreams& streams) {
+int runCli(const QStringList& arguments, const CliStreams& streams, PdfRenderer* pdf) {
     const QString command = arguments.value(0);
     const QStringList options = arguments.mid(1);
     if (command == u"services") {
         return written(servicesCommand(options), streams);
     }
     if (command == u"price") {
-        return written(runPriceCommand(options, loadCliSettings()), streams);
+        return written(
+            runPriceCommand(options, loadCliSettings(), CliPdf{pdf, readOfficeDetails()}), streams);
     }
     if (command == u"batch") {
         return batchCommand(options, streams);

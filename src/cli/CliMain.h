@@ -5,6 +5,10 @@
 
 // vesk-calc's commands: services, price, batch. `arguments` follow the program name; "batch -"
 // reads `input`. Every write to `out` is checked. Returns the exit status (ExitStatus.h).
+namespace vesk {
+class PdfRenderer;
+}
+
 namespace vesk::cli {
 
 struct CliStreams {
@@ -14,6 +18,7 @@ struct CliStreams {
     bool errIsTerminal = false; // a batch shows its progress there
 };
 
-int runCli(const QStringList& arguments, const CliStreams& streams);
+// `pdf` draws the PDF of "price --pdf FILE"; none in a run without it.
+int runCli(const QStringList& arguments, const CliStreams& streams, PdfRenderer* pdf = nullptr);
 
 } // namespace vesk::cli

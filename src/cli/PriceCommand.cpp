@@ -38,12 +38,13 @@ CommandOutput usageFailure(const QString& error) {
                          exit_status::kUsageError};
 }
 
-CommandOutput runPriceCommand(const QStringList& arguments, const CliSettings& settings) {
+CommandOutput runPriceCommand(const QStringList& arguments, const CliSettings& settings,
+                              const CliPdf& pdf) {
     PriceRequest request;
     if (const auto failure = parsePriceArguments(arguments, request)) {
         return usageFailure(failure->text);
     }
-    PriceRun run(request, settings);
+    PriceRun run(request, settings, pdf);
     if (const auto end = run.run()) {
         if (const auto* usage = std::get_if<UsageError>(&*end)) {
             return usageFailure(usage->text);

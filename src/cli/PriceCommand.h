@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CliPdf.h"
 #include "CliSettings.h"
 
 #include <QByteArray>
@@ -16,7 +17,8 @@ struct CommandOutput {
     int status = 0;
 };
 
-CommandOutput runPriceCommand(const QStringList& arguments, const CliSettings& settings);
+CommandOutput runPriceCommand(const QStringList& arguments, const CliSettings& settings,
+                              const CliPdf& pdf = {});
 
 // "vesk-calc: " and the error, then the usage text; status 1.
 CommandOutput usageFailure(const QString& error);

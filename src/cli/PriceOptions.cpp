@@ -163,7 +163,7 @@ struct OptionRule {
 };
 
 // clang-format off
-const std::array<OptionRule, 18> kOptions{{
+const std::array<OptionRule, 19> kOptions{{
     {u"service",     false, true,  [](PriceRequest& r, const QString& v) { return setService(r, ServiceBy::Code, v); }},
     {u"entry",       false, true,  [](PriceRequest& r, const QString& v) { return setService(r, ServiceBy::Entry, v); }},
     {u"supervision", false, true,  [](PriceRequest& r, const QString& v) { return setService(r, ServiceBy::Supervision, v); }},
@@ -182,6 +182,7 @@ const std::array<OptionRule, 18> kOptions{{
     {u"name",        false, true,  [](PriceRequest& r, const QString& v) { r.name = v; return std::optional<UsageError>(); }},
     {u"json",        true,  false, nullptr},
     {u"report",      false, false, [](PriceRequest& r, const QString& v) { return setText(r.reportPath, v, u"report"_s); }},
+    {u"pdf",         false, false, [](PriceRequest& r, const QString& v) { return setText(r.pdfPath, v, u"pdf"_s); }},
 }};
 // clang-format on
 

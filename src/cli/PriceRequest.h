@@ -37,6 +37,7 @@ struct PriceRequest {
 
     bool json = false;
     std::optional<QString> reportPath;
+    std::optional<QString> pdfPath;
 };
 
 } // namespace vesk::cli

@@ -58,9 +58,10 @@ QString clickable(const std::array<Element, kCategoryCount>& options, int count,
 
 } // namespace
 
-PriceRun::PriceRun(const PriceRequest& request, const CliSettings& settings)
+PriceRun::PriceRun(const PriceRequest& request, const CliSettings& settings, CliPdf pdf)
     : m_request(request)
     , m_settings(settings)
+    , m_pdf(std::move(pdf))
     , m_session(m_boxes, m_geometry, settings.standardHourPrice,
                 request.vatRate.value_or(settings.vatRate))
     , m_world(m_geometry, settings.stamp.today)
@@ -77,11 +78,11 @@ PriceRun::PriceRun(const PriceRequest& request, const CliSettings& settings)
 
 std::optional<RunEnd> PriceRun::run() {
     using Step = std::optional<RunEnd> (PriceRun::*)();
-    static constexpr std::array<Step, 10> kSteps{
+    static constexpr std::array<Step, 11> kSteps{
         &PriceRun::chooseRate,    &PriceRun::chooseService,  &PriceRun::typeValue,
         &PriceRun::compute,       &PriceRun::applyDeviation, &PriceRun::setHourPrice,
         &PriceRun::chooseVariant, &PriceRun::excludePhases,  &PriceRun::changeGenerally,
-        &PriceRun::writeReport,
+        &PriceRun::writeReport,   &PriceRun::writePdf,
     };
     for (const Step step : kSteps) {
         if (auto end = (this->*step)()) {

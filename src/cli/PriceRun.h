@@ -2,14 +2,15 @@
 
 #include "CliBoxes.h"
 #include "CliDeviations.h"
+#include "CliPdf.h"
 #include "CliSettings.h"
 #include "HeadlessWorld.h"
 #include "PriceOptions.h"
 #include "PriceRequest.h"
 #include "Refusal.h"
-#include "session/CalcSession.h"
 #include "commands/Commands.h"
 #include "model/DesignGeometry.h"
+#include "session/CalcSession.h"
 
 #include <QString>
 #include <optional>
@@ -18,14 +19,14 @@
 // One calculation driven through a fresh session in the order a user acts: the currency,
 // the service, the name, the value, the category or scale (or the compute button), then
 // the deviation, the one-off price, the variant, the excluded phases, the general change,
-// and the report. The first refusal ends the run.
+// and the report and its PDF. The first refusal ends the run.
 namespace vesk::cli {
 
 using RunEnd = std::variant<Refusal, UsageError>;
 
 class PriceRun {
 public:
-    PriceRun(const PriceRequest& request, const CliSettings& settings);
+    PriceRun(const PriceRequest& request, const CliSettings& settings, CliPdf pdf = {});
     PriceRun(const PriceRun&) = delete;
     PriceRun& operator=(const PriceRun&) = delete;
 
@@ -51,6 +52,7 @@ private:
     std::optional<RunEnd> excludePhases();
     std::optional<RunEnd> changeGenerally();
     std::optional<RunEnd> writeReport();
+    std::optional<RunEnd> writePdf();
 
     // The first refusal among the boxes shown since the last look.
     std::optional<RunEnd> refusalSinceLastLook(const QString& otherErrorName);
@@ -64,6 +66,7 @@ private:
 
     const PriceRequest& m_request;
     const CliSettings& m_settings;
+    CliPdf m_pdf;
     CliBoxes m_boxes;
     DesignGeometry m_geometry;
     CalcSession m_session;

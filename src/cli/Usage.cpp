@@ -15,7 +15,7 @@ QString usageText() {
            u"                  [--rate R] [--deviation R [--reduce]] [--hour-price P]\n"
            u"                  [--variant lowest|middle|highest] [--exclude N]...\n"
            u"                  [--decrease P | --increase P] [--vat V] [--name TEXT]\n"
-           u"                  [--json] [--report FILE|-]\n"
+           u"                  [--json] [--report FILE|-] [--pdf FILE]\n"
            u"  vesk-calc batch [FILE|-]\n"
            u"\n"
            u"CODE:  "_s +

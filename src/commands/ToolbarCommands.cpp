@@ -3,6 +3,7 @@
 // programs, enlarging the window, the help files and exit.
 #include "Commands.h"
 #include "SuppliedFiles.h"
+#include "documents/DocumentBoxes.h"
 #include "engine/ComputeDriver.h"
 #include "engine/PhaseBreakdown.h"
 #include "engine/Rounding.h"
@@ -238,7 +239,7 @@ QString Commands::suppliedFile(const QString& relativePath) const {
     return findSuppliedFile(QStringList{m_env.programFolder} + m_env.suppliedFolders, relativePath);
 }
 
-// A help file that exists but finds no viewer is as missing to the user.
+// A help file that exists but finds no viewer says so, and what is missing.
 void Commands::openProgramHelp(const QString& relativePath) {
     const QString path = suppliedFile(relativePath);
     if (!path.isEmpty() && m_env.help.openHelpFile(path, {})) {
@@ -248,7 +249,11 @@ void Commands::openProgramHelp(const QString& relativePath) {
     const WindowGeometry& geometry = boxes.geometry();
     boxes.setPosition(
         {static_cast<int>(roundHalfEven(geometry.windowWidth() / 1.5)), geometry.windowTop()});
-    boxes.showFileMissing();
+    if (path.isEmpty()) {
+        boxes.showFileMissing();
+    } else {
+        showViewFailure(boxes, path);
+    }
 }
 
 // A command: it acts on the window through m_env, so it stays non-const like the others.

@@ -1,5 +1,7 @@
 #include "AtomicFile.h"
 
+#include "FileTarget.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +9,8 @@
 #include <cerrno>
 
 namespace vesk {
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -23,9 +27,8 @@ WriteFailure failureOf(const QFileDevice& file, int systemError) {
     return failure;
 }
 
-} // namespace
-
-std::optional<WriteFailure> replaceFile(const QString& path, const QByteArray& bytes) {
+// The new file beside the target, renamed over it; a link is followed to the file it names.
+std::optional<WriteFailure> replaceRegularFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     errno = 0;
     // Unbuffered: a write the disk refuses fails here, where it is seen; a buffered one failed
@@ -46,7 +49,36 @@ std::optional<WriteFailure> replaceFile(const QString& path, const QByteArray& b
     return std::nullopt;
 }
 
+} // namespace
+
+std::optional<WriteFailure> replaceFile(const QString& path, const QByteArray& bytes) {
+    const FileTarget target = fileTargetAt(path);
+    switch (target) {
+    case FileTarget::Missing:
+    case FileTarget::Regular:
+        return replaceRegularFile(path, bytes);
+    case FileTarget::Fifo:
+    case FileTarget::CharDevice:
+        return writeInPlace(path, bytes);
+    case FileTarget::Folder:
+    case FileTarget::BlockDevice:
+    case FileTarget::Socket:
+    case FileTarget::DanglingLink:
+        break;
+    }
+    return refusalFor(target, path);
+}
+
 FileContent readWholeFile(const QString& path) {
+    // A device or a pipe has no end to read to (/dev/zero) or waits for a writer forever.
+    if (const FileTarget target = fileTargetAt(path);
+        target != FileTarget::Regular && target != FileTarget::Missing) {
+        return {
+            {},
+            WriteFailure{
+                0, u"%1 nije obična datoteka, pa se ne čita."_s.arg(QDir::toNativeSeparators(path)),
+                false}};
+    }
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {

@@ -7,13 +7,17 @@
 #include <optional>
 
 // Whole-file writes that never leave a document half-written: the content goes to a
-// temporary file beside the target, which then replaces the target in one rename.
+// temporary file beside the target, which then replaces the target in one rename. Only a
+// regular file (or a link to one) or a missing one is replaced so; a pipe or a character
+// device is written where it stands, and a disk, a socket, a folder or a link to nothing is
+// refused with a sentence that says why.
 namespace vesk {
 
 // Writes `bytes` as the file at `path`. On a failure the earlier file, if any, stays as it was.
 std::optional<WriteFailure> replaceFile(const QString& path, const QByteArray& bytes);
 
-// The whole file, or the failure that kept it from being read.
+// The whole file, or the failure that kept it from being read; anything but a regular file
+// (or a link to one) is refused.
 struct FileContent {
     QByteArray bytes;
     std::optional<WriteFailure> failure;

@@ -2,6 +2,9 @@
 
 #include "engine/Message.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace vesk {
 
 using namespace Qt::Literals::StringLiterals;
@@ -9,11 +12,15 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 int askQuestion(PositionedBoxes& boxes, const QString& title, const QString& text,
-                const QStringList& captions) {
+                const QStringList& captions, BoxButtons buttons = BoxButtons::YesNo) {
     boxes.setPosition(documentQuestionPoint(boxes.geometry()));
     boxes.setCaptions(captions);
     boxes.armBoxHook();
-    return boxes.showMessage(text, title, MessageIcon::Question, BoxButtons::YesNo);
+    return boxes.showMessage(text, title, MessageIcon::Question, buttons);
+}
+
+QString shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
 }
 
 } // namespace
@@ -28,8 +35,15 @@ OverwriteChoice askOverwrite(PositionedBoxes& boxes) {
                          u"Želite li ju natpisati?"_s + kCrLf +
                          u"Ako je vaš odgovor 'Nova' nazivu će biti dodan redni broj"_s;
     const int pressed = askQuestion(boxes, u" Natpisati ili stvoriti novu datoteku"_s, text,
-                                    {u"Na&tpiši"_s, u"&Nova"_s});
-    return pressed == 0 ? OverwriteChoice::Overwrite : OverwriteChoice::New;
+                                    {u"Na&tpiši"_s, u"&Nova"_s}, BoxButtons::YesNoOrClose);
+    switch (pressed) {
+    case 0:
+        return OverwriteChoice::Overwrite;
+    case 1:
+        return OverwriteChoice::New;
+    default:
+        return OverwriteChoice::Cancelled;
+    }
 }
 
 bool askToViewOffer(PositionedBoxes& boxes, const QString& offerName) {
@@ -39,11 +53,54 @@ bool askToViewOffer(PositionedBoxes& boxes, const QString& offerName) {
 }
 
 void showWriteFailure(PositionedBoxes& boxes, const WriteFailure& failure) {
-    const QString text =
-        failure.busy
-            ? u"Datoteku koristi drugi program!"_s + kCr + u"Za nastavak pohrane zatvorite ju."_s
-            : QString::number(failure.number) + u" "_s + failure.description;
+    const QString text = failure.busy ? u"Datoteku koristi drugi program!"_s + kCr +
+                                            u"Za nastavak pohrane zatvorite ju."_s
+                                      : failureText(failure, u" "_s);
     boxes.showMessage(text, u"Vesk"_s, MessageIcon::Error, BoxButtons::Ok);
+}
+
+void showViewFailure(PositionedBoxes& boxes, const QString& path) {
+    Message message;
+    message.icon = MessageIcon::Information;
+    if (!QFileInfo::exists(path)) {
+        message.title = u" Datoteke nema"_s;
+        message.text = u"Tražena datoteka nije nađena!"_s + kCr + shown(path);
+    } else {
+        const QString suffix = QFileInfo(path).suffix();
+        message.title = u" Nema programa za uvid"_s;
+        message.text = u"Datoteka postoji, ali ju nema čime otvoriti:"_s + kCr + shown(path) + kCr +
+                       u"Nedostaje program koji otvara datoteke %1 (zadani program sustava za "
+                       u"tu vrstu datoteka)."_s.arg(suffix.isEmpty() ? u"te vrste"_s
+                                                                     : u"vrste .%1"_s.arg(suffix));
+    }
+    boxes.show(message);
+}
+
+void noteStored(PositionedBoxes& boxes, StoredDocument document, const QString& path) {
+    QString what;
+    switch (document) {
+    case StoredDocument::Report:
+        what = u"Izračun je pohranjen u "_s;
+        break;
+    case StoredDocument::OfferPage:
+        what = u"Izračun je dodan u ponudu "_s;
+        break;
+    case StoredDocument::ClosedOffer:
+        what = u"Ponuda je zatvorena i pohranjena u "_s;
+        break;
+    case StoredDocument::WindowPicture:
+        what = u"Slika okna je pohranjena u "_s;
+        break;
+    }
+    boxes.showNote(what + shown(path));
+}
+
+void noteNothingStored(PositionedBoxes& boxes) {
+    boxes.showNote(u"Pohrana je otkazana: ništa nije zapisano."_s);
+}
+
+void noteNoOpenOffer(PositionedBoxes& boxes) {
+    boxes.showNote(u"Nema otvorene ponude, pa nema što zatvoriti."_s);
 }
 
 } // namespace vesk

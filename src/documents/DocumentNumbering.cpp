@@ -1,5 +1,7 @@
 #include "DocumentNumbering.h"
 
+#include "OfferNumberLock.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -44,11 +46,18 @@ int numberDocument(const QString& folder) {
             ++number;
         }
     }
-    // At most `number` steps: fewer offer files than that lie above the count.
-    for (int step = number; step > 0 && exists(folder, offerNameFor(number) + kTxt); --step) {
-        ++number;
+    // At most `number` steps over files: fewer offer files than that lie above the count. A
+    // number another open offer holds is passed over whatever its file.
+    for (int steps = number;;) {
+        if (offerNumberHeld(folder, number)) {
+            ++number;
+        } else if (steps > 0 && exists(folder, offerNameFor(number) + kTxt)) {
+            --steps;
+            ++number;
+        } else {
+            return number;
+        }
     }
-    return number;
 }
 
 QString offerNameFor(int number) {

@@ -11,7 +11,7 @@ namespace vesk {
 QString numberDocument(const QString& folder, const QString& stem);
 
 // The next offer number: 1 + the number of ".txt" files in the folder, then up while
-// "ponuda br <n>.txt" exists.
+// "ponuda br <n>.txt" exists or a running window holds <n> for its open offer.
 int numberDocument(const QString& folder);
 
 // "ponuda br " and the number.

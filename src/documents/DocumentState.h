@@ -1,5 +1,8 @@
 #pragma once
 
+#include "OfferNumberLock.h"
+#include "PdfDocumentContent.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -15,6 +18,10 @@ struct DocumentState {
     bool offerStarted = false;   // the open offer's cover page is written
     int offerCalcCount = 0;      // calculations in the open offer
     std::int64_t offerTotal = 0; // sum of their chosen amounts, whole units of the currency
+    OfferNumberLock offerLock;   // the open offer's number, held until it is closed
+
+    // The calculations of the open or last closed offer, for its PDF document.
+    PdfOfferRecord offerRecord;
 };
 
 } // namespace vesk

@@ -7,10 +7,12 @@
 #include "DocumentNumbering.h"
 #include "FolderLock.h"
 #include "OfferFile.h"
+#include "PdfDocumentContent.h"
 #include "engine/Rounding.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 
 namespace vesk {
 
@@ -52,8 +54,11 @@ std::optional<WriteFailure> addCalculationToOffer(const QString& folder, Documen
         }
         file = appendPadded(current.bytes, QStringList(kPageGapLines, QString()), 0);
     } else {
-        next.offerName = offerNameFor(numberDocument(folder));
+        const int number = numberDocument(folder);
+        next.offerName = offerNameFor(number);
         next.offerPath = offerPathFor(folder, next.offerName);
+        // Where no lock can be made the write below fails too, and says why.
+        next.offerLock = holdOfferNumber(folder, number);
         file = appendPadded({}, offerCoverLines(next.offerName, jobName), kCoverLines);
     }
     file = appendPadded(file, body, next.offerCalcCount * kPageLines + kPageLines);
@@ -71,11 +76,16 @@ std::optional<WriteFailure> writeClosedOffer(const DocumentState& documents,
                        appendPadded(cutOffer(current.bytes, documents.offerCalcCount), totals, 0));
 }
 
+// Opens the offer; one that does not open says why, at the box's place set by the caller.
 bool openDocument(DocumentContext& context, const QString& path) {
-    if (path.endsWith(u"txt"_s) || path.endsWith(u"htm"_s)) {
-        return context.desktop.openFile(path);
+    if (!path.endsWith(u"txt"_s) && !path.endsWith(u"htm"_s)) {
+        return false;
     }
-    return false;
+    if (!QFileInfo::exists(path) || !context.desktop.openFile(path)) {
+        showViewFailure(context.boxes, path);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -110,11 +120,18 @@ std::optional<QString> createOffer(DocumentContext& context, CalcState& state,
     if (failure) {
         return failWith(context, *failure);
     }
+    if (!documents.offerStarted) {
+        next.offerRecord =
+            PdfOfferRecord{next.offerName, window.txtNaziv.text, {}, 0, false, 0.0, {}};
+    }
+    next.offerRecord.calculations.push_back(pdfCalculation(state, pdfLabels(window)));
     next.offerStarted = true;
     next.lastDocumentPath = next.offerPath;
     next.offerTotal =
         static_cast<std::int64_t>(roundHalfEven(chosen + static_cast<double>(next.offerTotal)));
+    next.offerRecord.total = next.offerTotal;
     documents = next;
+    noteStored(context.boxes, StoredDocument::OfferPage, documents.offerPath);
     return documents.offerPath;
 }
 
@@ -124,12 +141,14 @@ bool viewOffer(DocumentContext& context, const DocumentState& documents) {
         context.boxes.showFileMissing();
         return false;
     }
+    context.boxes.placeBelowButton(16);
     return openDocument(context, documents.offerPath);
 }
 
 std::optional<QString> closeOffer(DocumentContext& context, const CalcState& state,
                                   const WindowModel& window, DocumentState& documents) {
     if (!documents.offerStarted) {
+        noteNoOpenOffer(context.boxes);
         return std::nullopt;
     }
     const QStringList totals = offerTotalsLines(documents.offerTotal, state.vatRate,
@@ -144,10 +163,18 @@ std::optional<QString> closeOffer(DocumentContext& context, const CalcState& sta
     if (failure) {
         return failWith(context, *failure);
     }
+    documents.offerRecord.closed = true;
+    documents.offerRecord.vatRate = state.vatRate;
+    documents.offerRecord.currency = pdfLabels(window).totalsCurrency;
     documents.lastDocumentPath.clear();
     documents.offerCalcCount = 0;
     documents.offerStarted = false;
     documents.offerTotal = 0;
+    if (documents.offerLock) {
+        documents.offerLock->unlock(); // also for any copy of the state still holding it
+        documents.offerLock.reset();
+    }
+    noteStored(context.boxes, StoredDocument::ClosedOffer, documents.offerPath);
     if (askToViewOffer(context.boxes, documents.offerName)) {
         openDocument(context, documents.offerPath);
     }

@@ -24,11 +24,13 @@ std::optional<QString> createOffer(DocumentContext& context, CalcState& state,
                                    const WindowModel& window, DocumentState& documents);
 
 // Opens the offer, open or closed, with the user's default program; with none, the
-// file-missing message under button 16. True when a file was handed to the default program.
+// file-missing message under button 16, and under it too why an offer did not open. True
+// when it opened.
 bool viewOffer(DocumentContext& context, const DocumentState& documents);
 
 // Cuts the open offer's last page, appends the totals and asks whether to view it. With no
-// open offer it does nothing at all. Returns the path of the closed offer.
+// open offer it writes nothing and says so in the status line. Returns the path of the
+// closed offer.
 std::optional<QString> closeOffer(DocumentContext& context, const CalcState& state,
                                   const WindowModel& window, DocumentState& documents);
 

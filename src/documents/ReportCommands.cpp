@@ -64,11 +64,20 @@ std::optional<QString> storeReport(DocumentContext& context, CalcState& state,
 std::optional<QString> writeCalculationReport(DocumentContext& context, CalcState& state,
                                               const WindowModel& window, DocumentState& documents) {
     const QString folder = reportFolder(context.programFolder);
-    const QString stem = safeFileStem(documentTitle(state, window).toLower());
+    const QString stem = documentFileStem(folder, documentTitle(state, window).toLower());
     NameChoice choice = NameChoice::Plain;
     if (QFileInfo::exists(QDir(folder).filePath(stem + u".txt"_s))) {
-        choice = askOverwrite(context.boxes) == OverwriteChoice::Overwrite ? NameChoice::Overwrite
-                                                                           : NameChoice::Numbered;
+        switch (askOverwrite(context.boxes)) {
+        case OverwriteChoice::Overwrite:
+            choice = NameChoice::Overwrite;
+            break;
+        case OverwriteChoice::New:
+            choice = NameChoice::Numbered;
+            break;
+        case OverwriteChoice::Cancelled:
+            noteNothingStored(context.boxes);
+            return std::nullopt;
+        }
     }
 
     updateCategoryLabel(state, window);
@@ -89,6 +98,7 @@ std::optional<QString> writeCalculationReport(DocumentContext& context, CalcStat
         return failWith(context, *failure);
     }
     documents.lastDocumentPath = path;
+    noteStored(context.boxes, StoredDocument::Report, path);
     return path;
 }
 
@@ -99,11 +109,18 @@ bool viewReport(DocumentContext& context, DocumentState& documents) {
         return false;
     }
     const QString path = documents.lastDocumentPath;
-    documents.lastDocumentPath.clear();
-    if (path.endsWith(u"txt"_s) || path.endsWith(u"htm"_s)) {
-        return context.desktop.openFile(path);
+    if (!path.endsWith(u"txt"_s) && !path.endsWith(u"htm"_s)) {
+        documents.lastDocumentPath.clear();
+        return false;
     }
-    return false;
+    // Only a document that opened counts as viewed; a failed view can be tried again.
+    if (!QFileInfo::exists(path) || !context.desktop.openFile(path)) {
+        context.boxes.placeBelowButton(14);
+        showViewFailure(context.boxes, path);
+        return false;
+    }
+    documents.lastDocumentPath.clear();
+    return true;
 }
 
 } // namespace vesk

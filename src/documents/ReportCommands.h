@@ -23,14 +23,15 @@ std::optional<QString> storeReport(DocumentContext& context, CalcState& state,
                                    const WindowModel& window, DocumentState& documents);
 
 // Writes the report of the calculation on display into "Ispisi", named after the job (safe
-// for a file name), asking before it replaces a file of that name; remembers it as the last
-// document.
+// for a file name and cut to the file system's longest name), asking before it replaces a
+// file of that name (closing that question writes nothing); remembers it as the last
+// document and says where it went in the status line.
 std::optional<QString> writeCalculationReport(DocumentContext& context, CalcState& state,
                                               const WindowModel& window, DocumentState& documents);
 
 // Opens the document written last with the user's default program and forgets it; with
-// none remembered, the file-missing message under button 14. True when a file was handed
-// to the default program.
+// none remembered, the file-missing message under button 14. A document that cannot be
+// opened is not forgotten, and the box under button 14 says why. True when it opened.
 bool viewReport(DocumentContext& context, DocumentState& documents);
 
 } // namespace vesk

@@ -6,11 +6,17 @@
 namespace vesk {
 
 struct WriteFailure {
-    int number = 0;      // the system's error number
-    QString description; // the system's text for it
+    int number = 0;      // the system's error number; 0 for a refusal of this program's own
+    QString description; // the system's text for it, or the refusal's sentence
     bool busy = false;   // another program (or another Vesk window) holds the file
 
     bool operator==(const WriteFailure&) const = default;
 };
+
+// The number, `gap` and the description; a refusal of this program's own is its sentence alone.
+inline QString failureText(const WriteFailure& failure, const QString& gap) {
+    return failure.number == 0 ? failure.description
+                               : QString::number(failure.number) + gap + failure.description;
+}
 
 } // namespace vesk

@@ -13,9 +13,12 @@
 namespace vesk {
 
 enum class BoxButtons {
-    Ok,    // one button
-    YesNo, // two buttons: index 0 yes, index 1 no
+    Ok,           // one button
+    YesNo,        // two buttons: index 0 yes, index 1 no
+    YesNoOrClose, // as YesNo, but closing the box answers kBoxClosed: neither was chosen
 };
+
+inline constexpr int kBoxClosed = -1;
 
 struct BoxRequest {
     QString title;
@@ -46,15 +49,19 @@ public:
     virtual ~Boxes() = default;
 
     // Shows the message and returns the index of the button pressed; closing the box
-    // counts as the last button.
+    // counts as the last button, or as kBoxClosed for YesNoOrClose.
     virtual int showMessage(const BoxRequest& request) = 0;
 
     // The typed text, or nothing when the box was cancelled.
     virtual std::optional<QString> askText(const TextRequest& request) = 0;
+
+    // A line for the window's status line, shown without waiting for the user (where a
+    // stored document went, that there was nothing to close). A front end without one drops it.
+    virtual void showNote(const QString& /*text*/) {}
 };
 
 inline int buttonCount(BoxButtons buttons) {
-    return buttons == BoxButtons::YesNo ? 2 : 1;
+    return buttons == BoxButtons::Ok ? 1 : 2;
 }
 
 } // namespace vesk

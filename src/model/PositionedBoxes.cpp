@@ -2,6 +2,8 @@
 
 #include "StandardMessages.h"
 
+#include <utility>
+
 namespace vesk {
 
 PositionedBoxes::PositionedBoxes(Boxes& boxes, const WindowGeometry& geometry, WindowModel* window)
@@ -51,6 +53,10 @@ int PositionedBoxes::showMessage(const QString& text, const QString& title, Mess
 
 std::optional<QString> PositionedBoxes::askText(const QString& prompt, const QString& title,
                                                 const QString& proposed) {
+    if (m_presetAnswer) {
+        armedCaptions(2); // the captions and place were for this box
+        return std::exchange(m_presetAnswer, std::nullopt);
+    }
     return m_boxes.askText(TextRequest{prompt, title, proposed, armedCaptions(2), m_boxX, m_boxY});
 }
 

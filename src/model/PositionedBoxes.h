@@ -46,6 +46,12 @@ public:
                     BoxButtons buttons = BoxButtons::Ok);
     std::optional<QString> askText(const QString& prompt, const QString& title,
                                    const QString& proposed);
+    // The next input box is not shown: it is answered with `answer`, as if the user had
+    // typed it there (a command run with an entry made in another window).
+    void answerNextAsk(const QString& answer) { m_presetAnswer = answer; }
+
+    // A status line note, no box: see Boxes::showNote.
+    void showNote(const QString& text) { m_boxes.showNote(text); }
 
     // A message with its own place and buttons: placed at its anchor, its buttons as the
     // captions, armed and shown; the focus goes to the input box when the message says so.
@@ -79,6 +85,7 @@ private:
     std::array<QString, kCaptionSlots> m_captions;
     bool m_armed = false;
     std::optional<int> m_pressedButton;
+    std::optional<QString> m_presetAnswer;
 };
 
 } // namespace vesk

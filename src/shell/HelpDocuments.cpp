@@ -1,5 +1,6 @@
 #include "HelpDocuments.h"
 
+#include "documents/DocumentBoxes.h"
 #include "engine/Rounding.h"
 #include "shell/SuppliedFiles.h"
 
@@ -88,7 +89,7 @@ void HelpDocuments::openDeviationsHelp() {
     openHelp(kDeviationsHelpFile, {}, topAtWidthOver(1.5));
 }
 
-// A file that exists but no reader would open is as missing to the user as no file.
+// A file that exists but no reader would open says so, and what is missing.
 void HelpDocuments::openRegulationPdf(Regulation regulation) {
     const BoxPoint missingAt = topAtWidthOver(1.5);
     const QString path = findDocument(regulationFile(regulation));
@@ -99,7 +100,8 @@ void HelpDocuments::openRegulationPdf(Regulation regulation) {
             opened = m_env.desktop.openFile(path);
         }
         if (!opened) {
-            showFileMissing(missingAt);
+            m_boxes.setPosition(missingAt);
+            showViewFailure(m_boxes, path);
         }
         return;
     }
@@ -134,14 +136,16 @@ QString HelpDocuments::findDocument(const QString& relativePath) const {
     return findSuppliedFile(folders, relativePath);
 }
 
-// A help file that exists but finds no viewer is as missing to the user.
+// A help file that exists but finds no viewer says so, and what is missing.
 void HelpDocuments::openHelp(const QString& relativePath, const QString& topic,
                              BoxPoint missingAt) {
     const QString path = findDocument(relativePath);
-    if (!path.isEmpty() && m_env.help.openHelpFile(path, topic)) {
-        return;
+    if (path.isEmpty()) {
+        showFileMissing(missingAt);
+    } else if (!m_env.help.openHelpFile(path, topic)) {
+        m_boxes.setPosition(missingAt);
+        showViewFailure(m_boxes, path);
     }
-    showFileMissing(missingAt);
 }
 
 void HelpDocuments::showFileMissing(BoxPoint at) {

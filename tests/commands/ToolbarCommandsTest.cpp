@@ -211,8 +211,10 @@ TEST_F(CommandsTest, AMissingOrUnviewableHelpFileIsReportedAtTheWindowsTop) {
 
     supply(u"Vesk.chm"_s);
     help.opens = false;
-    boxes.expectMessage(kFileMissing);
+    boxes.expectMessage(u" Nema programa za uvid"_s);
     commands.runToolbarCommand(24);
+    EXPECT_EQ(lastMessagePoint(), (BoxPoint{7510, 2100}));
+    EXPECT_TRUE(lastMessage().text.contains(u"datoteke vrste .chm"_s));
 }
 
 TEST_F(CommandsTest, ExitClosesTheWindow) {

@@ -5,6 +5,7 @@
 #include "model/DesignGeometry.h"
 
 #include <QString>
+#include <gtest/gtest.h>
 
 // A full price the way a user gets it: a fresh session, a menu entry, the value typed key by
 // key, then a category, a scale or the compute button. Boxes are answered with their first
@@ -34,7 +35,9 @@ struct PricedSession {
     DesignGeometry geometry;
     CalcSession session{boxes, geometry};
 
-    explicit PricedSession(const QString& entry) { session.chooseMenuEntry(entry); }
+    explicit PricedSession(const QString& entry) {
+        EXPECT_TRUE(session.chooseMenuEntry(entry)) << entry.toStdString();
+    }
 
     void type(double value) {
         for (const QChar key : QString::number(value, 'f', 0)) {

@@ -19,6 +19,9 @@ namespace vesk::testing_support {
 class RecordingDesktop final : public Desktop {
 public:
     bool openFile(const QString& path) override {
+        if (!opens) {
+            return false;
+        }
         opened.append(path);
         return true;
     }
@@ -26,6 +29,7 @@ public:
     bool startProgram(const QString&, const QStringList&) override { return false; }
 
     QStringList opened;
+    bool opens = true; // false: no program opens anything
 };
 
 class CommandTest : public ::testing::Test {

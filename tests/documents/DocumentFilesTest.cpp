@@ -31,10 +31,48 @@ TEST(SafeFileStem, ReplacesWhatAFileNameCannotHoldAndNeverClimbsOut) {
         {u"tab\there\r\n"_s, u"tab_here__"_s},
         {u"a<b>c:d\"e|f?g*h"_s, u"a_b_c_d_e_f_g_h"_s},
         {u"...dots. inside."_s, u"___dots. inside."_s},
+        // Windows' device names, in any case and before any dot, are kept clear of.
+        {u"con"_s, u"con_"_s},
+        {u"NUL.txt"_s, u"NUL_.txt"_s},
+        {u"Aux .tar.gz"_s, u"Aux_ .tar.gz"_s},
+        {u"com1"_s, u"com1_"_s},
+        {u"LPT9.x"_s, u"LPT9_.x"_s},
+        {u"prn"_s, u"prn_"_s},
+        {u"com10"_s, u"com10"_s},
+        {u"com0"_s, u"com0"_s},
+        {u"console"_s, u"console"_s},
+        {u"nula.con"_s, u"nula.con"_s},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(safeFileStem(c.title), c.stem) << c.title.toStdString();
     }
+}
+
+TEST(FittedFileStem, CutsAtACharactersEndLeavingRoomForANumberAndAnEnding) {
+    const int limit = 255;
+    const int budget = limit - kNumberRoomBytes - kEndingBytes; // 241
+    struct Case {
+        const char* name;
+        QString stem;
+        QString fitted;
+    };
+    const QString c126 = QString(126, u'č');
+    const Case cases[] = {
+        {"fits whole", QString(budget, u'a'), QString(budget, u'a')},
+        {"300 letters", QString(300, u'a'), QString(budget, u'a')},
+        {"126 two-byte letters", c126, QString(120, u'č')},
+        {"never half a letter", u"a"_s + c126, u"a"_s + QString(120, u'č')},
+        {"a letter and its accent together", QString(240, u'a') + u"c\u030Cx"_s,
+         QString(240, u'a')},
+        {"never half a surrogate pair", QString(239, u'a') + u"\U0001F600x"_s, QString(239, u'a')},
+    };
+    for (const Case& c : cases) {
+        const QString fitted = fittedFileStem(c.stem, limit);
+        EXPECT_EQ(fitted, c.fitted) << c.name;
+        EXPECT_LE(fitted.toUtf8().size(), budget) << c.name;
+        EXPECT_EQ(QString::fromUtf8(fitted.toUtf8()), fitted) << c.name;
+    }
+    EXPECT_EQ(fittedFileStem(u"kuća"_s, 16), u"ku"_s) << "a file system's smaller limit";
 }
 
 class FolderTest : public ::testing::Test {

@@ -3,11 +3,15 @@
 #include "CommandFixture.h"
 #include "FileFixtures.h"
 #include "documents/OfferFile.h"
+#include "documents/OfferNumberLock.h"
 #include "model/BoxPosition.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace vesk {
 namespace {
@@ -149,6 +153,7 @@ TEST_F(Offers, ClosingWithNoOpenOfferChangesAndWritesNothing) {
     Calculation c = buildingDesign();
     EXPECT_FALSE(closeOffer(m_context, c.state, c.window, m_documents));
     EXPECT_FALSE(QFileInfo::exists(offers()));
+    EXPECT_EQ(m_boxes.notes().back(), u"Nema otvorene ponude, pa nema što zatvoriti."_s);
 
     ASSERT_TRUE(add(buildingDesign()));
     ASSERT_TRUE(close());
@@ -196,6 +201,59 @@ TEST_F(Offers, AFailedCloseKeepsTheOfferOpen) {
               QString::number(ENOENT) + u" "_s + qt_error_string(ENOENT));
     EXPECT_TRUE(m_documents.offerStarted);
     EXPECT_EQ(m_documents.offerCalcCount, 1);
+}
+
+TEST_F(Offers, EachStepSaysInTheStatusLineWhereTheOfferIs) {
+    ASSERT_TRUE(add(buildingDesign()));
+    ASSERT_TRUE(close());
+    EXPECT_EQ(m_boxes.notes(),
+              (std::vector<QString>{u"Izračun je dodan u ponudu "_s + offer(1),
+                                    u"Ponuda je zatvorena i pohranjena u "_s + offer(1)}));
+}
+
+// Both windows' offers moved out of "Ponude": the folder counts nothing, yet number 1 is the
+// first window's while its offer is open.
+TEST_F(Offers, ANumberAnotherWindowHoldsOpenIsNeverGivenOut) {
+    ASSERT_EQ(add(buildingDesign()), offer(1));
+    QDir().mkpath(programFolder() + u"/moved"_s);
+    ASSERT_TRUE(QFile::rename(offer(1), programFolder() + u"/moved/1.txt"_s));
+
+    DocumentState secondWindow;
+    Calculation c = consultingArchitects();
+    EXPECT_EQ(createOffer(m_context, c.state, c.window, secondWindow), offer(2));
+    ASSERT_TRUE(QFile::rename(offer(2), programFolder() + u"/moved/2.txt"_s));
+    EXPECT_EQ(add(buildingDesign()), offer(1)) << "the first window goes on with its own offer";
+    EXPECT_EQ(createOffer(m_context, c.state, c.window, secondWindow), offer(2));
+
+    EXPECT_TRUE(offerNumberHeld(offers(), 1));
+    ASSERT_TRUE(close());
+    EXPECT_FALSE(offerNumberHeld(offers(), 1)) << "a closed offer frees its number";
+    EXPECT_TRUE(offerNumberHeld(offers(), 2));
+}
+
+TEST_F(Offers, TheNumberOfAWindowThatDiedIsFreeAgain) {
+    QDir().mkpath(offers());
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const OfferNumberLock held = holdOfferNumber(offers(), 1);
+        ::_exit(held ? 0 : 1); // dies holding it
+    }
+    int status = 1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(QFileInfo::exists(offers() + u"/.ponuda br 1.lock"_s));
+    EXPECT_FALSE(offerNumberHeld(offers(), 1));
+    EXPECT_EQ(add(buildingDesign()), offer(1));
+}
+
+TEST_F(Offers, AViewThatOpensNothingSaysWhyUnderItsButton) {
+    ASSERT_TRUE(add(buildingDesign()));
+    m_positioned.setPressedButton(16);
+    m_desktop.opens = false;
+    m_boxes.expectMessage(u" Nema programa za uvid"_s);
+    EXPECT_FALSE(viewOffer(m_context, m_documents));
+    EXPECT_EQ(m_boxes.messages().back().x, belowButton(m_geometry, 16).x);
+    EXPECT_EQ(m_boxes.messages().back().y, belowButton(m_geometry, 16).y);
 }
 
 TEST_F(Offers, ViewWithNoOfferSaysItIsGone) {

@@ -7,6 +7,7 @@
 #include "model/BoxPosition.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
@@ -50,6 +51,8 @@ TEST_F(StoreReport, WritesTheReportNamedAfterTheServiceTitleInLowerCase) {
     EXPECT_EQ(fileBytes(*path),
               encodeLines(reportLines(c.state, c.window, {kTestVersion, m_clock.today()})));
     EXPECT_EQ(filesIn(reports()), QStringList{u"arhitektonski projekt zgrade.txt"_s});
+    ASSERT_EQ(m_boxes.notes().size(), 1U);
+    EXPECT_EQ(m_boxes.notes().back(), u"Izračun je pohranjen u "_s + *path);
 }
 
 TEST_F(StoreReport, NewNumbersTwoThenThreeAndOverwriteReplacesTheFirst) {
@@ -65,7 +68,7 @@ TEST_F(StoreReport, NewNumbersTwoThenThreeAndOverwriteReplacesTheFirst) {
                              u"Ako je vaš odgovor 'Nova' nazivu će biti dodan redni broj"_s);
     EXPECT_EQ(question.captions, (QStringList{u"Na&tpiši"_s, u"&Nova"_s}));
     EXPECT_EQ(question.icon, MessageIcon::Question);
-    EXPECT_EQ(question.buttons, BoxButtons::YesNo);
+    EXPECT_EQ(question.buttons, BoxButtons::YesNoOrClose);
     EXPECT_EQ(question.x, m_geometry.windowLeft() + divideTwips(m_geometry.windowWidth(), 3));
     EXPECT_EQ(question.y, m_geometry.windowTop() + divideTwips(m_geometry.windowHeight(), 10));
 
@@ -75,6 +78,42 @@ TEST_F(StoreReport, NewNumbersTwoThenThreeAndOverwriteReplacesTheFirst) {
     EXPECT_TRUE(
         fileBytes(report(u"savjetovanje investitora - arhitekti.txt"_s)).contains("30.000,00"));
     EXPECT_EQ(filesIn(reports()).size(), 3);
+}
+
+TEST_F(StoreReport, ClosingTheOverwriteQuestionWritesNothing) {
+    Calculation c = consultingArchitects();
+    const auto first = store(c);
+    ASSERT_TRUE(first);
+    const QByteArray earlier = fileBytes(*first);
+    m_documents.lastDocumentPath.clear();
+    m_boxes.expectMessage(kOverwriteTitle, kBoxClosed);
+    EXPECT_FALSE(store(c));
+    EXPECT_EQ(filesIn(reports()), QStringList{QFileInfo(*first).fileName()});
+    EXPECT_EQ(fileBytes(*first), earlier);
+    EXPECT_TRUE(m_documents.lastDocumentPath.isEmpty());
+    EXPECT_EQ(m_boxes.notes().back(), u"Pohrana je otkazana: ništa nije zapisano."_s);
+}
+
+// 126 "č" are 252 bytes and 300 letters 300: with ".txt" both pass the 255 bytes of a name.
+TEST_F(StoreReport, ALongNameIsCutToFitTheFileSystemButStaysWholeInTheReport) {
+    for (const QString& typed : {QString(126, u'č'), QString(300, u'a')}) {
+        Calculation c = buildingDesign();
+        c.window.txtNaziv.text = typed;
+        const auto path = store(c);
+        ASSERT_TRUE(path) << typed.size();
+        const QString name = QFileInfo(*path).fileName();
+        EXPECT_LE(name.toUtf8().size(), 255);
+        EXPECT_TRUE(name.endsWith(u".txt"_s));
+        EXPECT_TRUE(typed.startsWith(name.chopped(4))) << "cut at a character's end";
+        EXPECT_TRUE(fileBytes(*path).contains(encodeLines({typed}).chopped(2)))
+            << "the whole name inside";
+
+        m_boxes.expectMessage(kOverwriteTitle, kNew);
+        const auto numbered = store(c);
+        ASSERT_TRUE(numbered);
+        EXPECT_EQ(QFileInfo(*numbered).fileName(), name.chopped(4) + u"2.txt"_s);
+    }
+    EXPECT_EQ(filesIn(reports()).size(), 4);
 }
 
 TEST_F(StoreReport, NumberingCountsAnEarlierReportWrittenInOtherCase) {
@@ -160,6 +199,34 @@ TEST_F(StoreReport, ViewOpensTheLastReportOnceThenSaysItIsGone) {
               u"Ako je nužno poslužite se izbornikom 'Datoteke -> Pregled'"_s);
     EXPECT_EQ(m_boxes.messages().back().x, belowButton(m_geometry, 14).x);
     EXPECT_EQ(m_desktop.opened.size(), 1);
+}
+
+TEST_F(StoreReport, AViewThatOpensNothingSaysWhyAndCountsNothing) {
+    Calculation c = buildingDesign();
+    const auto path = store(c);
+    ASSERT_TRUE(path);
+    m_positioned.setPressedButton(14);
+    m_desktop.opens = false;
+    m_boxes.expectMessage(u" Nema programa za uvid"_s);
+    EXPECT_FALSE(viewReport(m_context, m_documents));
+    const BoxRequest& box = m_boxes.messages().back();
+    EXPECT_TRUE(box.text.contains(QDir::toNativeSeparators(*path))) << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains(u"Nedostaje program koji otvara datoteke vrste .txt"_s));
+    EXPECT_EQ(box.x, belowButton(m_geometry, 14).x);
+    EXPECT_EQ(m_documents.lastDocumentPath, *path) << "not counted as viewed";
+
+    m_desktop.opens = true;
+    EXPECT_TRUE(viewReport(m_context, m_documents)) << "the next click opens it";
+    EXPECT_EQ(m_desktop.opened, QStringList{*path});
+
+    Calculation other = consultingArchitects();
+    const auto gone = store(other);
+    ASSERT_TRUE(gone);
+    QFile::remove(*gone);
+    m_boxes.expectMessage(u" Datoteke nema"_s);
+    EXPECT_FALSE(viewReport(m_context, m_documents));
+    EXPECT_EQ(m_boxes.messages().back().text,
+              u"Tražena datoteka nije nađena!\r"_s + QDir::toNativeSeparators(*gone));
 }
 
 } // namespace

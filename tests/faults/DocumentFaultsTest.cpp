@@ -8,6 +8,8 @@
 #include "documents/ReportCommands.h"
 #include "documents/print/WindowSnapshot.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -16,6 +18,8 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <tuple>
 #include <vector>
 
@@ -52,13 +56,15 @@ enum class Fault {
     KilledAtStart,    // the program killed after the first bytes of the new file
     KilledHalfway,    // ... after half of them
     KilledAtLastByte, // ... one byte short of the whole file
+    KilledAtRename,   // ... with the new file whole and linked, before it replaces the target
 };
 
 enum class Expect { Stored, Failed, Killed };
 
 const char* const kDocumentNames[] = {"Report", "OfferAdd", "OfferClose", "Snapshot"};
 const char* const kFaultNames[] = {"FileTooLarge",  "DiskFull",      "ReadOnlyFolder",
-                                   "KilledAtStart", "KilledHalfway", "KilledAtLastByte"};
+                                   "KilledAtStart", "KilledHalfway", "KilledAtLastByte",
+                                   "KilledAtRename"};
 
 void PrintTo(Document document, std::ostream* out) {
     *out << kDocumentNames[static_cast<int>(document)];
@@ -99,11 +105,10 @@ bool sameState(const DocumentState& a, const DocumentState& b) {
            a.offerCalcCount == b.offerCalcCount && a.offerTotal == b.offerTotal;
 }
 
-class DocumentFaults : public PrintTest,
-                       public ::testing::WithParamInterface<std::tuple<Document, Fault>> {
+// One document command, run over an earlier document of its own.
+class DocumentCommand : public PrintTest {
 protected:
-    Document document() const { return std::get<0>(GetParam()); }
-    Fault fault() const { return std::get<1>(GetParam()); }
+    virtual Document document() const = 0;
     bool locksItsFolder() const { return document() != Document::Snapshot; }
 
     QString folder() const {
@@ -189,6 +194,15 @@ protected:
         return rehearsal;
     }
 
+    WindowModel m_window = buildingDesign().window;
+};
+
+class DocumentFaults : public DocumentCommand,
+                       public ::testing::WithParamInterface<std::tuple<Document, Fault>> {
+protected:
+    Document document() const override { return std::get<0>(GetParam()); }
+    Fault fault() const { return std::get<1>(GetParam()); }
+
     // The system's error number the failure box starts with.
     int toldErrorNumber() const {
         if (m_boxes.messages().empty()) {
@@ -198,8 +212,6 @@ protected:
         const int number = m_boxes.messages().back().text.section(u' ', 0, 0).toInt(&isNumber);
         return isNumber ? number : -1;
     }
-
-    WindowModel m_window = buildingDesign().window;
 };
 
 TEST_P(DocumentFaults, KeepTheEarlierFileAndCountNothingAsStored) {
@@ -258,6 +270,14 @@ TEST_P(DocumentFaults, KeepTheEarlierFileAndCountNothingAsStored) {
                   KillOutcome::Killed);
         break;
     }
+    case Fault::KilledAtRename: {
+        const KillOutcome outcome = killAtRename([&] { replace(Expect::Killed); });
+        if (outcome == KillOutcome::DiedOtherwise) {
+            GTEST_SKIP() << "this system cannot stop a process at a rename";
+        }
+        EXPECT_EQ(outcome, KillOutcome::Killed);
+        break;
+    }
     }
 
     EXPECT_TRUE(sameBytes(fileBytes(target), earlier)) << "the earlier file is intact";
@@ -281,6 +301,12 @@ TEST_P(DocumentFaults, KeepTheEarlierFileAndCountNothingAsStored) {
             leftOver.removeOne(name);
         }
         RecordProperty("temporary_files_left", static_cast<int>(temporaries.size()));
+        if (fault() == Fault::KilledAtRename) {
+            // Killed after the link: the new document is whole under its temporary name.
+            ASSERT_EQ(temporaries.size(), 1);
+            EXPECT_TRUE(sameBytes(fileBytes(QDir(folder()).filePath(temporaries.front())),
+                                  replacement.bytes));
+        }
         EXPECT_EQ(leftOver, earlierFiles) << "no half-written file is left";
     }
 
@@ -304,8 +330,68 @@ INSTANTIATE_TEST_SUITE_P(
                                          Document::Snapshot),
                        ::testing::Values(Fault::FileTooLarge, Fault::DiskFull,
                                          Fault::ReadOnlyFolder, Fault::KilledAtStart,
-                                         Fault::KilledHalfway, Fault::KilledAtLastByte)),
+                                         Fault::KilledHalfway, Fault::KilledAtLastByte,
+                                         Fault::KilledAtRename)),
     caseName);
+
+// A pipe or a device node where the document goes is written where it stands (a character
+// device) or refused (a pipe nobody reads, and any node an offer would have to be read from),
+// and is never replaced by a regular file.
+enum class Node { Fifo, NullDevice };
+const char* const kNodeNames[] = {"Fifo", "NullDevice"};
+
+class DocumentTargets : public DocumentCommand,
+                        public ::testing::WithParamInterface<std::tuple<Document, Node>> {
+protected:
+    Document document() const override { return std::get<0>(GetParam()); }
+    Node node() const { return std::get<1>(GetParam()); }
+
+    bool makeNode(const QString& path) const {
+        const QByteArray native = QFile::encodeName(path);
+        return node() == Node::Fifo
+                   ? ::mkfifo(native.constData(), 0666) == 0
+                   : ::mknod(native.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    }
+    mode_t nodeKind() const { return node() == Node::Fifo ? S_IFIFO : S_IFCHR; }
+    static mode_t kindAt(const QString& path) {
+        struct stat info {};
+        ::lstat(QFile::encodeName(path).constData(), &info);
+        return info.st_mode & S_IFMT;
+    }
+};
+
+TEST_P(DocumentTargets, AreWrittenInPlaceOrRefusedButNeverReplaced) {
+    const QString target = writeEarlier();
+    ASSERT_FALSE(target.isEmpty());
+    ASSERT_TRUE(QFile::remove(target));
+    if (!makeNode(target)) {
+        GTEST_SKIP() << "device nodes need root";
+    }
+    const bool readsFirst = document() == Document::OfferAdd || document() == Document::OfferClose;
+    const bool writable = node() == Node::NullDevice && !readsFirst;
+    const DocumentState before = m_documents;
+    const bool stored = replace(writable ? Expect::Stored : Expect::Failed);
+    EXPECT_EQ(stored, writable);
+    EXPECT_EQ(kindAt(target), nodeKind()) << "the node is still there";
+    if (!writable) {
+        EXPECT_TRUE(sameState(m_documents, before));
+        const QString told = m_boxes.messages().back().text;
+        EXPECT_TRUE(told.contains(QDir::toNativeSeparators(target))) << told.toStdString();
+        EXPECT_FALSE(told.startsWith(u"0 "_s));
+    }
+}
+
+std::string targetCaseName(const ::testing::TestParamInfo<std::tuple<Document, Node>>& info) {
+    return std::string(kDocumentNames[static_cast<int>(std::get<0>(info.param))]) + "_" +
+           kNodeNames[static_cast<int>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(AllDocuments, DocumentTargets,
+                         ::testing::Combine(::testing::Values(Document::Report, Document::OfferAdd,
+                                                              Document::OfferClose,
+                                                              Document::Snapshot),
+                                            ::testing::Values(Node::Fifo, Node::NullDevice)),
+                         targetCaseName);
 
 } // namespace
 } // namespace vesk

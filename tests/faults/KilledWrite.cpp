@@ -1,7 +1,13 @@
 #include "KilledWrite.h"
 
 #include <csignal>
+#include <cstddef>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <poll.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,24 +30,56 @@ void stopAtMark(int) {
     }
 }
 
-[[noreturn]] void runChild(int pipeEnd, rlim_t bytes, const std::function<void()>& write) {
-    markPipeEnd = pipeEnd;
+void stopAt(int signal) {
     struct sigaction stop {};
     stop.sa_handler = stopAtMark;
-    sigaction(SIGXFSZ, &stop, nullptr);
+    sigaction(signal, &stop, nullptr);
+}
+
+void limitFileSize(rlim_t bytes) {
+    stopAt(SIGXFSZ);
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = bytes;
     setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// rename, renameat and renameat2 raise SIGSYS instead of running.
+bool trapRenames() {
+#if !defined(__x86_64__)
+    return false;
+#else
+    stopAt(SIGSYS);
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_rename, 3, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_renameat, 2, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_renameat2, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP),
+    };
+    sock_fprog program{static_cast<unsigned short>(sizeof(filter) / sizeof(filter[0])), filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+#endif
+}
+
+[[noreturn]] void runChild(int pipeEnd, const std::function<bool()>& arm,
+                           const std::function<void()>& write) {
+    markPipeEnd = pipeEnd;
+    if (!arm()) {
+        ::_exit(1);
+    }
     write();
     const char said = kDone;
     [[maybe_unused]] const ssize_t ignored = ::write(pipeEnd, &said, 1);
     ::_exit(0);
 }
 
-} // namespace
-
-KillOutcome killWhenAFileReaches(rlim_t bytes, const std::function<void()>& write) {
+KillOutcome killAtMark(const std::function<bool()>& arm, const std::function<void()>& write) {
     int ends[2];
     if (::pipe(ends) != 0) {
         return KillOutcome::DiedOtherwise;
@@ -49,7 +87,7 @@ KillOutcome killWhenAFileReaches(rlim_t bytes, const std::function<void()>& writ
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(ends[0]);
-        runChild(ends[1], bytes, write);
+        runChild(ends[1], arm, write);
     }
     ::close(ends[1]);
     char said = 0;
@@ -72,6 +110,21 @@ KillOutcome killWhenAFileReaches(rlim_t bytes, const std::function<void()>& writ
         return KillOutcome::Killed;
     }
     return said == kDone ? KillOutcome::Finished : KillOutcome::DiedOtherwise;
+}
+
+} // namespace
+
+KillOutcome killWhenAFileReaches(rlim_t bytes, const std::function<void()>& write) {
+    return killAtMark(
+        [bytes] {
+            limitFileSize(bytes);
+            return true;
+        },
+        write);
+}
+
+KillOutcome killAtRename(const std::function<void()>& write) {
+    return killAtMark(trapRenames, write);
 }
 
 } // namespace vesk::testing_support

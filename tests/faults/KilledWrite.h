@@ -17,4 +17,9 @@ enum class KillOutcome {
 
 KillOutcome killWhenAFileReaches(rlim_t bytes, const std::function<void()>& write);
 
+// The same with the mark at the first rename: the new file is whole and linked under its
+// temporary name, and the child dies before it replaces the target. Where the system cannot
+// stop a process at a system call (no seccomp), DiedOtherwise.
+KillOutcome killAtRename(const std::function<void()>& write);
+
 } // namespace vesk::testing_support

@@ -21,6 +21,7 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 
 const QString kFileMissing = u" Datoteke nema"_s;
+const QString kNoViewer = u" Nema programa za uvid"_s;
 const QString kGetRegulation = u" Pravilnik uvijek pri ruci"_s;
 const QString kRegulationsHelp = u"Pravilnici/Pravilnici.chm"_s;
 const QString kDeviationsHelp = u"Pravilnici/Odstupanja.chm"_s;
@@ -152,7 +153,8 @@ TEST(HelpDocumentsTest, EachKeyAndItemOpensItsHelpFileAtTheContents) {
     }
 }
 
-// The other help file is there, so a key that opened the wrong one would not report.
+// The other help file is there, so a key that opened the wrong one would not report. A file
+// that is there but finds no viewer says what is missing.
 TEST(HelpDocumentsTest, AMissingOrUnviewableHelpFileIsReportedOnTheWindowsTopEdge) {
     for (const HelpCase& c : kHelpCases) {
         SCOPED_TRACE(c.name);
@@ -163,10 +165,17 @@ TEST(HelpDocumentsTest, AMissingOrUnviewableHelpFileIsReportedOnTheWindowsTopEdg
                 desk.supply(c.file);
                 desk.help.opens = false;
             }
-            desk.boxes.expectMessage(kFileMissing);
+            desk.boxes.expectMessage(present ? kNoViewer : kFileMissing);
             c.run(desk.documents);
             EXPECT_EQ(desk.messagePoint(0), c.missingAt);
-            EXPECT_EQ(desk.boxes.messages().at(0).text, u"Tražena datoteka nije nađena!"_s);
+            const QString text = desk.boxes.messages().at(0).text;
+            if (present) {
+                EXPECT_TRUE(text.contains(QDir::toNativeSeparators(desk.path(c.file))));
+                EXPECT_TRUE(text.contains(u"Nedostaje program koji otvara datoteke vrste .chm"_s))
+                    << text.toStdString();
+            } else {
+                EXPECT_EQ(text, u"Tražena datoteka nije nađena!"_s);
+            }
             EXPECT_EQ(desk.help.opened.size(), present ? 1u : 0u);
         }
     }
@@ -259,9 +268,10 @@ TEST(HelpDocumentsTest, ARegulationTheReaderRefusesIsReportedOnce) {
     Desk desk;
     desk.supply(u"Pravilnici/PravilnikG.pdf"_s);
     desk.desktop.opens = false;
-    desk.boxes.expectMessage(kFileMissing);
+    desk.boxes.expectMessage(kNoViewer);
     desk.documents.openRegulationPdf(Regulation::CivilEngineers);
     EXPECT_EQ(desk.messagePoint(0), kTwoThirdsAcross);
+    EXPECT_TRUE(desk.boxes.messages().at(0).text.contains(u"datoteke vrste .pdf"_s));
     EXPECT_EQ(desk.pointer.restores, 1);
     EXPECT_FALSE(desk.pointer.busy);
 }

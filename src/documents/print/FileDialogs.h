@@ -21,6 +21,7 @@ struct FileDialogRequest {
     FileDialogMode mode = FileDialogMode::Open;
     QString title;             // "Open" or "Save"
     QString folder;            // where the dialog starts, an existing folder
+    QString fileName;          // the name a Save dialog proposes; empty for none
     QList<FileFilter> filters; // the first is selected
 
     bool operator==(const FileDialogRequest&) const = default;

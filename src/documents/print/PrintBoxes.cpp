@@ -47,8 +47,7 @@ void showSnapshotTooWide(PositionedBoxes& boxes) {
 }
 
 void showDeviceFailure(PositionedBoxes& boxes, const WriteFailure& failure) {
-    boxes.showMessage(QString::number(failure.number) + u"     "_s + failure.description, u"Vesk"_s,
-                      MessageIcon::Error);
+    boxes.showMessage(failureText(failure, u"     "_s), u"Vesk"_s, MessageIcon::Error);
 }
 
 } // namespace vesk

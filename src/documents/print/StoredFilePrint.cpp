@@ -3,6 +3,7 @@
 #include "FileChoice.h"
 #include "PrintBoxes.h"
 #include "documents/AtomicFile.h"
+#include "documents/DocumentBoxes.h"
 #include "documents/OfferCommands.h"
 #include "documents/OfferFile.h"
 #include "documents/ReportCommands.h"
@@ -61,7 +62,10 @@ bool printStoredFile(DocumentContext& context, PrintDevices& devices) {
         return false;
     }
     if (fileExtension(path) == u"htm") {
-        context.desktop.openFile(path);
+        if (!context.desktop.openFile(path)) {
+            context.boxes.setPosition(belowToolbar(context.boxes.geometry(), 1.0));
+            showViewFailure(context.boxes, path);
+        }
         return false;
     }
     if (devices.printer.choosePrinter() == PrinterChoice::Cancelled) {
@@ -89,7 +93,12 @@ bool viewStoredFile(DocumentContext& context, PrintDevices& devices) {
     if (path.isEmpty() || (extension != u"txt" && extension != u"htm")) {
         return false;
     }
-    return context.desktop.openFile(path);
+    if (!context.desktop.openFile(path)) {
+        context.boxes.setPosition(belowToolbar(context.boxes.geometry(), 1.5));
+        showViewFailure(context.boxes, path);
+        return false;
+    }
+    return true;
 }
 
 } // namespace vesk

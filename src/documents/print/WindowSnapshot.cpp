@@ -3,6 +3,7 @@
 #include "PrintBoxes.h"
 #include "documents/AtomicFile.h"
 #include "documents/CalculationReport.h"
+#include "documents/DocumentBoxes.h"
 #include "documents/ProgramStamp.h"
 #include "documents/ReportCommands.h"
 #include "documents/SafeFileName.h"
@@ -34,7 +35,8 @@ std::optional<WriteFailure> printPicture(DocumentContext& context, PrintDevices&
 
 QString snapshotPath(const QString& programFolder, const WindowModel& window) {
     const QString name = window.txtNaziv.text.isEmpty() ? kNamePlaceholder : window.txtNaziv.text;
-    return QDir(reportFolder(programFolder)).filePath(safeFileStem(name) + u".bmp"_s);
+    const QString folder = reportFolder(programFolder);
+    return QDir(folder).filePath(documentFileStem(folder, name) + u".bmp"_s);
 }
 
 bool takeWindowSnapshot(DocumentContext& context, PrintDevices& devices, WindowModel& window,
@@ -50,8 +52,9 @@ bool takeWindowSnapshot(DocumentContext& context, PrintDevices& devices, WindowM
     window.lblOdnos.shown = false;
     const WindowPicture picture = devices.capture.captureWindow();
     std::optional<WriteFailure> failure = picture.failure;
+    const QString path = snapshotPath(context.programFolder, window);
     if (!failure && store) {
-        failure = replaceFile(snapshotPath(context.programFolder, window), picture.bmp);
+        failure = replaceFile(path, picture.bmp);
     } else if (!failure) {
         if (devices.printer.choosePrinter() == PrinterChoice::Cancelled) {
             return false;
@@ -61,6 +64,9 @@ bool takeWindowSnapshot(DocumentContext& context, PrintDevices& devices, WindowM
     if (failure) {
         showDeviceFailure(context.boxes, *failure);
         return false;
+    }
+    if (store) {
+        noteStored(context.boxes, StoredDocument::WindowPicture, path);
     }
     return true;
 }

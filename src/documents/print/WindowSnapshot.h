@@ -18,13 +18,14 @@ inline constexpr int kSnapshotTextY = 3168;
 inline constexpr int kSnapshotPictureX = 2880;
 inline constexpr int kSnapshotPictureY = 3600;
 
-// "Ispisi" + the name box as typed (its placeholder when empty), made safe, + ".bmp".
+// "Ispisi" + the name box as typed (its placeholder when empty), made safe and cut to the
+// file system's longest name, + ".bmp".
 QString snapshotPath(const QString& programFolder, const WindowModel& window);
 
 // Takes the snapshot and prints it (after the printer dialog) or, when `store`, writes it
 // over any earlier bitmap of that name, making "Ispisi" first. A window too wide gets the
 // " Prevelika slika" box and nothing else. Hides lblOdnos before the picture is taken.
-// True when the picture was printed or stored.
+// A stored picture is named in the status line. True when the picture was printed or stored.
 bool takeWindowSnapshot(DocumentContext& context, PrintDevices& devices, WindowModel& window,
                         bool store);
 

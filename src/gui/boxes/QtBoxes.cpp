@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <vector>
 
 namespace vesk {
@@ -29,7 +30,7 @@ struct ButtonKind {
 };
 
 ButtonKind buttonKind(BoxButtons buttons, int index) {
-    if (buttons == BoxButtons::YesNo) {
+    if (buttons != BoxButtons::Ok) {
         return index == 0 ? ButtonKind{QMessageBox::Yes, QMessageBox::YesRole}
                           : ButtonKind{QMessageBox::No, QMessageBox::NoRole};
     }
@@ -73,7 +74,15 @@ int QtBoxes::showMessage(const BoxRequest& request) {
                                     : box.addButton(kind.standard));
     }
     box.setDefaultButton(buttons.front());
-    box.setEscapeButton(buttons.back());
+    const bool closable = request.buttons == BoxButtons::YesNoOrClose;
+    if (closable) {
+        // Esc and the close button press this hidden one, which is neither answer.
+        QPushButton* closer = box.addButton(QMessageBox::Cancel);
+        closer->hide();
+        box.setEscapeButton(closer);
+    } else {
+        box.setEscapeButton(buttons.back());
+    }
     place(box, request.x, request.y);
     box.exec();
     for (int i = 0; i < count; ++i) {
@@ -81,7 +90,18 @@ int QtBoxes::showMessage(const BoxRequest& request) {
             return i;
         }
     }
-    return count - 1;
+    return closable ? kBoxClosed : count - 1;
+}
+
+// Only into a status line the window has: one made here would take room from its design.
+void QtBoxes::showNote(const QString& text) {
+    QWidget* window = m_parent == nullptr ? nullptr : m_parent->window();
+    auto* line = window == nullptr
+                     ? nullptr
+                     : window->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
+    if (line != nullptr) {
+        line->showMessage(displayText(text).replace(u'\n', u' '));
+    }
 }
 
 std::optional<QString> QtBoxes::askText(const TextRequest& request) {

@@ -17,6 +17,8 @@ public:
 
     int showMessage(const BoxRequest& request) override;
     std::optional<QString> askText(const TextRequest& request) override;
+    // Into the status line of the parent's window, when it has one.
+    void showNote(const QString& text) override;
 
     // Twips from the screen's top left corner to pixels, 15 to one, halves to even.
     static QPoint pixelPoint(int x, int y);

@@ -43,6 +43,9 @@ QString QtFileDialogs::showFileDialog(const FileDialogRequest& request) {
         dialog.setNameFilters(names);
         dialog.selectNameFilter(names.front());
     }
+    if (!request.fileName.isEmpty()) {
+        dialog.selectFile(request.fileName);
+    }
     if (dialog.exec() != QDialog::Accepted) {
         return {};
     }

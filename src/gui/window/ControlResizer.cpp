@@ -36,9 +36,9 @@ void ControlResizer::FormResized(QMainWindow& window) {
     if (m_keepRatio && m_ratio > 0.0) {
         const int wanted = scaledLength(window.width(), m_ratio);
         if (wanted != window.height()) {
-            // Below the menu bar, which keeps its height; the platform may apply the new
-            // size only later.
-            innerHeight = wanted - inner->y();
+            // Between the menu bar and the status line, which keep their heights; the
+            // platform may apply the new size only later.
+            innerHeight = wanted - (window.height() - inner->height());
             window.resize(window.width(), wanted);
         }
     }

@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 
 #include <QHash>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -91,6 +92,10 @@ void MainMenu::buildFileMenu(QMenuBar& bar) {
     addButtonItem(price, u"mnuDIPohrana"_s, u"Po&hrana"_s, 13);
     addButtonItem(price, u"mnuDIUvid"_s, u"U&vid"_s, 14);
     addButtonItem(price, u"mnuDIspis"_s, u"&Ispis"_s, 18);
+    price->addSeparator();
+    addCommandItem(price, u"mnuDKrivulja"_s, u"&Krivulja norma sati"_s, MenuCommand::CurveWindow);
+    action(MenuCommand::CurveWindow)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    addCommandItem(price, u"mnuDCilj"_s, u"Ciljana &cijena…"_s, MenuCommand::TargetFee);
     file->addSeparator();
     QMenu* offer = addSubmenu(file, u"mnuDP"_s, u"&Ponuda"_s);
     addButtonItem(offer, u"mnuDStvaranje"_s, u"&Stvaranje"_s, 15);

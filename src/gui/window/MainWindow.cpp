@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 
 // The icons live in a resource of this static library, which the linker keeps only when
@@ -117,7 +118,10 @@ MainWindow::~MainWindow() = default;
 void MainWindow::startUp() {
     const int width = twipsToPixels(kDesignWidth);
     move(twipsToPixels(kStartLeft), twipsToPixels(kStartTop));
-    resize(width, menuBar()->heightForWidth(width) + twipsToPixels(kDesignHeight));
+    // The status line below the design says where a stored document went.
+    statusBar()->setSizeGripEnabled(false);
+    resize(width, menuBar()->heightForWidth(width) + twipsToPixels(kDesignHeight) +
+                      statusBar()->sizeHint().height());
     setWindowTitle(mainWindowCaption(runningVersion()));
     m_menu->flatButtons()->setChecked(m_settings.flatButtons());
     m_elements.lblLogo->setText(labelText(kLogoText));
@@ -187,6 +191,7 @@ void MainWindow::render(const WindowModel& model) {
             m_elements.txtNaziv->setFocus();
         }
     }
+    emit rendered();
 }
 
 void MainWindow::renderPhaseFrame(const Element& frame) {

@@ -87,6 +87,7 @@ signals:
     void nameBoxFocused();
     void menuOpened(const QString& name); // a menu of the menu bar, "mnuO", "mnuP", ...
     void serviceHelpRequested();          // F2, on release
+    void rendered();                      // after every drawing of the model
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

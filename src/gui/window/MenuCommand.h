@@ -22,6 +22,8 @@ enum class MenuCommand {
     PdfElectrical,      // mnuPDFE
     ProductWeb,         // mnuPW "Vesk na &Web-u"
     UpdateCheck,        // mnuPD "Ima li &dogradnja"
+    CurveWindow,        // mnuDKrivulja "&Krivulja norma sati" under "&Cijena", Ctrl+K
+    TargetFee,          // mnuDCilj "Ciljana &cijena…"
     About,              // mnuPoprog "&O programu"
 };
 

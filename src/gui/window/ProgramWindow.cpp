@@ -12,6 +12,8 @@
 #include "documents/print/DocumentPrinter.h"
 #include "gui/about/AboutDialog.h"
 #include "gui/boxes/QtBoxes.h"
+#include "gui/chart/CurveChartWindow.h"
+#include "gui/chart/TargetFeeDialog.h"
 #include "gui/dialogs/QtDeviationsRunner.h"
 #include "gui/platform/QtBusyPointer.h"
 #include "gui/platform/QtDesktop.h"
@@ -66,6 +68,7 @@ struct ProgramWindow::Parts {
     SessionBinding* sessionBinding = nullptr; // children of the window
     CommandBinding* commandBinding = nullptr;
     UpdateCheckBinding* updateBinding = nullptr;
+    CurveChartWindow* curves = nullptr; // made when first asked for
 
     Parts(SettingsStore& store, QString folder)
         : settings(store)
@@ -76,6 +79,7 @@ struct ProgramWindow::Parts {
     void makeCommands();
     void connectAboutAndWeb();
     void makeUpdateCheck();
+    void connectCurves();
 };
 
 void ProgramWindow::Parts::makeWindow(ProgramOutside outside) {
@@ -150,6 +154,24 @@ void ProgramWindow::Parts::makeUpdateCheck() {
                                            *desktop, settings);
 }
 
+// The curve window follows every drawing of the main window; the target fee's price is drawn
+// there once applied.
+void ProgramWindow::Parts::connectCurves() {
+    window->connectMenuCommand(MenuCommand::CurveWindow, [this] {
+        if (curves == nullptr) {
+            curves = new CurveChartWindow(session->state(), window.get());
+            QObject::connect(window.get(), &MainWindow::rendered, curves,
+                             &CurveChartWindow::follow);
+        }
+        curves->showBeside();
+    });
+    window->connectMenuCommand(MenuCommand::TargetFee, [this] {
+        TargetFeeDialog dialog(*commands, window.get());
+        dialog.exec();
+        window->render(session->window());
+    });
+}
+
 ProgramWindow::ProgramWindow(SettingsStore& settings, QString programFolder, ProgramOutside outside)
     : m_parts(std::make_unique<Parts>(settings, std::move(programFolder))) {
     m_parts->makeWindow(outside);
@@ -157,6 +179,7 @@ ProgramWindow::ProgramWindow(SettingsStore& settings, QString programFolder, Pro
     m_parts->makeCommands();
     m_parts->connectAboutAndWeb();
     m_parts->makeUpdateCheck();
+    m_parts->connectCurves();
 }
 
 ProgramWindow::ProgramWindow(SettingsStore& settings, Boxes* boxes)
@@ -180,6 +203,9 @@ Commands& ProgramWindow::commands() {
 }
 SessionBinding& ProgramWindow::binding() {
     return *m_parts->sessionBinding;
+}
+CurveChartWindow* ProgramWindow::curveWindow() {
+    return m_parts->curves;
 }
 
 } // namespace vesk

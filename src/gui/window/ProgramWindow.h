@@ -11,6 +11,7 @@ namespace vesk {
 class Boxes;
 class CalcSession;
 class Commands;
+class CurveChartWindow;
 class Desktop;
 class MainWindow;
 class SessionBinding;
@@ -36,6 +37,8 @@ public:
     CalcSession& session();
     Commands& commands();
     SessionBinding& binding();
+    // The curve window once "Krivulja norma sati" has opened it, else null.
+    CurveChartWindow* curveWindow();
 
 private:
     struct Parts;

@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -103,6 +106,48 @@ TEST(QtBoxes, AMessageKeepsTheAccessMarksAndEscapePressesItsOnlyButton) {
                                            4260});
     EXPECT_TRUE(inspected);
     EXPECT_EQ(pressed, 0);
+}
+
+// Esc on a question that may be closed answers neither button; on a plain question the last.
+TEST(QtBoxes, EscapeClosesAClosableQuestionWithNeitherAnswer) {
+    for (const BoxButtons kind : {BoxButtons::YesNoOrClose, BoxButtons::YesNo}) {
+        QtBoxes boxes;
+        bool inspected = false;
+        whenBoxShows([&](QWidget* widget) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            ASSERT_NE(box, nullptr);
+            inspected = true;
+            int shownButtons = 0;
+            for (QAbstractButton* button : box->buttons()) {
+                shownButtons += button->isVisibleTo(box) ? 1 : 0;
+            }
+            EXPECT_EQ(shownButtons, 2);
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(box, &escape);
+        });
+        const int pressed = boxes.showMessage({u" Natpisati ili stvoriti novu datoteku"_s,
+                                               u"Datoteka tog naziva već postoji."_s,
+                                               MessageIcon::Question,
+                                               kind,
+                                               {u"Na&tpiši"_s, u"&Nova"_s},
+                                               0,
+                                               0});
+        EXPECT_TRUE(inspected);
+        EXPECT_EQ(pressed, kind == BoxButtons::YesNoOrClose ? kBoxClosed : 1);
+    }
+}
+
+TEST(QtBoxes, ANoteGoesToTheWindowsStatusLineAndMakesNone) {
+    QMainWindow withLine;
+    withLine.statusBar();
+    QtBoxes(&withLine).showNote(u"Izračun je pohranjen u /p/Ispisi/kuća.txt"_s);
+    EXPECT_EQ(withLine.statusBar()->currentMessage(),
+              u"Izračun je pohranjen u /p/Ispisi/kuća.txt"_s);
+
+    QMainWindow withoutLine;
+    QtBoxes(&withoutLine).showNote(u"x"_s);
+    EXPECT_EQ(withoutLine.findChild<QStatusBar*>(), nullptr);
+    QtBoxes().showNote(u"x"_s); // no window at all
 }
 
 TEST(QtBoxes, ABoxWithoutCaptionsOrPlaceKeepsTheSystemsOwn) {

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QStatusBar>
 #include <QTest>
 
 // The commands behind the toolbar, the labels, the menus and the help keys, reached through
@@ -63,6 +64,20 @@ TEST_F(CommandsTest, ClearingEmptiesTheResults) {
     click(u"cmd_11"_s);
     EXPECT_FALSE(shown(u"picCijena"_s));
     EXPECT_EQ(text(u"lblOdabir"_s), session().window().lblOdabir.text);
+}
+
+TEST_F(CommandsTest, AStoredReportIsNamedInTheStatusLineBelowTheDesign) {
+    priceABuildingDesign();
+    click(u"cmd_13"_s);
+    ASSERT_FALSE(m_boxes.notes().empty());
+    EXPECT_TRUE(m_boxes.notes().back().startsWith(u"Izračun je pohranjen u "_s));
+    EXPECT_TRUE(m_boxes.notes().back().endsWith(u"/Ispisi/arhitektonski projekt zgrade.txt"_s))
+        << m_boxes.notes().back().toStdString();
+    const QStatusBar* line = window().findChild<QStatusBar*>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_LE(window().centralWidget()->geometry().bottom(), line->geometry().top())
+        << "the status line takes no room from the design";
 }
 
 TEST_F(CommandsTest, EnlargingWidensByAThirdAndRescalesWithTheButtonsKeptFlat) {

@@ -240,7 +240,9 @@ TEST_F(LayoutTest, TheMenuBarAndItsAccessKeys) {
               (QStringList{u"&Cijena"_s, u"-"_s, u"&Ponuda"_s, u"-"_s, u"Ispis - &odabir"_s,
                            u"Pregled - oda&bir"_s, u"&Slika okna"_s, u"-"_s, u"Cns - cjena &NS"_s,
                            u"-"_s, u"Ipv - izračun P&V"_s, u"-"_s, u"&Izlaz"_s}));
-    EXPECT_EQ(items("mnuDI"), (QStringList{u"&Usluge"_s, u"Po&hrana"_s, u"U&vid"_s, u"&Ispis"_s}));
+    EXPECT_EQ(items("mnuDI"),
+              (QStringList{u"&Usluge"_s, u"Po&hrana"_s, u"U&vid"_s, u"&Ispis"_s, u"-"_s,
+                           u"&Krivulja norma sati"_s, u"Ciljana &cijena…"_s}));
     EXPECT_EQ(items("mnuN"), (QStringList{u"&Nadzor"_s, u"&Savjetovanje"_s}));
     EXPECT_EQ(items("mnuO"),
               (QStringList{u"&Cijena norma sata"_s, u"&Stopa poreza"_s, u"-"_s, u"Plosne &tipke"_s,

@@ -26,9 +26,12 @@ public:
 
     int showMessage(const BoxRequest& request) override;
     std::optional<QString> askText(const TextRequest& request) override;
+    // Notes need no expectation: they are only recorded.
+    void showNote(const QString& text) override { m_notes.push_back(text); }
 
     const std::vector<BoxRequest>& messages() const { return m_messages; }
     const std::vector<TextRequest>& texts() const { return m_texts; }
+    const std::vector<QString>& notes() const { return m_notes; }
     int boxCount() const { return static_cast<int>(m_messages.size() + m_texts.size()); }
     bool allAnswered() const { return m_expected.empty(); }
 
@@ -44,6 +47,7 @@ private:
     std::deque<Expected> m_expected;
     std::vector<BoxRequest> m_messages;
     std::vector<TextRequest> m_texts;
+    std::vector<QString> m_notes;
 };
 
 // A readable line for a failing comparison.

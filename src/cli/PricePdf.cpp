@@ -1,0 +1,35 @@
+// The --pdf step of a price run: the report of the calculation as a PDF document, written
+// whole at the path given.
+#include "PriceRun.h"
+#include "documents/CalculationBody.h"
+#include "documents/DocumentBoxes.h"
+#include "documents/PdfCommands.h"
+
+namespace vesk::cli {
+
+using namespace Qt::Literals::StringLiterals;
+
+std::optional<RunEnd> PriceRun::writePdf() {
+    if (!m_request.pdfPath) {
+        return std::nullopt;
+    }
+    if (m_pdf.renderer == nullptr) {
+        return UsageError{u"--pdf: this program draws no PDF"_s};
+    }
+    PositionedBoxes& boxes = m_session.boxes();
+    boxes.setPressedButton(13);
+    if (chosenAmountShown(m_session.window()) == 0.0) {
+        boxes.placeBelowButton(13);
+        boxes.showNoNormHours();
+    } else {
+        const PdfDocument document = reportPdfDocument(m_session.state(), m_session.window(),
+                                                       m_pdf.office, m_settings.stamp);
+        if (const auto failure = writePdfFile(document, *m_pdf.renderer, *m_request.pdfPath)) {
+            showWriteFailure(boxes, *failure);
+        }
+    }
+    boxes.setPressedButton(std::nullopt);
+    return refusalSinceLastLook(u"WriteFailed"_s);
+}
+
+} // namespace vesk::cli

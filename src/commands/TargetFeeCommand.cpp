@@ -1,0 +1,25 @@
+#include "TargetFeeCommand.h"
+
+namespace vesk {
+
+void applyTargetPlan(Commands& commands, const TargetPlan& plan) {
+    if (plan.route == TargetRoute::None) {
+        return;
+    }
+    commands.session().boxes().answerNextAsk(plan.answer);
+    switch (plan.route) {
+    case TargetRoute::GeneralDecrease:
+        commands.generalDecrease();
+        break;
+    case TargetRoute::GeneralIncrease:
+        commands.generalIncrease();
+        break;
+    case TargetRoute::OneOffHourPrice:
+        commands.setOneOffHourPrice();
+        break;
+    case TargetRoute::None:
+        break;
+    }
+}
+
+} // namespace vesk

@@ -1,0 +1,60 @@
+#include "TargetFeeText.h"
+
+#include "engine/NumberFormat.h"
+
+#include <QStringBuilder>
+
+namespace vesk {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString money(double value, const QString& currency) {
+    return formatNumber(value, NumberPattern::Cents) % u' ' % currency;
+}
+
+QString percent(double value) {
+    return formatNumber(value, NumberPattern::Percent2) % u" %"_s;
+}
+
+} // namespace
+
+QStringList targetFeeLines(const TargetFeeInput& input, const TargetFeeAnalysis& analysis,
+                           const QString& currency) {
+    QStringList lines{u"Ciljana cijena: "_s % money(input.fee, currency)};
+    if (analysis.normHours) {
+        lines << u"Norma sati po sadašnjoj cijeni ("_s % money(input.hourPrice, currency) %
+                     u"): "_s % formatNumber(*analysis.normHours, NumberPattern::Tenths);
+    }
+    if (analysis.hourPriceAtChosen) {
+        lines << u"Cijena norma sata za odabranih "_s %
+                     formatNumber(input.chosenNs, NumberPattern::Grouped) % u" Ns: "_s %
+                     money(*analysis.hourPriceAtChosen, currency);
+    }
+    if (analysis.percentOfLowest) {
+        lines << u"Prema najnižem iznosu ("_s % money(analysis.lowest, currency) % u"): "_s %
+                     percent(*analysis.percentOfLowest);
+    }
+    if (analysis.percentOfHighest && analysis.highest != analysis.lowest) {
+        lines << u"Prema najvišem iznosu ("_s % money(analysis.highest, currency) % u"): "_s %
+                     percent(*analysis.percentOfHighest);
+    }
+    if (analysis.position) {
+        lines << u"Položaj između najnižeg (0 %) i najvišeg (100 %) iznosa: "_s %
+                     percent(*analysis.position);
+    }
+    return lines;
+}
+
+QString targetFeeWarning(const TargetFeeAnalysis& analysis) {
+    if (analysis.belowLowest) {
+        return u"UPOZORENJE: ciljana cijena je ispod najnižeg iznosa prema Pravilniku!"_s;
+    }
+    if (analysis.aboveHighest) {
+        return u"Ciljana cijena je iznad najvišeg iznosa prema Pravilniku."_s;
+    }
+    return {};
+}
+
+} // namespace vesk

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "TargetFee.h"
+
+#include <QString>
+#include <QStringList>
+
+// The words of a target fee's analysis, as the dialog and the command line show them; amounts
+// "#,0.00", norm hours "#,0.0", percentages "0.00", all with `currency` ("kn", "€", ...).
+namespace vesk {
+
+QStringList targetFeeLines(const TargetFeeInput& input, const TargetFeeAnalysis& analysis,
+                           const QString& currency);
+
+// The warning below the lowest amount, the note above the highest, or an empty text.
+QString targetFeeWarning(const TargetFeeAnalysis& analysis);
+
+} // namespace vesk

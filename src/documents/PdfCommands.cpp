@@ -1,0 +1,131 @@
+#include "PdfCommands.h"
+
+#include "AtomicFile.h"
+#include "CalculationBody.h"
+#include "CalculationReport.h"
+#include "DocumentBoxes.h"
+#include "OfferCommands.h"
+#include "PdfMetadata.h"
+#include "ReportCommands.h"
+#include "SafeFileName.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace vesk {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kPdfSuffix = u".pdf"_s;
+
+QString withPdfSuffix(const QString& path) {
+    return path.endsWith(kPdfSuffix, Qt::CaseInsensitive) ? path : path + kPdfSuffix;
+}
+
+QString askPdfPath(FileDialogs& dialogs, const QString& proposed) {
+    const QFileInfo file(proposed);
+    FileDialogRequest request;
+    request.mode = FileDialogMode::Save;
+    request.title = u"Spremi kao PDF"_s;
+    request.folder = file.absolutePath();
+    request.fileName = file.fileName();
+    request.filters = {{u"PDF dokumenti"_s, u"*.pdf"_s}};
+    const QString chosen = dialogs.showFileDialog(request);
+    return chosen.isEmpty() ? QString() : withPdfSuffix(chosen);
+}
+
+std::optional<QString> saveChosen(DocumentContext& context, const PdfDocument& document,
+                                  PdfOutput& output, const QString& proposed) {
+    if (const auto failure = ensureFolder(QFileInfo(proposed).absolutePath())) {
+        showWriteFailure(context.boxes, *failure);
+        return std::nullopt;
+    }
+    const QString path = askPdfPath(output.dialogs, proposed);
+    if (path.isEmpty()) {
+        return std::nullopt;
+    }
+    if (const auto failure = writePdfFile(document, output.renderer, path)) {
+        showWriteFailure(context.boxes, *failure);
+        return std::nullopt;
+    }
+    return path;
+}
+
+} // namespace
+
+QString reportPdfPath(const QString& programFolder, const CalcState& state,
+                      const WindowModel& window, const DocumentState& documents) {
+    const QString folder = reportFolder(programFolder);
+    const QFileInfo stored(documents.lastDocumentPath);
+    const bool reportStored = !documents.lastDocumentPath.isEmpty() &&
+                              QDir(stored.absolutePath()) == QDir(folder) &&
+                              stored.suffix() == u"txt";
+    const QString stem = reportStored ? stored.completeBaseName()
+                                      : safeFileStem(documentTitle(state, window).toLower());
+    return QDir(folder).filePath(stem + kPdfSuffix);
+}
+
+QString offerPdfPath(const DocumentState& documents) {
+    QString path = documents.offerPath;
+    if (path.endsWith(u".txt"_s)) {
+        path.chop(4);
+    }
+    return path + kPdfSuffix;
+}
+
+PdfDocument reportPdfDocument(CalcState& state, const WindowModel& window,
+                              const OfficeDetails& office, const ProgramStamp& stamp) {
+    updateCategoryLabel(state, window);
+    const PdfLabels labels = pdfLabels(window);
+    return pdfReport(pdfCalculation(state, labels), documentTitle(state, window),
+                     PdfHead{office, labels.jobName, stamp});
+}
+
+std::optional<WriteFailure> writePdfFile(const PdfDocument& document, PdfRenderer& renderer,
+                                         const QString& path) {
+    const std::optional<QByteArray> drawn = renderer.render(document);
+    const std::optional<QByteArray> bytes =
+        drawn ? withDocumentInfo(*drawn, document) : std::nullopt;
+    if (!bytes) {
+        return WriteFailure{0, u"PDF dokument nije moguće izraditi."_s, false};
+    }
+    return replaceFile(path, *bytes);
+}
+
+std::optional<QString> saveReportPdf(DocumentContext& context, CalcState& state,
+                                     const WindowModel& window, const DocumentState& documents,
+                                     PdfOutput& output) {
+    if (chosenAmountShown(window) == 0.0) {
+        context.boxes.placeBelowButton(13);
+        context.boxes.showNoNormHours();
+        return std::nullopt;
+    }
+    const PdfDocument document = reportPdfDocument(
+        state, window, output.office, ProgramStamp{context.version, context.clock.today()});
+    return saveChosen(context, document, output,
+                      reportPdfPath(context.programFolder, state, window, documents));
+}
+
+std::optional<QString> saveOfferPdf(DocumentContext& context, const CalcState& state,
+                                    const WindowModel& window, const DocumentState& documents,
+                                    PdfOutput& output) {
+    const PdfOfferRecord& offer = documents.offerRecord;
+    if (offer.calculations.empty() || documents.offerPath.isEmpty()) {
+        context.boxes.placeBelowButton(17);
+        context.boxes.showMessage(u"Ponuda još nije stvorena."_s + kCr +
+                                      u"Dodajte joj izračun tipkom 'Ponuda, stvaranje'."_s,
+                                  u" Ponuda u PDF obliku"_s, MessageIcon::Information);
+        return std::nullopt;
+    }
+    const double vatRate = offer.closed ? offer.vatRate : state.vatRate;
+    const QString currency = offer.closed ? offer.currency : pdfLabels(window).totalsCurrency;
+    const PdfDocument document =
+        pdfOffer(offer, vatRate, currency,
+                 PdfHead{output.office, offer.jobName,
+                         ProgramStamp{context.version, context.clock.today()}});
+    return saveChosen(context, document, output, offerPdfPath(documents));
+}
+
+} // namespace vesk

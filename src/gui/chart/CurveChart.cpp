@@ -1,0 +1,260 @@
+#include "CurveChart.h"
+
+#include "engine/NumberFormat.h"
+
+#include <QChart>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QPen>
+#include <QScatterSeries>
+#include <QStringBuilder>
+#include <algorithm>
+#include <limits>
+
+namespace vesk {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QColor kLowerColour(0, 192, 0);  // the lowest variant's green
+const QColor kUpperColour(192, 0, 0);  // the highest variant's dark red
+const QColor kChosenColour(0, 0, 255); // the middle variant's blue
+const QColor kFeeColour(0, 0, 255);
+const QColor kFaintColour(140, 140, 140, 90);
+const QColor kMarkColour(90, 90, 90);
+
+bool isFee(const CurveSamples& samples) {
+    return samples.kind == CurveKind::PercentageFee;
+}
+
+QString valueName(const CurveSamples& samples) {
+    return samples.kind == CurveKind::UnitNormHours
+               ? u"Obračunske jedinice (o.j.)"_s
+               : u"Proračunska vrijednost ("_s % samples.currency % u')';
+}
+
+QString seriesPrefix(const CurveSeries& series) {
+    return series.name.isEmpty() ? QString() : series.name + u' ';
+}
+
+struct Span {
+    double low = std::numeric_limits<double>::max();
+    double high = 0.0;
+
+    void take(double v) {
+        if (v > 0.0) {
+            low = std::min(low, v);
+            high = std::max(high, v);
+        }
+    }
+    bool valid() const { return high > 0.0; }
+};
+
+Span heightSpan(const CurveSamples& samples) {
+    Span span;
+    for (const CurveSeries& series : samples.series) {
+        for (const CurvePoint& point : series.points) {
+            if (isFee(samples)) {
+                span.take(point.price.amountMin);
+            } else {
+                span.take(point.price.nsMin);
+                span.take(point.price.nsMax);
+            }
+        }
+    }
+    if (samples.job) {
+        span.take(samples.job->chosenNs);
+    }
+    return span;
+}
+
+QLogValueAxis* logAxis(const QString& title, double low, double high, const char* format) {
+    auto* axis = new QLogValueAxis;
+    axis->setBase(10.0);
+    axis->setTitleText(title);
+    axis->setLabelFormat(QString::fromLatin1(format));
+    axis->setMinorTickCount(8);
+    axis->setRange(low, high);
+    return axis;
+}
+
+QLineSeries* curveLine(const QString& name, const QColor& colour, qreal width, int index) {
+    auto* line = new QLineSeries;
+    line->setName(name);
+    QPen pen(colour);
+    pen.setWidthF(width);
+    line->setPen(pen);
+    line->setProperty(kCurveIndexProperty, index);
+    return line;
+}
+
+void attach(QChart& chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractAxis* y) {
+    chart.addSeries(series);
+    series->attachAxis(x);
+    series->attachAxis(y);
+}
+
+void drawCurves(QChart& chart, const CurveSamples& samples, QAbstractAxis* x, QAbstractAxis* y) {
+    for (size_t i = 0; i < samples.series.size(); ++i) {
+        const CurveSeries& series = samples.series[i];
+        const int index = static_cast<int>(i);
+        const bool current = series.current;
+        const qreal width = current ? 2.5 : 1.0;
+        QLineSeries* lower = curveLine(
+            lowerSeriesName(samples, series),
+            current ? (isFee(samples) ? kFeeColour : kLowerColour) : kFaintColour, width, index);
+        QLineSeries* upper = isFee(samples)
+                                 ? nullptr
+                                 : curveLine(upperSeriesName(series),
+                                             current ? kUpperColour : kFaintColour, width, index);
+        for (const CurvePoint& point : series.points) {
+            lower->append(point.value, isFee(samples) ? point.price.amountMin : point.price.nsMin);
+            if (upper != nullptr) {
+                upper->append(point.value, point.price.nsMax);
+            }
+        }
+        attach(chart, lower, x, y);
+        if (upper != nullptr) {
+            attach(chart, upper, x, y);
+        }
+        if (!current) {
+            for (QLegendMarker* marker : chart.legend()->markers(lower)) {
+                marker->setVisible(false);
+            }
+            if (upper != nullptr) {
+                for (QLegendMarker* marker : chart.legend()->markers(upper)) {
+                    marker->setVisible(false);
+                }
+            }
+        }
+    }
+}
+
+void drawMarks(QChart& chart, const CurveSamples& samples, const Span& heights, QAbstractAxis* x,
+               QAbstractAxis* y) {
+    for (const CurveMark& mark : samples.marks) {
+        auto* line = new QLineSeries;
+        line->setName(mark.name);
+        QPen pen(kMarkColour);
+        pen.setStyle(Qt::DashLine);
+        line->setPen(pen);
+        line->append(mark.value, heights.low);
+        line->append(mark.value, heights.high);
+        attach(chart, line, x, y);
+        for (QLegendMarker* marker : chart.legend()->markers(line)) {
+            marker->setVisible(false);
+        }
+    }
+}
+
+QScatterSeries* jobPoint(const QString& name, const QColor& colour, double value, double height) {
+    auto* point = new QScatterSeries;
+    point->setName(name);
+    point->setColor(colour);
+    point->setBorderColor(Qt::black);
+    point->setMarkerSize(11.0);
+    point->append(value, height);
+    return point;
+}
+
+void drawJob(QChart& chart, const CurveSamples& samples, QAbstractAxis* x, QAbstractAxis* y) {
+    if (!samples.job) {
+        return;
+    }
+    const CurveJob& job = *samples.job;
+    if (isFee(samples)) {
+        attach(chart, jobPoint(u"ovaj posao: naknada"_s, kFeeColour, job.value, job.chosenAmount),
+               x, y);
+        return;
+    }
+    attach(chart, jobPoint(u"ovaj posao: donji Ns"_s, kLowerColour, job.value, job.price.nsMin), x,
+           y);
+    attach(chart, jobPoint(u"ovaj posao: gornji Ns"_s, kUpperColour, job.value, job.price.nsMax), x,
+           y);
+    if (job.chosenNs > 0.0) {
+        attach(chart,
+               jobPoint(u"ovaj posao: odabrani Ns"_s, kChosenColour, job.value, job.chosenNs), x,
+               y);
+    }
+}
+
+QString money(double value, const QString& currency) {
+    return formatNumber(value, NumberPattern::Cents) % u' ' % currency;
+}
+
+} // namespace
+
+QString lowerSeriesName(const CurveSamples& samples, const CurveSeries& series) {
+    return seriesPrefix(series) % (isFee(samples) ? u"naknada"_s : u"donji Ns"_s);
+}
+
+QString upperSeriesName(const CurveSeries& series) {
+    return seriesPrefix(series) % u"gornji Ns"_s;
+}
+
+void drawCurveChart(QChart& chart, const CurveSamples& samples, const QString& title) {
+    chart.removeAllSeries();
+    for (QAbstractAxis* axis : chart.axes()) {
+        chart.removeAxis(axis);
+        delete axis;
+    }
+    chart.setTitle(title);
+    const Span heights = heightSpan(samples);
+    if (samples.series.empty() || !heights.valid()) {
+        return;
+    }
+    const double bottom = heights.low * 0.8;
+    const double top = heights.high * 1.25;
+    QLogValueAxis* x = logAxis(valueName(samples), samples.low, samples.high, "%.0f");
+    QLogValueAxis* y =
+        logAxis(isFee(samples) ? u"Naknada ("_s % samples.currency % u')' : u"Norma sati (Ns)"_s,
+                bottom, top, "%.0f");
+    chart.addAxis(x, Qt::AlignBottom);
+    chart.addAxis(y, Qt::AlignLeft);
+    if (!isFee(samples) && samples.hourPrice > 0.0) {
+        const QString currency =
+            samples.kind == CurveKind::UnitNormHours ? u"kn"_s : samples.currency;
+        chart.addAxis(logAxis(u"Iznos ("_s % currency % u") pri CNs "_s %
+                                  formatNumber(samples.hourPrice, NumberPattern::General),
+                              bottom * samples.hourPrice, top * samples.hourPrice, "%.0f"),
+                      Qt::AlignRight);
+    }
+    drawCurves(chart, samples, x, y);
+    drawMarks(chart, samples, {bottom, top}, x, y);
+    drawJob(chart, samples, x, y);
+}
+
+QString curvePointText(const CurveSamples& samples, int index, double value) {
+    if (index < 0 || index >= static_cast<int>(samples.series.size())) {
+        return {};
+    }
+    const CurveSeries& series = samples.series[static_cast<size_t>(index)];
+    if (series.points.empty()) {
+        return {};
+    }
+    const auto nearest = std::min_element(
+        series.points.begin(), series.points.end(), [&](const CurvePoint& a, const CurvePoint& b) {
+            return std::abs(std::log(a.value / value)) < std::abs(std::log(b.value / value));
+        });
+    const CurvePrice& price = nearest->price;
+    const bool units = samples.kind == CurveKind::UnitNormHours;
+    const QString currency = units ? u"kn"_s : samples.currency;
+    QString text = (units ? u"o.j. "_s : u"PV "_s) %
+                   formatNumber(nearest->value, NumberPattern::Grouped) %
+                   (units ? QString() : u' ' % samples.currency);
+    if (!series.name.isEmpty()) {
+        text += (series.mapScale != 0 ? u", "_s : u", kat. "_s) % series.name;
+    }
+    if (isFee(samples)) {
+        return text % u": naknada "_s % money(price.amountMin, currency) % u" ("_s %
+               formatNumber(price.amountMin * 100.0 / nearest->value, NumberPattern::Percent2) %
+               u" %)"_s;
+    }
+    return text % u": "_s % formatNumber(price.nsMin, NumberPattern::Grouped) % u" - "_s %
+           formatNumber(price.nsMax, NumberPattern::Grouped) % u" Ns, "_s %
+           money(price.amountMin, currency) % u" - "_s % money(price.amountMax, currency);
+}
+
+} // namespace vesk

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "curves/CurveSamples.h"
+
+#include <QString>
+
+class QChart;
+class QAbstractSeries;
+
+// Draws sampled curves into a chart: a logarithmic value axis in the calculation's currency
+// (or accounting units), the norm hours (or the fee) on a logarithmic axis, the current
+// category's or scale's lower and upper curves in the program's green and dark red, the
+// others faint, the limits and bracket bounds as dashed marks, the job's lower, upper and
+// chosen norm hours as points, and on the right the money those norm hours make at the
+// current norm-hour price.
+namespace vesk {
+
+// Each drawn series says which curve it shows, for the numbers under the pointer.
+inline constexpr const char* kCurveIndexProperty = "curveIndex";
+
+void drawCurveChart(QChart& chart, const CurveSamples& samples, const QString& title);
+
+// The numbers of the sampled point nearest `value` on series `index`: "PV 1.000.000 kn,
+// kat. III: 305 - 385 Ns, 30.500,00 - 38.500,00 kn".
+QString curvePointText(const CurveSamples& samples, int index, double value);
+
+// The series names the chart gives a curve: "III donji Ns", "III gornji Ns", "naknada".
+QString lowerSeriesName(const CurveSamples& samples, const CurveSeries& series);
+QString upperSeriesName(const CurveSeries& series);
+
+} // namespace vesk

@@ -1,0 +1,170 @@
+#include "CurveChartWindow.h"
+
+#include "CurveChart.h"
+#include "engine/CalcState.h"
+
+#include <QBoxLayout>
+#include <QChart>
+#include <QChartView>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QSvgGenerator>
+
+namespace vesk {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr QSize kWindowSize(760, 560);
+
+QString chartTitle(const CalcState& state) {
+    QString title = state.title;
+    if (state.category > 0) {
+        title += u", kat. "_s + romanCategory(state.category);
+    } else if (state.mapScale > 0) {
+        title += u", M 1:"_s + QString::number(state.mapScale);
+    }
+    return title;
+}
+
+} // namespace
+
+CurveChartWindow::CurveChartWindow(const CalcState& state, QWidget* beside)
+    : QWidget(beside, Qt::Window)
+    , m_state(state)
+    , m_beside(beside) {
+    setObjectName(u"frmKrivulja"_s);
+    setWindowTitle(u"Krivulja norma sati"_s);
+    m_chart = new QChart;
+    m_chart->legend()->setAlignment(Qt::AlignBottom);
+    m_view = new QChartView(m_chart, this);
+    m_view->setRenderHint(QPainter::Antialiasing);
+    m_pointText = new QLabel(u"Pokažite krivulju za njezine brojeve."_s, this);
+    m_pointText->setObjectName(u"lblKrivuljaBroj"_s);
+    auto* png = new QPushButton(u"Spremi &PNG…"_s, this);
+    auto* svg = new QPushButton(u"Spremi &SVG…"_s, this);
+    auto* close = new QPushButton(u"&Zatvori"_s, this);
+    connect(png, &QPushButton::clicked, this, [this] { askExport(false); });
+    connect(svg, &QPushButton::clicked, this, [this] { askExport(true); });
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_pointText, 1);
+    buttons->addWidget(png);
+    buttons->addWidget(svg);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_view, 1);
+    layout->addLayout(buttons);
+    resize(kWindowSize);
+}
+
+CurveChartWindow::Key CurveChartWindow::keyOf() const {
+    const CalcState& s = m_state;
+    return {s.serviceCode,        s.supervisionKind, s.unitBased,      s.budgetValue,
+            s.category,           s.mapScale,        s.kunaFactor,     s.exchangeRate,
+            s.hourPrice,          s.nsMin,           s.nsMax,          s.chosenNs.orZero(),
+            s.chosenAmount.value, s.totalMin.value,  s.pvLow,          s.pvHigh,
+            s.currencyLabel,      s.title,           s.pricePanelShown};
+}
+
+void CurveChartWindow::showBeside() {
+    if (m_beside != nullptr && !isVisible()) {
+        const QRect main = m_beside->frameGeometry();
+        move(main.right() + 1, main.top());
+    }
+    follow();
+    show();
+    raise();
+}
+
+void CurveChartWindow::follow() {
+    const Key key = keyOf();
+    if (m_drawn && *m_drawn == key) {
+        return;
+    }
+    m_drawn = key;
+    redraw();
+}
+
+void CurveChartWindow::redraw() {
+    m_samples = sampleCurves(m_state);
+    drawCurveChart(*m_chart, m_samples, chartTitle(m_state));
+    connectHover();
+    m_pointText->setText(m_samples.series.empty() ? u"Odaberite uslugu."_s
+                                                  : u"Pokažite krivulju za njezine brojeve."_s);
+}
+
+void CurveChartWindow::connectHover() {
+    for (QAbstractSeries* series : m_chart->series()) {
+        auto* line = qobject_cast<QLineSeries*>(series);
+        const QVariant index = series->property(kCurveIndexProperty);
+        if (line == nullptr || !index.isValid()) {
+            continue;
+        }
+        connect(line, &QLineSeries::hovered, this,
+                [this, curve = index.toInt()](const QPointF& point, bool entered) {
+                    if (entered) {
+                        m_pointText->setText(curvePointText(m_samples, curve, point.x()));
+                    }
+                });
+    }
+}
+
+QString CurveChartWindow::pointText() const {
+    return m_pointText->text();
+}
+
+bool CurveChartWindow::exportPng(const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    if (!m_view->grab().save(&file, "PNG")) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool CurveChartWindow::exportSvg(const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    QSvgGenerator generator;
+    generator.setOutputDevice(&file);
+    generator.setSize(m_view->size());
+    generator.setViewBox(QRect(QPoint(0, 0), m_view->size()));
+    generator.setTitle(windowTitle());
+    generator.setDescription(m_chart->title());
+    QPainter painter;
+    if (!painter.begin(&generator)) {
+        file.cancelWriting();
+        return false;
+    }
+    m_view->render(&painter);
+    painter.end();
+    return file.commit();
+}
+
+void CurveChartWindow::askExport(bool svg) {
+    const QString filter = svg ? u"Slika SVG (*.svg)"_s : u"Slika PNG (*.png)"_s;
+    QString path = QFileDialog::getSaveFileName(this, u"Spremi krivulju"_s, QString(), filter);
+    if (path.isEmpty()) {
+        return;
+    }
+    const QString suffix = svg ? u".svg"_s : u".png"_s;
+    if (!path.endsWith(suffix, Qt::CaseInsensitive)) {
+        path += suffix;
+    }
+    const bool written = svg ? exportSvg(path) : exportPng(path);
+    m_pointText->setText(written ? u"Spremljeno: "_s + path : u"Ne mogu spremiti "_s + path);
+}
+
+} // namespace vesk

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "curves/CurveSamples.h"
+
+#include <QString>
+#include <QWidget>
+#include <optional>
+#include <tuple>
+
+class QChart;
+class QChartView;
+class QLabel;
+
+// "Krivulja norma sati": a window of its own beside the main window that shows where the
+// calculation stands on the regulation's curves and follows it as it changes. Hovering a
+// curve shows its numbers; the chart is exported as PNG or SVG.
+namespace vesk {
+
+struct CalcState;
+
+class CurveChartWindow : public QWidget {
+    Q_OBJECT
+public:
+    // `state` is the calculation it follows; `beside` the window it stands next to.
+    CurveChartWindow(const CalcState& state, QWidget* beside);
+
+    // Shows the window to the right of the main window, drawn for the calculation as it is.
+    void showBeside();
+    // Draws the calculation again when anything the curves show has changed.
+    void follow();
+
+    const CurveSamples& samples() const { return m_samples; }
+    QChart& chart() const { return *m_chart; }
+    QString pointText() const;
+
+    // False with nothing written when the file cannot be written.
+    bool exportPng(const QString& path);
+    bool exportSvg(const QString& path);
+
+private:
+    void redraw();
+    void connectHover();
+    void askExport(bool svg);
+
+    // What the curves show of the calculation.
+    using Key =
+        std::tuple<QString, QString, bool, std::optional<double>, int, int, double, double, double,
+                   double, std::int32_t, double, std::optional<double>, std::optional<double>,
+                   std::int32_t, std::int32_t, QString, QString, bool>;
+    Key keyOf() const;
+
+    const CalcState& m_state;
+    QWidget* m_beside;
+    CurveSamples m_samples;
+    std::optional<Key> m_drawn;
+    QChart* m_chart = nullptr;
+    QChartView* m_view = nullptr;
+    QLabel* m_pointText = nullptr;
+};
+
+} // namespace vesk

@@ -1,0 +1,177 @@
+#include "gui/chart/CurveChartWindow.h"
+
+#include "CurvePricing.h"
+#include "WindowFixture.h"
+#include "gui/chart/CurveChart.h"
+
+#include <QChart>
+#include <QFile>
+#include <QImage>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace vesk::window_testing {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+using testing_support::PricedSession;
+using testing_support::Trigger;
+
+class CurveWindowTest : public WindowTest {
+protected:
+    CurveChartWindow& openCurves() {
+        choose(u"mnuDKrivulja"_s);
+        CurveChartWindow* curves = m_program->curveWindow();
+        EXPECT_NE(curves, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(curves));
+        return *curves;
+    }
+
+    template <typename Series> Series* seriesNamed(CurveChartWindow& curves, const QString& name) {
+        for (QAbstractSeries* series : curves.chart().series()) {
+            if (series->name() == name) {
+                return qobject_cast<Series*>(series);
+            }
+        }
+        ADD_FAILURE() << "no series " << name.toStdString();
+        return nullptr;
+    }
+
+    void priceBuilding(const QString& category) {
+        choose(u"mnuAvisoko"_s);
+        type(u"txtPV"_s, u"1000000"_s);
+        click(category);
+    }
+};
+
+QPointF onlyPoint(QScatterSeries* series) {
+    return series != nullptr && series->count() == 1 ? series->at(0) : QPointF();
+}
+
+// The window opens beside the main window and moves with the calculation: a click on
+// another category redraws it with the job on that category's curves.
+TEST_F(CurveWindowTest, OpensBesideTheWindowAndFollowsTheCalculation) {
+    priceBuilding(u"optK_2"_s);
+    CurveChartWindow& curves = openCurves();
+    EXPECT_GE(curves.frameGeometry().left(), window().frameGeometry().right());
+    EXPECT_TRUE(seriesNamed<QLineSeries>(curves, u"III donji Ns"_s)->pen().widthF() > 2.0);
+    EXPECT_EQ(onlyPoint(seriesNamed<QScatterSeries>(curves, u"ovaj posao: donji Ns"_s)),
+              QPointF(1000000.0, 305.0));
+
+    click(u"optK_1"_s);
+    window_driver::settle();
+    EXPECT_TRUE(seriesNamed<QLineSeries>(curves, u"II donji Ns"_s)->pen().widthF() > 2.0);
+    EXPECT_TRUE(seriesNamed<QLineSeries>(curves, u"III donji Ns"_s)->pen().widthF() < 2.0);
+    EXPECT_EQ(onlyPoint(seriesNamed<QScatterSeries>(curves, u"ovaj posao: gornji Ns"_s)),
+              QPointF(1000000.0, 305.0));
+
+    click(u"lblOdabir"_s);
+    window_driver::settle();
+    EXPECT_EQ(onlyPoint(seriesNamed<QScatterSeries>(curves, u"ovaj posao: odabrani Ns"_s)),
+              QPointF(1000000.0, session().state().chosenNs.orZero()));
+}
+
+struct ChartFamily {
+    const char* name;
+    QString entry;
+    Trigger trigger;
+    bool fee;
+};
+
+// clang-format off
+const ChartFamily kChartFamilies[] = {
+    {"design",                 u"Arhitekti/Projekti zgrada"_s,                     Trigger::Category, false},
+    {"consulting",             u"Nadzor i savjet/Savjetovanje/Arhitekti"_s,        Trigger::Compute,  false},
+    {"supervision",            u"Nadzor i savjet/Nadzor/zgrada"_s,                 Trigger::Category, false},
+    {"spatial plan",           u"Prost. plan/DPU"_s,                              Trigger::Compute,  false},
+    {"urban plan",             u"Prost. plan/UPU zona"_s,                          Trigger::Scale,    false},
+    {"electrical design",      u"El. inž./Automatika i informatika"_s,             Trigger::Category, true},
+    {"electrical consulting",  u"Nadzor i savjet/Savjetovanje/Elektroinženjeri"_s, Trigger::Compute,  true},
+    {"electrical supervision", u"Nadzor i savjet/Nadzor/elektro. inž. radova"_s,   Trigger::Compute,  true},
+};
+// clang-format on
+
+// What the chart draws is what a price at that value gives: points of every drawn curve
+// against full prices through a fresh session.
+TEST_F(CurveWindowTest, SeriesAreEnginePricesAtTheirValues) {
+    for (const ChartFamily& family : kChartFamilies) {
+        SCOPED_TRACE(family.name);
+        restart();
+        ASSERT_TRUE(session().chooseMenuEntry(family.entry));
+        window().render(session().window());
+        CurveChartWindow& curves = openCurves();
+        int checked = 0;
+        for (QAbstractSeries* drawn : curves.chart().series()) {
+            auto* line = qobject_cast<QLineSeries*>(drawn);
+            const QVariant index = drawn->property(kCurveIndexProperty);
+            if (line == nullptr || !index.isValid()) {
+                continue;
+            }
+            const CurveSeries& sampled = curves.samples().series.at(index.toInt());
+            const bool upper = line->name() == upperSeriesName(sampled);
+            const int option =
+                family.trigger == Trigger::Scale ? sampled.mapScale : sampled.category;
+            for (int i = 0; i < line->count(); i += 17) {
+                const QPointF point = line->at(i);
+                PricedSession priced(family.entry);
+                const CalcState& state = priced.price(point.x(), family.trigger, option);
+                const double expected = family.fee ? state.chosenAmount.orZero()
+                                        : upper    ? state.nsMax
+                                                   : state.nsMin;
+                EXPECT_EQ(point.y(), expected) << line->name().toStdString() << " at " << point.x();
+                ++checked;
+            }
+        }
+        EXPECT_GE(checked, 6);
+    }
+}
+
+// Hovering a curve shows the numbers of its nearest sampled point.
+TEST_F(CurveWindowTest, HoverShowsTheNumbers) {
+    priceBuilding(u"optK_2"_s);
+    CurveChartWindow& curves = openCurves();
+    QLineSeries* third = seriesNamed<QLineSeries>(curves, u"III gornji Ns"_s);
+    ASSERT_NE(third, nullptr);
+    emit third->hovered(QPointF(1000100.0, 385.0), true);
+    EXPECT_EQ(curves.pointText(),
+              u"PV 1.000.000 kn, kat. III: 305 - 385 Ns, 30.500,00 kn - 38.500,00 kn"_s);
+}
+
+TEST_F(CurveWindowTest, ExportsAPngAndAnSvgWithTheSeries) {
+    priceBuilding(u"optK_2"_s);
+    CurveChartWindow& curves = openCurves();
+    QTemporaryDir folder;
+    const QString png = folder.filePath(u"krivulja.png"_s);
+    const QString svg = folder.filePath(u"krivulja.svg"_s);
+    ASSERT_TRUE(curves.exportPng(png));
+    ASSERT_TRUE(curves.exportSvg(svg));
+    EXPECT_FALSE(QImage(png).isNull());
+
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QXmlStreamReader xml(bytes);
+    int paths = 0;
+    QStringList texts;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement) {
+            paths += xml.name() == u"path" || xml.name() == u"polyline" ? 1 : 0;
+            if (xml.name() == u"text") {
+                texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            }
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_GT(paths, 10);
+    EXPECT_TRUE(texts.contains(u"III donji Ns"_s)) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(u"ovaj posao: odabrani Ns"_s) ||
+                texts.contains(u"ovaj posao: donji Ns"_s));
+
+    EXPECT_FALSE(curves.exportSvg(folder.filePath(u"nema/krivulja.svg"_s)));
+}
+
+} // namespace
+} // namespace vesk::window_testing

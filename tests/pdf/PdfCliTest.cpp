@@ -1,0 +1,63 @@
+// vesk-calc price --pdf: the same calculation as --report, as a PDF; a path that cannot be
+// written is refused and reported.
+#include "PopplerTools.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace vesk {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+using namespace testing_support;
+
+struct CalcRun {
+    int status = -1;
+    QString err;
+};
+
+CalcRun runVeskCalc(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(VESK_CALC_PATH), arguments);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000)) {
+        return {};
+    }
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+}
+
+TEST(PdfCliTest, ThePdfHoldsTheReportsFigures) {
+    QTemporaryDir folder;
+    const QString report = folder.filePath(u"r.txt"_s);
+    const QString pdf = folder.filePath(u"r.pdf"_s);
+    const CalcRun run =
+        runVeskCalc({u"price"_s, u"--service"_s, u"Gkons"_s, u"--value"_s, u"2500000"_s,
+                     u"--category"_s, u"IV"_s, u"--variant"_s, u"highest"_s, u"--name"_s,
+                     u"Most preko Save, Đurđevac"_s, u"--report"_s, report, u"--pdf"_s, pdf});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    QFile file(report);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringDecoder decode("windows-1250");
+    const QString text = pdfText(pdf);
+    for (const QString& figure : figuresOf(decode(file.readAll()))) {
+        EXPECT_TRUE(text.contains(figure)) << figure.toStdString();
+    }
+    EXPECT_TRUE(text.contains(u"Most preko Save, Đurđevac"_s));
+}
+
+TEST(PdfCliTest, AnUnwritablePathIsRefusedAndNothingIsLeft) {
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(u"missing/r.pdf"_s);
+    const CalcRun run =
+        runVeskCalc({u"price"_s, u"--service"_s, u"Avisoko"_s, u"--value"_s, u"1500000"_s,
+                     u"--category"_s, u"II"_s, u"--variant"_s, u"middle"_s, u"--pdf"_s, pdf});
+    EXPECT_EQ(run.status, 2) << run.err.toStdString();
+    EXPECT_FALSE(run.err.isEmpty());
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+} // namespace
+} // namespace vesk

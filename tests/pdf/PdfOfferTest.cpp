@@ -1,0 +1,102 @@
+// An offer of three calculations as a PDF, beside its text file.
+#include "CommandFixture.h"
+#include "PdfFixtures.h"
+#include "PopplerTools.h"
+#include "documents/OfferCommands.h"
+
+#include <QDir>
+#include <QStringDecoder>
+#include <gtest/gtest.h>
+
+namespace vesk {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+using namespace testing_support;
+
+const QString kViewQuestion = u" Pregled upravo gotove ponude"_s;
+
+QString decodedFile(const QString& path) {
+    QStringDecoder decode("windows-1250");
+    return decode(fileBytes(path));
+}
+
+class PdfOfferTest : public CommandTest {
+protected:
+    void addThreeCalculations() {
+        for (Calculation (*build)() : {buildingDesign, consultingArchitects, electricalDesign}) {
+            Calculation c = build();
+            ASSERT_TRUE(createOffer(m_context, c.state, c.window, m_documents));
+            m_last = c;
+        }
+    }
+    std::optional<QString> savePdf() {
+        PdfOutput output{m_renderer, m_dialogs, m_office};
+        return saveOfferPdf(m_context, m_last.state, m_last.window, m_documents, output);
+    }
+
+    Calculation m_last;
+    PdfWriterRenderer m_renderer;
+    AnsweringDialogs m_dialogs;
+    OfficeDetails m_office{u"Projektni biro Škorić"_s, {}, {}, {}, {}, {}};
+};
+
+TEST_F(PdfOfferTest, AClosedOfferHoldsEveryFigureOfItsTextFile) {
+    addThreeCalculations();
+    m_boxes.expectMessage(kViewQuestion, 1);
+    ASSERT_TRUE(closeOffer(m_context, m_last.state, m_last.window, m_documents));
+
+    const QString proposed = offers() + u"/ponuda br 1.pdf"_s;
+    m_dialogs.answer = offers() + u"/ponuda br 1"_s; // typed without the suffix
+    EXPECT_EQ(savePdf(), proposed);
+    ASSERT_EQ(m_dialogs.requests.size(), 1);
+    EXPECT_EQ(QDir(m_dialogs.requests.front().folder), QDir(offers()));
+    EXPECT_EQ(m_dialogs.requests.front().fileName, u"ponuda br 1.pdf"_s);
+
+    const QString text = pdfText(proposed);
+    for (const QString& figure : figuresOf(decodedFile(offers() + u"/ponuda br 1.txt"_s))) {
+        EXPECT_TRUE(text.contains(figure)) << figure.toStdString() << " missing in\n"
+                                           << text.toStdString();
+    }
+    for (const QString& expected :
+         {u"Ponuda br. 1"_s, u"Kuća Šimić, Đakovo"_s, u"Sažetak ponude"_s, u"Sveukupno"_s,
+          u"1. ARHITEKTONSKI PROJEKT ZGRADE"_s, u"3. "_s}) {
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+    }
+    const QString info = pdfInfo(proposed);
+    EXPECT_TRUE(info.contains(u"Title:           Ponuda br. 1"_s)) << info.toStdString();
+    EXPECT_TRUE(info.contains(u"Author:          Projektni biro Škorić"_s));
+    EXPECT_TRUE(info.contains(u"Subject:         Ponuda: Kuća Šimić, Đakovo"_s));
+    EXPECT_TRUE(info.contains(u"Page size:       595 x 842 pts (A4)"_s));
+}
+
+TEST_F(PdfOfferTest, TheSummaryTotalsAsTheTextOfferDoes) {
+    addThreeCalculations();
+    m_boxes.expectMessage(kViewQuestion, 1);
+    ASSERT_TRUE(closeOffer(m_context, m_last.state, m_last.window, m_documents));
+    const PdfDocument document =
+        pdfOffer(m_documents.offerRecord, m_documents.offerRecord.vatRate,
+                 m_documents.offerRecord.currency, PdfHead{{}, {}, kTestStamp});
+    ASSERT_TRUE(document.summary);
+    ASSERT_EQ(document.summary->rows.size(), 3U);
+    const QString text = decodedFile(offers() + u"/ponuda br 1.txt"_s);
+    EXPECT_TRUE(text.contains(document.summary->total.last())) << text.toStdString();
+    for (const PdfField& line : document.summaryTax) {
+        EXPECT_TRUE(text.contains(line.value.chopped(3))) << line.value.toStdString();
+    }
+}
+
+TEST_F(PdfOfferTest, AnOpenOfferCanBeSavedAndNoOfferIsRefused) {
+    m_boxes.expectMessage(u" Ponuda u PDF obliku"_s);
+    EXPECT_EQ(savePdf(), std::nullopt);
+    EXPECT_TRUE(m_dialogs.requests.isEmpty());
+
+    addThreeCalculations();
+    m_dialogs.answer = offers() + u"/otvorena.pdf"_s;
+    ASSERT_TRUE(savePdf());
+    EXPECT_TRUE(pdfText(m_dialogs.answer).contains(u"3. "_s));
+    EXPECT_TRUE(m_boxes.allAnswered());
+}
+
+} // namespace
+} // namespace vesk

@@ -1,0 +1,49 @@
+#include "PopplerTools.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace vesk::testing_support {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+QString pdfText(const QString& path, int page) {
+    QStringList arguments{u"-layout"_s, u"-enc"_s, u"UTF-8"_s};
+    if (page > 0) {
+        arguments << u"-f"_s << QString::number(page) << u"-l"_s << QString::number(page);
+    }
+    return run(u"pdftotext"_s, arguments << path << u"-"_s);
+}
+
+QString pdfInfo(const QString& path) {
+    return run(u"pdfinfo"_s, {u"-enc"_s, u"UTF-8"_s, path});
+}
+
+QStringList pdfFonts(const QString& path) {
+    QStringList rows = run(u"pdffonts"_s, {path}).split(u'\n', Qt::SkipEmptyParts);
+    return rows.mid(2); // the head and its rule
+}
+
+QStringList figuresOf(const QString& text) {
+    static const QRegularExpression kFigure(u"\\d(?:[\\d.,]*\\d)?"_s);
+    QStringList figures;
+    for (const QRegularExpressionMatch& match : kFigure.globalMatch(text)) {
+        figures << match.captured();
+    }
+    return figures;
+}
+
+} // namespace vesk::testing_support

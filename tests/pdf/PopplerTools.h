@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// poppler-utils over a PDF file: what a reader of the file gets out of it.
+namespace vesk::testing_support {
+
+// pdftotext -layout, all pages or the one page `page` (from 1).
+QString pdfText(const QString& path, int page = 0);
+// pdfinfo's "Key: value" lines.
+QString pdfInfo(const QString& path);
+// pdffonts' table rows, one per font, without the head.
+QStringList pdfFonts(const QString& path);
+
+// The figures of a text: every run of digits with its "." and "," inside ("1.250,00", "12,5",
+// "05.03.2026").
+QStringList figuresOf(const QString& text);
+
+} // namespace vesk::testing_support
