@@ -1,34 +1,15 @@
 // Paths inside a help archive, from a page's links or the file's maps: a path that is taken
 // never leaves the archive root, and normalising it again changes nothing.
-#include "FuzzSupport.h"
-#include "help/chm/ArchivePath.h"
-
-#include <QStringList>
-
-namespace {
-
-void checkNormalised(const QString& path) {
-    VESK_FUZZ_CHECK(path.startsWith(u'/') && path.size() > 1 && !path.endsWith(u'/'));
-    VESK_FUZZ_CHECK(!path.contains(QStringLiteral("//")) && !path.contains(u'\\'));
-    for (const QString& segment : path.mid(1).split(u'/')) {
-        VESK_FUZZ_CHECK(segment != u"." && segment != u"..");
-    }
-    for (const QChar c : path) {
-        VESK_FUZZ_CHECK(c.unicode() >= 0x20 && c.unicode() != 0x7f);
-    }
-    VESK_FUZZ_CHECK(vesk::chm::normalizeArchivePath(path) == path);
-}
-
-} // namespace
+#include "ArchivePathCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString path = vesk::fuzz::fuzzText(data, size);
     if (const std::optional<QString> normalised = vesk::chm::normalizeArchivePath(path)) {
-        checkNormalised(*normalised);
+        vesk::fuzz::checkArchivePath(*normalised);
     }
     const QByteArrayView topic = vesk::fuzz::fuzzBytes(data, size);
     if (const std::optional<vesk::chm::ArchiveTarget> target = vesk::chm::topicTarget(topic)) {
-        checkNormalised(target->path);
+        vesk::fuzz::checkArchivePath(target->path);
         VESK_FUZZ_CHECK(!target->path.contains(u':') && !target->path.contains(u'#'));
         // The topic names the same page once the archive root is put in front of it.
         const QString fromRoot = QStringLiteral("/") + QString::fromUtf8(topic).section(u'#', 0, 0);

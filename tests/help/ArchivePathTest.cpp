@@ -74,5 +74,41 @@ TEST(ArchivePathTest, AcceptsOnlyPlainRelativeTopics) {
     }
 }
 
+TEST(ArchivePathTest, TakesSitemapLinksOnlyInsideTheArchive) {
+    const struct {
+        const char* link;
+        const char* path; // nullptr: refused
+        const char* fragment = "";
+    } cases[] = {
+        {"teme/prva.htm", "/teme/prva.htm"},
+        {"  /teme/prva.htm ", "/teme/prva.htm"},
+        {"teme\\prva.htm#kraj", "/teme/prva.htm", "kraj"},
+        {"teme/mo%C5%BE%20da.htm", "/teme/mož da.htm"},
+        {"teme/../index.htm", "/index.htm"},
+        {"ms-its:Pravilnici.chm::/teme/prva.htm#a", "/teme/prva.htm", "a"},
+        {"mk:@MSITStore:C:\\x\\Pravilnici.chm::/index.htm", "/index.htm"},
+        {"../index.htm", nullptr},
+        {"teme/%2e%2e/%2e%2e/etc/passwd", nullptr},
+        {"..\\..\\etc\\passwd", nullptr},
+        {"http://example.com/a.htm", nullptr},
+        {"javascript:alert(1)", nullptr},
+        {"file:///etc/passwd", nullptr},
+        {"C:\\Pomoc\\a.htm", nullptr},
+        {"teme/a%00.htm", nullptr},
+        {"teme/", nullptr},
+        {"", nullptr},
+        {"#samo-sidro", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        const std::optional<ArchiveTarget> target = sitemapLinkTarget(QString::fromUtf8(c.link));
+        ASSERT_EQ(target.has_value(), c.path != nullptr);
+        if (!target)
+            continue;
+        EXPECT_EQ(target->path, QString::fromUtf8(c.path));
+        EXPECT_EQ(target->fragment, QString::fromUtf8(c.fragment));
+    }
+}
+
 } // namespace
 } // namespace vesk::chm

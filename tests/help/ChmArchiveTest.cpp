@@ -79,15 +79,18 @@ TEST(ChmHelpFileTest, StartsAtTheContextPageOrTheDefaultPage) {
     const struct {
         std::optional<quint32> id;
         ArchiveTarget target;
+        StartKind kind;
     } cases[] = {
-        {std::nullopt, {QStringLiteral("/index.htm"), {}}},
-        {1021, {QStringLiteral("/teme/prva.htm"), {}}},
-        {1022, {QStringLiteral("/teme/druga.htm"), QStringLiteral("kraj")}},
-        {9999, {QStringLiteral("/index.htm"), {}}},
+        {std::nullopt, {QStringLiteral("/index.htm"), {}}, StartKind::Default},
+        {1021, {QStringLiteral("/teme/prva.htm"), {}}, StartKind::Context},
+        {1022, {QStringLiteral("/teme/druga.htm"), QStringLiteral("kraj")}, StartKind::Context},
+        {9999, {QStringLiteral("/index.htm"), {}}, StartKind::ContextMissing},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id.value_or(0));
-        EXPECT_EQ(file->startTarget(c.id), c.target);
+        const StartPage start = file->startPage(c.id);
+        EXPECT_EQ(start.target, c.target);
+        EXPECT_EQ(start.kind, c.kind);
     }
 }
 
@@ -97,7 +100,10 @@ TEST(ChmHelpFileTest, WithoutAUsableDefaultTopicStartsAtTheFirstPage) {
     ASSERT_TRUE(file);
     EXPECT_EQ(file->defaultTarget().path, QStringLiteral("/teme/prva.htm"));
     EXPECT_EQ(file->lookup(1021).error, ContextError::UnknownId);
-    EXPECT_EQ(file->startTarget(1021).path, QStringLiteral("/teme/prva.htm"));
+    EXPECT_EQ(file->startPage(1021).target.path, QStringLiteral("/teme/prva.htm"));
+    EXPECT_EQ(file->startPage(1021).kind, StartKind::ContextMissing);
+    EXPECT_TRUE(file->contents().isEmpty());
+    EXPECT_TRUE(file->index().isEmpty());
 }
 
 TEST(ChmHelpFileTest, AnArchiveWithoutPagesIsMalformed) {

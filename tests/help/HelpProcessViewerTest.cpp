@@ -160,5 +160,31 @@ TEST(VeskHelpProgramTest, EndsWithAnErrorOnFilesItCannotShow) {
     }
 }
 
+TEST(VeskHelpProgramTest, SpeaksCroatianOnTheCommandLine) {
+    const struct {
+        QStringList arguments;
+        int exitCode;
+        const char* output; // on standard output for --help, else on standard error
+    } cases[] = {
+        {{"--help"}, 0, "Upotreba: vesk-help [opcije] datoteka"},
+        {{"-h"}, 0, "--topic <broj>  otvara stranicu s tim brojem konteksta"},
+        {{"--nepoznata", "a.chm"}, 2, "vesk-help: nepoznata opcija --nepoznata"},
+        {{"--topic"}, 2, "vesk-help: opcija --topic traži broj konteksta"},
+        {{}, 2, "vesk-help: nije zadana datoteka pomoći"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output);
+        QProcess help;
+        help.start(kHelpProgram, c.arguments);
+        ASSERT_TRUE(help.waitForFinished(10000));
+        EXPECT_EQ(help.exitCode(), c.exitCode);
+        const QString output = QString::fromUtf8(c.exitCode == 0 ? help.readAllStandardOutput()
+                                                                 : help.readAllStandardError());
+        EXPECT_TRUE(output.contains(QString::fromUtf8(c.output))) << output.toStdString();
+        for (const char* english : {"Usage", "Options:", "Arguments:", "Displays"})
+            EXPECT_FALSE(output.contains(QString::fromUtf8(english))) << english;
+    }
+}
+
 } // namespace
 } // namespace vesk

@@ -9,21 +9,6 @@
 namespace vesk {
 namespace {
 
-class WidgetsEnvironment : public testing::Environment {
-public:
-    void SetUp() override { m_app = std::make_unique<QApplication>(m_argc, m_argv); }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    int m_argc = 1;
-    char m_name[16] = "help_viewer";
-    char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QApplication> m_app;
-};
-
-const testing::Environment* const kWidgets =
-    testing::AddGlobalTestEnvironment(new WidgetsEnvironment);
-
 std::unique_ptr<HelpWindow> openFixture(std::optional<quint32> contextId) {
     chm::HelpFileError error = chm::HelpFileError::None;
     auto file = chm::ChmHelpFile::open(QStringLiteral(VESK_HELP_DATA "/fixture.chm"), error);
@@ -93,7 +78,7 @@ TEST(HelpWindowTest, FollowsLinksAndGoesBackAndForward) {
     window->browser()->followLink(QUrl(QStringLiteral("ms-its:fixture.chm::/teme/prva.htm")));
     EXPECT_EQ(shownPath(*window), QStringLiteral("/teme/prva.htm"));
 
-    window->contentsAction()->trigger();
+    window->homeAction()->trigger();
     EXPECT_EQ(shownPath(*window), QStringLiteral("/index.htm"));
 }
 

@@ -14,6 +14,21 @@ bool hasForbiddenChar(QStringView text) {
     return false;
 }
 
+// "name:" at the start, a URL scheme or a drive letter.
+bool hasScheme(QStringView text) {
+    const qsizetype colon = text.indexOf(u':');
+    if (colon <= 0)
+        return false;
+    for (QChar c : text.first(colon)) {
+        const bool schemeChar = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
+                                (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.' ||
+                                c == u'@';
+        if (!schemeChar)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<QString> normalizeArchivePath(QStringView path) {
@@ -52,6 +67,27 @@ std::optional<ArchiveTarget> topicTarget(QByteArrayView topic) {
             return std::nullopt;
     }
     const std::optional<QString> absolute = normalizeArchivePath(QString(u'/' + path));
+    if (!absolute)
+        return std::nullopt;
+    return ArchiveTarget{*absolute, fragment};
+}
+
+std::optional<ArchiveTarget> sitemapLinkTarget(QStringView link) {
+    QStringView text = link.trimmed();
+    const qsizetype storage = text.indexOf(u"::");
+    if (storage >= 0)
+        text = text.sliced(storage + 2);
+    else if (hasScheme(text))
+        return std::nullopt;
+    const qsizetype hash = text.indexOf(u'#');
+    const QStringView escaped = hash < 0 ? text : text.first(hash);
+    const QString fragment = hash < 0 ? QString() : text.sliced(hash + 1).toString();
+    QString path = QString::fromUtf8(QByteArray::fromPercentEncoding(escaped.toUtf8()));
+    path.replace(u'\\', u'/');
+    if (path.isEmpty() || hasForbiddenChar(fragment))
+        return std::nullopt;
+    const std::optional<QString> absolute =
+        normalizeArchivePath(path.startsWith(u'/') ? path : u'/' + path);
     if (!absolute)
         return std::nullopt;
     return ArchiveTarget{*absolute, fragment};

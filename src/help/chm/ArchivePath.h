@@ -28,4 +28,10 @@ std::optional<QString> normalizeArchivePath(QStringView path);
 // any "..", backslashes, control characters, invalid UTF-8.
 std::optional<ArchiveTarget> topicTarget(QByteArrayView topic);
 
+// A link of a contents or index sitemap ("Local"): relative to the archive root or
+// absolute, "%xx" escapes and backslashes allowed, optionally "#anchor";
+// "ms-its:other.chm::/page.htm" and "mk:@MSITStore:...::/page.htm" give the page in
+// this file. Refused: any other scheme or drive, and paths that leave the archive.
+std::optional<ArchiveTarget> sitemapLinkTarget(QStringView link);
+
 } // namespace vesk::chm

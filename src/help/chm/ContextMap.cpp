@@ -11,17 +11,14 @@ ContextLookup failed(ContextError error) {
     return ContextLookup{error, {}};
 }
 
-ContextLookup topicAt(QByteArrayView strings, quint32 offset) {
+ContextTopic topicAt(QByteArrayView strings, quint32 offset) {
     if (offset >= quint64(strings.size()))
-        return failed(ContextError::OffsetPastEnd);
+        return ContextTopic{ContextError::OffsetPastEnd, {}};
     const QByteArrayView rest = strings.sliced(qsizetype(offset));
     const qsizetype end = rest.indexOf('\0');
     if (end < 0)
-        return failed(ContextError::MissingTerminator);
-    const std::optional<ArchiveTarget> target = topicTarget(rest.first(end));
-    if (!target)
-        return failed(ContextError::UnsafePath);
-    return ContextLookup{ContextError::None, *target};
+        return ContextTopic{ContextError::MissingTerminator, {}};
+    return ContextTopic{ContextError::None, rest.first(end)};
 }
 
 } // namespace
@@ -46,16 +43,26 @@ const char* contextErrorName(ContextError error) {
     return "?";
 }
 
-ContextLookup lookupContext(QByteArrayView ivb, QByteArrayView strings, quint32 id) {
+ContextTopic contextTopic(QByteArrayView ivb, QByteArrayView strings, quint32 id) {
     if (ivb.size() < 4 || ivb.size() % kEntrySize != 4)
-        return failed(ContextError::BadLength);
+        return ContextTopic{ContextError::BadLength, {}};
     if (*readDword(ivb, 0) != quint64(ivb.size() - 4))
-        return failed(ContextError::LengthMismatch);
+        return ContextTopic{ContextError::LengthMismatch, {}};
     for (qsizetype at = 4; at < ivb.size(); at += kEntrySize) {
         if (*readDword(ivb, at) == id)
             return topicAt(strings, *readDword(ivb, at + 4));
     }
-    return failed(ContextError::UnknownId);
+    return ContextTopic{ContextError::UnknownId, {}};
+}
+
+ContextLookup lookupContext(QByteArrayView ivb, QByteArrayView strings, quint32 id) {
+    const ContextTopic found = contextTopic(ivb, strings, id);
+    if (found.error != ContextError::None)
+        return failed(found.error);
+    const std::optional<ArchiveTarget> target = topicTarget(found.topic);
+    if (!target)
+        return failed(ContextError::UnsafePath);
+    return ContextLookup{ContextError::None, *target};
 }
 
 } // namespace vesk::chm

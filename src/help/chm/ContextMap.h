@@ -28,8 +28,16 @@ struct ContextLookup {
     bool found() const { return error == ContextError::None; }
 };
 
-// The topic of context id `id`; the first entry with that id wins. The whole
-// "/#IVB" is checked before any entry is used, the chosen entry's topic fully.
+// The topic of context id `id` as "/#STRINGS" holds it; the first entry with that id
+// wins. The whole "/#IVB" is checked before any entry is used. `error` is never
+// UnsafePath here; `topic` is set when it is None.
+struct ContextTopic {
+    ContextError error = ContextError::UnknownId;
+    QByteArrayView topic;
+};
+ContextTopic contextTopic(QByteArrayView ivb, QByteArrayView strings, quint32 id);
+
+// The topic of context id `id` as a page inside the archive, its path checked fully.
 ContextLookup lookupContext(QByteArrayView ivb, QByteArrayView strings, quint32 id);
 
 } // namespace vesk::chm

@@ -1,6 +1,7 @@
 #include "PageText.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace vesk::chm {
 namespace {
@@ -53,10 +54,23 @@ QString decodePage(QByteArrayView page, const QByteArray& fallbackEncoding) {
     const QByteArray declared = declaredCharset(page);
     QStringDecoder decoder(declared.constData());
     if (declared.isEmpty() || !decoder.isValid())
-        decoder = QStringDecoder(fallbackEncoding.constData());
+        return decodeUndeclared(page, fallbackEncoding);
+    return decoder.decode(page);
+}
+
+QString decodeUndeclared(QByteArrayView text, const QByteArray& fallbackEncoding) {
+    const bool ascii = std::all_of(text.begin(), text.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString decoded = utf8.decode(text);
+        if (!utf8.hasError())
+            return decoded;
+    }
+    QStringDecoder decoder(fallbackEncoding.constData());
     if (!decoder.isValid())
         decoder = QStringDecoder(QStringDecoder::Latin1);
-    return decoder.decode(page);
+    return decoder.decode(text);
 }
 
 } // namespace vesk::chm

@@ -5,7 +5,13 @@
 namespace vesk::chm {
 namespace {
 
-enum SystemCode : quint16 { DefaultTopic = 2, Title = 3, Locale = 4 };
+enum SystemCode : quint16 {
+    ContentsFile = 0,
+    IndexFile = 1,
+    DefaultTopic = 2,
+    Title = 3,
+    Locale = 4
+};
 
 QByteArray textUpToNul(QByteArrayView data) {
     const qsizetype end = data.indexOf('\0');
@@ -26,6 +32,12 @@ std::optional<SystemInfo> parseSystemFile(QByteArrayView bytes) {
             return std::nullopt;
         const QByteArrayView data = bytes.sliced(at + 4, *length);
         switch (*code) {
+        case ContentsFile:
+            info.contentsFile = textUpToNul(data);
+            break;
+        case IndexFile:
+            info.indexFile = textUpToNul(data);
+            break;
         case DefaultTopic:
             info.defaultTopic = textUpToNul(data);
             break;

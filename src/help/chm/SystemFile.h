@@ -10,6 +10,8 @@
 namespace vesk::chm {
 
 struct SystemInfo {
+    QByteArray contentsFile;         // code 0, the contents sitemap (".hhc"); empty when absent
+    QByteArray indexFile;            // code 1, the keyword index sitemap (".hhk")
     QByteArray defaultTopic;         // code 2, up to its NUL; empty when absent
     QByteArray title;                // code 3, in the file's code page
     std::optional<quint32> localeId; // code 4, its first word (a Windows LCID)

@@ -1,6 +1,7 @@
 #include "HelpBrowser.h"
 
 #include "help/chm/PageText.h"
+#include "help/chm/SearchText.h"
 
 #include <QDesktopServices>
 #include <QTextDocument>
@@ -22,9 +23,8 @@ QUrl fromStorageLink(const QUrl& link) {
 
 } // namespace
 
-HelpBrowser::HelpBrowser(chm::ChmHelpFile& file, QWidget* parent)
-    : QTextBrowser(parent)
-    , m_file(file) {
+HelpBrowser::HelpBrowser(QWidget* parent)
+    : QTextBrowser(parent) {
     setOpenLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, &HelpBrowser::followLink);
 }
@@ -36,6 +36,10 @@ QUrl HelpBrowser::urlFor(const chm::ArchiveTarget& target) {
     if (!target.fragment.isEmpty())
         url.setFragment(target.fragment);
     return url;
+}
+
+QString HelpBrowser::shownPath() const {
+    return source().scheme() == kScheme ? source().path(QUrl::FullyDecoded) : QString();
 }
 
 void HelpBrowser::followLink(const QUrl& link) {
@@ -50,12 +54,29 @@ void HelpBrowser::followLink(const QUrl& link) {
     }
 }
 
+int HelpBrowser::markTerms(const QStringList& terms) {
+    QList<QTextEdit::ExtraSelection> marks;
+    if (!terms.isEmpty()) {
+        QTextCharFormat format;
+        format.setBackground(QColor(255, 235, 90));
+        format.setForeground(Qt::black);
+        for (const chm::TextSpan& span : chm::termSpans(document()->toRawText(), terms)) {
+            QTextCursor cursor(document());
+            cursor.setPosition(int(span.start));
+            cursor.setPosition(int(span.start + span.length), QTextCursor::KeepAnchor);
+            marks.append(QTextEdit::ExtraSelection{cursor, format});
+        }
+    }
+    setExtraSelections(marks);
+    return int(marks.size());
+}
+
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     const QUrl url = name.isRelative() ? source().resolved(name) : name;
-    if (url.scheme() != kScheme)
+    if (url.scheme() != kScheme || !m_file)
         return {};
     const std::optional<QString> path = chm::normalizeArchivePath(url.path(QUrl::FullyDecoded));
-    const std::optional<QByteArray> bytes = path ? m_file.readObject(*path) : std::nullopt;
+    const std::optional<QByteArray> bytes = path ? m_file->readObject(*path) : std::nullopt;
     const bool isText =
         type == QTextDocument::HtmlResource || type == QTextDocument::StyleSheetResource;
     if (!bytes) {
@@ -64,7 +85,7 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
         return {};
     }
     if (isText)
-        return chm::decodePage(*bytes, m_file.encoding());
+        return chm::decodePage(*bytes, m_file->encoding());
     return *bytes;
 }
 

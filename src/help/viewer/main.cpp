@@ -1,22 +1,34 @@
-// vesk-help FILE [--topic ID]: shows a compiled help file at its default page or
-// at a numeric context id. Errors end it with a non-zero code.
+// vesk-help FILE [--topic ID] [--quiet]: shows a compiled help file at its default page
+// or at a numeric context id. Errors end it with a non-zero code.
 #include "HelpWindow.h"
+#include "UsageText.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <cstdio>
 
 namespace {
 
 enum ExitCode { Shown = 0, Usage = 2, Unreadable = 3, Malformed = 4 };
 
-int refuse(const QString& text, bool quiet, int code) {
-    std::fprintf(stderr, "vesk-help: %s\n", qPrintable(text));
-    if (!quiet)
-        QMessageBox::critical(nullptr, QStringLiteral(" Pomoć"), text);
-    return code;
+// Qt's own texts (the print dialog, the filter boxes' menus) in Croatian, from the
+// translations Qt installs; without them those stay in English.
+void installQtCroatian(QApplication& app) {
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::Croatian, QLocale::Croatia), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+}
+
+int refuseUsage(const QString& text) {
+    std::fprintf(stderr, "vesk-help: %s\n\n%s", qPrintable(text),
+                 qPrintable(vesk::helpUsageText()));
+    return Usage;
 }
 
 } // namespace
@@ -24,40 +36,50 @@ int refuse(const QString& text, bool quiet, int code) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vesk-help"));
+    installQtCroatian(app);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Prikaz datoteka pomoći (.chm) programa Vesk."));
-    parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("datoteka"),
-                                 QStringLiteral("datoteka pomoći (.chm)"));
-    const QCommandLineOption topic(QStringLiteral("topic"),
-                                   QStringLiteral("otvara stranicu s tim brojem konteksta"),
-                                   QStringLiteral("broj"));
-    const QCommandLineOption quiet(QStringLiteral("quiet"),
-                                   QStringLiteral("pogreške samo na standardni izlaz za pogreške"));
-    parser.addOption(topic);
-    parser.addOption(quiet);
-    parser.process(app);
-
-    const QStringList files = parser.positionalArguments();
-    if (files.size() != 1) {
-        std::fputs(qPrintable(parser.helpText()), stderr);
-        return Usage;
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption topic(QStringLiteral("topic"), QString(), QStringLiteral("broj"));
+    const QCommandLineOption quiet(QStringLiteral("quiet"));
+    parser.addOptions({help, topic, quiet});
+    if (!parser.parse(QApplication::arguments())) {
+        const QStringList unknown = parser.unknownOptionNames();
+        return refuseUsage(unknown.isEmpty() ? QStringLiteral("opcija --topic traži broj konteksta")
+                                             : QStringLiteral("nepoznata opcija %1%2")
+                                                   .arg(unknown.front().size() == 1 ? u"-" : u"--",
+                                                        unknown.front()));
     }
+    if (parser.isSet(help)) {
+        std::fputs(qPrintable(vesk::helpUsageText()), stdout);
+        return Shown;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() != 1)
+        return refuseUsage(files.isEmpty() ? QStringLiteral("nije zadana datoteka pomoći")
+                                           : QStringLiteral("zadajte samo jednu datoteku pomoći"));
+
     const QString& path = files.front();
+    const QString label = QFileInfo(path).completeBaseName();
     vesk::chm::HelpFileError error = vesk::chm::HelpFileError::None;
     std::unique_ptr<vesk::chm::ChmHelpFile> file = vesk::chm::ChmHelpFile::open(path, error);
-    if (error == vesk::chm::HelpFileError::Unreadable)
-        return refuse(QStringLiteral("Datoteku pomoći nije moguće otvoriti:\n%1").arg(path),
-                      parser.isSet(quiet), Unreadable);
-    if (!file)
-        return refuse(QStringLiteral("Datoteka pomoći je oštećena:\n%1").arg(path),
-                      parser.isSet(quiet), Malformed);
+    if (!file) {
+        const bool unreadable = error == vesk::chm::HelpFileError::Unreadable;
+        const QString text =
+            (unreadable ? QStringLiteral("Datoteku pomoći nije moguće otvoriti:\n%1")
+                        : QStringLiteral("Datoteka pomoći je oštećena:\n%1"))
+                .arg(QDir::toNativeSeparators(path));
+        std::fprintf(stderr, "vesk-help: %s\n", qPrintable(QString(text).replace(u'\n', u' ')));
+        if (!parser.isSet(quiet)) {
+            vesk::HelpWindow window;
+            window.reportOpenFailure(label, text);
+        }
+        return unreadable ? Unreadable : Malformed;
+    }
 
     bool isNumber = false;
     const quint32 contextId = parser.value(topic).toUInt(&isNumber);
-    vesk::HelpWindow window(std::move(file), QFileInfo(path).completeBaseName());
+    vesk::HelpWindow window(std::move(file), label);
     window.showStart(isNumber ? std::optional<quint32>(contextId) : std::nullopt);
     window.show();
     return QApplication::exec();

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// How the help viewer compares words: case and diacritics do not count ("secer" finds
+// "šećer", "Đurđica" is "durdica"), and a query word matches every word that starts
+// with it, so one stem finds its inflected forms ("dozvol" finds "dozvola", "dozvole").
+namespace vesk::chm {
+
+// Lower case without diacritics, one UTF-16 unit for each, so positions carry over.
+QString foldForSearch(QStringView text);
+
+// The query's words, folded, each once, in order.
+QStringList searchTerms(QStringView query);
+
+struct TextSpan {
+    qsizetype start = 0;
+    qsizetype length = 0;
+
+    bool operator==(const TextSpan&) const = default;
+};
+
+// The words of `text` that start with one of the (folded) terms, in order.
+QList<TextSpan> termSpans(QStringView text, const QStringList& terms);
+
+// How many words of the folded text start with each term, in the terms' order.
+QList<int> termCounts(QStringView foldedText, const QStringList& terms);
+
+} // namespace vesk::chm

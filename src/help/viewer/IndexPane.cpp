@@ -1,0 +1,98 @@
+#include "IndexPane.h"
+
+#include "SitemapTree.h"
+#include "help/chm/SearchText.h"
+
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QVBoxLayout>
+
+namespace vesk {
+namespace {
+
+// Whether one of the keyword's words starts with the (folded) text: "pro" finds
+// "glavni projekt".
+bool keywordMatches(const QString& keyword, const QString& folded) {
+    const QString text = chm::foldForSearch(keyword);
+    for (qsizetype at = text.indexOf(folded); at >= 0; at = text.indexOf(folded, at + 1)) {
+        if (at == 0 || !text[at - 1].isLetterOrNumber())
+            return true;
+    }
+    return false;
+}
+
+// Whether the item or one of its sub-keywords matches; hides what does not. Topic
+// items (the pages of a keyword with several) follow their keyword.
+bool filterItem(QTreeWidgetItem& item, const QString& folded, bool keywordMatched) {
+    const bool isTopic = item.data(0, kTopicItemRole).toBool();
+    const bool matches =
+        isTopic ? keywordMatched : keywordMatched || keywordMatches(item.text(0), folded);
+    bool childMatches = false;
+    for (int i = 0; i < item.childCount(); ++i)
+        childMatches = filterItem(*item.child(i), folded, matches) || childMatches;
+    item.setHidden(!matches && !childMatches);
+    return matches || childMatches;
+}
+
+} // namespace
+
+IndexPane::IndexPane(QWidget* parent)
+    : QWidget(parent)
+    , m_filter(new QLineEdit(this))
+    , m_keywords(new QTreeWidget(this)) {
+    m_filter->setPlaceholderText(QStringLiteral("Upišite ključnu riječ"));
+    m_filter->setClearButtonEnabled(true);
+    m_keywords->setHeaderHidden(true);
+    m_keywords->setUniformRowHeights(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_filter);
+    layout->addWidget(m_keywords);
+
+    connect(m_filter, &QLineEdit::textChanged, this, &IndexPane::applyFilter);
+    connect(m_filter, &QLineEdit::returnPressed, this, &IndexPane::chooseCurrent);
+    connect(m_keywords, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { choose(item); });
+    connect(m_keywords, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem* item) { choose(item); });
+    setFocusProxy(m_filter);
+}
+
+void IndexPane::setEntries(const QList<chm::SitemapEntry>& entries) {
+    fillSitemapTree(*m_keywords, entries, true);
+    m_keywords->expandAll();
+    applyFilter(m_filter->text());
+}
+
+QStringList IndexPane::visibleKeywords() const {
+    QStringList shown;
+    for (QTreeWidgetItemIterator it(m_keywords, QTreeWidgetItemIterator::NotHidden); *it; ++it)
+        shown.append((*it)->text(0));
+    return shown;
+}
+
+void IndexPane::applyFilter(const QString& text) {
+    const QString folded = chm::foldForSearch(text.simplified());
+    for (int i = 0; i < m_keywords->topLevelItemCount(); ++i)
+        filterItem(*m_keywords->topLevelItem(i), folded, false);
+    QTreeWidgetItemIterator first(m_keywords, QTreeWidgetItemIterator::NotHidden);
+    m_keywords->setCurrentItem(*first);
+}
+
+void IndexPane::chooseCurrent() {
+    choose(m_keywords->currentItem());
+}
+
+void IndexPane::choose(QTreeWidgetItem* item) {
+    if (!item)
+        return;
+    const QString seeAlso = item->data(0, kSeeAlsoRole).toString();
+    const chm::ArchiveTarget target = itemTarget(*item);
+    if (!target.path.isEmpty())
+        emit topicChosen(target);
+    else if (!seeAlso.isEmpty())
+        m_filter->setText(seeAlso);
+}
+
+} // namespace vesk

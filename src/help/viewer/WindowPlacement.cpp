@@ -1,0 +1,45 @@
+#include "WindowPlacement.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QWidget>
+#include <memory>
+
+namespace vesk {
+namespace {
+
+const QString kSizeKey = QStringLiteral("Prozor/Velicina");
+
+std::unique_ptr<QSettings> viewerSettings() {
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                       QStringLiteral("Vesk"), QStringLiteral("vesk-help"));
+}
+
+} // namespace
+
+QSize fittedWindowSize(QSize wanted, const QRect& available) {
+    if (!wanted.isValid() || wanted.isEmpty())
+        wanted = kDefaultHelpWindowSize;
+    const QSize room = (available.size() - kFrameAllowance).expandedTo(QSize(320, 240));
+    return wanted.boundedTo(room).expandedTo(QSize(320, 240));
+}
+
+void placeHelpWindow(QWidget& window) {
+    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QSize size = fittedWindowSize(viewerSettings()->value(kSizeKey).toSize(), available);
+    window.resize(size);
+    const QPoint centre = available.center();
+    window.move(qMax(available.left(), centre.x() - (size.width() + kFrameAllowance.width()) / 2),
+                qMax(available.top(), centre.y() - (size.height() + kFrameAllowance.height()) / 2));
+}
+
+void rememberHelpWindowSize(QSize size) {
+    viewerSettings()->setValue(kSizeKey, size);
+}
+
+} // namespace vesk
