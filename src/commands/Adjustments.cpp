@@ -115,7 +115,7 @@ void Commands::generalChange(bool increase) {
     showMessages(recomputeAdjusted(state));
     // After the recomputation, whose variants hide the note, so that it stays in sight.
     if (increase ? *factor > 1.0 : *factor < 1.0) {
-        m_session.window().lblMV.text =
+        state.adjustmentNote =
             (reportsChoiceOnly(state) ? texts.choice : texts.allHours) % *answer % u" %"_s;
         state.adjustmentNoteShown = true;
     }
@@ -134,8 +134,7 @@ void Commands::pricePhases() {
 void Commands::roundPhaseNs() {
     const RenderOnReturn rendered{m_session};
     CalcState& state = m_session.state();
-    if (state.chosenNs.shown() == 0.0 || !m_session.window().fraFaze.shown ||
-        state.serviceCode == u"Einst") {
+    if (state.chosenNs.shown() == 0.0 || !state.phasesShown || state.serviceCode == u"Einst") {
         return;
     }
     roundPhaseNormHours(state);
@@ -144,8 +143,7 @@ void Commands::roundPhaseNs() {
 void Commands::enterTotalNs() {
     const RenderOnReturn rendered{m_session};
     CalcState& state = m_session.state();
-    if (state.chosenNs.shown() == 0.0 || !m_session.window().fraFaze.shown ||
-        state.serviceCode == u"Einst") {
+    if (state.chosenNs.shown() == 0.0 || !state.phasesShown || state.serviceCode == u"Einst") {
         return;
     }
     PositionedBoxes& boxes = m_session.boxes();

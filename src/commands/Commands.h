@@ -105,8 +105,6 @@ private:
 
     QString suppliedFile(const QString& relativePath) const;
     void showMessages(const ComputeResult& result);
-    void showHourPrice(const QString& text);
-    void showExchangeRate(double rate, const QString& text);
 
     CalcSession& m_session;
     CommandsEnvironment m_env;

@@ -31,32 +31,27 @@ QString rangeIn(const CalcState& state, double rate) {
 
 // A typed rate names the euro when it is the standard rate or the last conversion's;
 // any other is a currency unit without a name.
-QString currencyOfRate(double rate, std::optional<double> lastEuroRate) {
+Currency currencyOfRate(double rate, std::optional<double> lastEuroRate) {
     if (rate == 1.0) {
-        return u"kn"_s;
+        return Currency::Kuna;
     }
     if (rate == kStandardEuroRate || rate == lastEuroRate) {
-        return u"€"_s;
+        return Currency::Euro;
     }
-    return u"v.j."_s;
+    return Currency::ChosenUnit;
 }
 
 } // namespace
-
-void Commands::showExchangeRate(double rate, const QString& text) {
-    m_session.state().exchangeRate = rate;
-    m_session.window().lblKurs.text = text;
-}
 
 // A calculation still in kuna (kunaFactor 1) takes the rate of the last conversion, else
 // 7.5. One computed at a chosen rate has its value in that currency already.
 void Commands::convertToEuro() {
     const RenderOnReturn rendered{m_session};
     CalcState& state = m_session.state();
-    WindowModel& window = m_session.window();
-    const QString label = state.currencyLabel;
-    if ((label != u"kn" && label != u"o.j.") ||
-        (label == u"o.j." && window.lblValutaF.text == u"€")) {
+    const Currency entry = state.entryCurrency;
+    const bool inUnits = entry == Currency::AccountingUnits;
+    if ((entry != Currency::Kuna && !inUnits) ||
+        (inUnits && state.priceCurrency == Currency::Euro)) {
         return;
     }
     PositionedBoxes& boxes = m_session.boxes();
@@ -66,32 +61,33 @@ void Commands::convertToEuro() {
         return;
     }
     if (!state.unitBased) {
-        state.currencyLabel = u"€"_s;
+        state.entryCurrency = Currency::Euro;
     }
-    window.lblnNs.text = u"Ns, €"_s;
+    state.priceCurrency = Currency::Euro;
     state.currencyConverted = true;
-    window.lblValutaF.text = u"€"_s;
 
     const bool inKuna = state.kunaFactor == 1.0;
     if (!inKuna) {
-        showExchangeRate(state.kunaFactor, formatNumber(state.kunaFactor, NumberPattern::General));
+        setExchangeRate(state, state.kunaFactor);
     } else if (m_lastEuroRate) {
-        showExchangeRate(*m_lastEuroRate, formatNumber(*m_lastEuroRate, NumberPattern::General));
+        setExchangeRate(state, *m_lastEuroRate);
     } else {
-        showExchangeRate(kStandardEuroRate, formatNumber(kStandardEuroRate, NumberPattern::Cents));
+        setExchangeRate(state, kStandardEuroRate,
+                        formatNumber(kStandardEuroRate, NumberPattern::Cents));
     }
     const double rate = state.exchangeRate;
     if (!state.unitBased && inKuna && state.budgetValue) {
         const double typed = *state.budgetValue;
         state.budgetValue = roundHalfEven(typed / rate);
         state.budgetBeforeConversion = typed;
+        state.inputSelection.caretToEnd();
     }
     state.rangeText = rangeIn(state, rate);
     state.kunaFactor = rate;
     m_lastEuroRate = rate;
 
-    state.hourPrice = hourPriceInCurrency(state.hourPrice, state.kunaFactor);
-    showHourPrice(formatNumber(state.hourPrice, NumberPattern::General));
+    setHourPrice(state, ShownNumber::of(hourPriceInCurrency(state.hourPrice, state.kunaFactor),
+                                        NumberPattern::General));
     repriceAll();
 }
 
@@ -100,8 +96,8 @@ void Commands::convertToEuro() {
 void Commands::convertToKuna() {
     const RenderOnReturn rendered{m_session};
     CalcState& state = m_session.state();
-    WindowModel& window = m_session.window();
-    if (window.lblValutaF.text == u"kn" || !window.fraPV.shown || state.currencyLabel == u"kn") {
+    if (state.priceCurrency == Currency::Kuna || !state.inputShown ||
+        state.entryCurrency == Currency::Kuna) {
         return;
     }
     PositionedBoxes& boxes = m_session.boxes();
@@ -111,25 +107,24 @@ void Commands::convertToKuna() {
         return;
     }
     if (!state.unitBased) {
-        state.currencyLabel = u"kn"_s;
+        state.entryCurrency = Currency::Kuna;
     }
     state.currencyConverted = true;
     state.rangeText = rangeIn(state, 1.0);
-    window.lblValutaF.text = u"kn"_s;
+    state.priceCurrency = Currency::Kuna;
     if (!state.unitBased && state.budgetValue) {
         // The value typed in kuna comes back as typed, not as its rounded euro times the rate.
         state.budgetValue = state.budgetBeforeConversion.value_or(
             roundHalfEven(*state.budgetValue * state.kunaFactor));
         state.budgetBeforeConversion.reset();
+        state.inputSelection.caretToEnd();
     }
     if (state.kunaFactor != 1.0) {
         m_lastEuroRate = state.kunaFactor;
     }
     state.kunaFactor = 1.0;
-    showExchangeRate(1.0, u"1"_s);
-    state.hourPrice = state.standardHourPrice;
-    showHourPrice(QString::number(state.standardHourPrice));
-    window.lblnNs.text = u"Ns, kn"_s;
+    setExchangeRate(state, 1.0, u"1"_s);
+    setHourPrice(state, state.standardHourPrice, QString::number(state.standardHourPrice));
     repriceAll();
 }
 

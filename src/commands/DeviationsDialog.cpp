@@ -94,7 +94,7 @@ void DeviationsDialog::confirm() {
     if (m_reduce) {
         m_rate = u"- "_s % m_rate;
     }
-    m_session.window().lblOdstup.text = m_reason % u" za "_s % m_rate % u" %"_s;
+    state.deviationNote = m_reason % u" za "_s % m_rate % u" %"_s;
     state.nsMultiplier = ((m_reduce ? -rate : rate) + 100.0) / 100.0;
     // A refusal inside the computation shows its box; the dialog still closes.
     m_refused = m_session.runComputation().refused();

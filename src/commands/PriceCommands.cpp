@@ -37,10 +37,6 @@ void confirmStored(PositionedBoxes& boxes, const QString& text) {
 
 } // namespace
 
-void Commands::showHourPrice(const QString& text) {
-    m_session.window().lblcNs.text = text;
-}
-
 // A refused entry asks again. The accepted one is persisted as typed unless the store would
 // read that text back as another number (a decimal point reads as a thousands separator).
 void Commands::setStandardHourPrice() {
@@ -52,7 +48,7 @@ void Commands::setStandardHourPrice() {
             QStringList{u"Odustajanje ostavlja postojeću cijenu norma sata."_s,
                         u"Cijena sata rada je vaš izračun, a unosite ga kao cijeli broj, bez "
                         u"decimala. Sadašnja je "_s %
-                            m_session.window().lblcNs.text % u" kn"_s,
+                            state.hourPriceText % u" kn"_s,
                         u"Ogledni primjer unosa cijene sata je:"_s}
                 .join(kCr);
         const std::optional<QString> answer =
@@ -85,11 +81,10 @@ void Commands::setStandardHourPrice() {
 void Commands::applyStandardHourPrice(double kuna, const QString& typed) {
     CalcState& state = m_session.state();
     if (state.kunaFactor == 1.0) {
-        state.hourPrice = kuna;
-        showHourPrice(typed);
+        setHourPrice(state, kuna, typed);
     } else {
-        state.hourPrice = hourPriceInCurrency(kuna, state.kunaFactor);
-        showHourPrice(formatNumber(state.hourPrice, NumberPattern::General));
+        setHourPrice(state, ShownNumber::of(hourPriceInCurrency(kuna, state.kunaFactor),
+                                            NumberPattern::General));
     }
     if (state.totalMin.value) {
         repriceAll();
@@ -155,8 +150,7 @@ void Commands::setOneOffHourPrice() {
         boxes.showBadEntry();
         return;
     }
-    state.hourPrice = *value;
-    showHourPrice(*answer);
+    setHourPrice(state, *value, *answer);
     if (!state.totalMin.value) {
         return;
     }

@@ -69,7 +69,7 @@ void Commands::dispatch(int index) {
         convertToEuro();
         break;
     case 3:
-        m_session.window().picNdzr.shown = false;
+        m_session.state().supervisionPanelShown = false;
         chooseCurrency();
         break;
     case 4:
@@ -199,15 +199,14 @@ void Commands::chooseVariantCommand(int index) {
 }
 
 void Commands::clearCalculation() {
-    WindowModel& window = m_session.window();
-    if (!window.fraFaze.shown) {
+    CalcState& state = m_session.state();
+    if (!state.phasesShown) {
         return;
     }
-    CalcState& state = m_session.state();
     clearResults(state);
-    window.lblMV.text.clear();
+    state.adjustmentNote.clear();
     state.adjustmentNoteShown = false;
-    if (window.fraKat.shown) {
+    if (state.categoriesShown) {
         m_session.resetCategories();
     }
 }

@@ -21,7 +21,7 @@ QString money(double amount) {
 std::vector<PdfField> calculationFacts(const CalcState& state, const PdfLabels& labels) {
     std::vector<PdfField> facts;
     facts.push_back({labels.valueCaption, formatNumber(state.budgetValue, NumberPattern::Grouped) +
-                                              u" "_s + state.currencyLabel});
+                                              u" "_s + currencyName(state.entryCurrency)});
     if (!state.categoryLabel.isEmpty() && !state.unitBased) {
         facts.push_back({u"Stupanj složenosti"_s, state.categoryLabel});
     } else if (!state.categoryLabel.isEmpty()) {

@@ -4,6 +4,24 @@
 
 namespace vesk {
 
+void setHourPrice(CalcState& state, const ShownNumber& price) {
+    setHourPrice(state, price.shown(), price.text());
+}
+
+void setHourPrice(CalcState& state, double price, const QString& typed) {
+    state.hourPrice = price;
+    state.hourPriceText = typed;
+}
+
+void setExchangeRate(CalcState& state, double rate) {
+    setExchangeRate(state, rate, formatNumber(rate, NumberPattern::General));
+}
+
+void setExchangeRate(CalcState& state, double rate, const QString& typed) {
+    state.exchangeRate = rate;
+    state.exchangeRateText = typed;
+}
+
 QString romanCategory(int category) {
     static const std::array<QString, 7> kNumerals{QString(),
                                                   QStringLiteral("I"),

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Currency.h"
 #include "PriceVariant.h"
 #include "ShownNumber.h"
+#include "Step.h"
 
 #include <QString>
 #include <array>
@@ -9,13 +11,39 @@
 #include <optional>
 
 // The one calculation of the window: the chosen service, the typed input, the
-// factors, the bounds, the norm hours, the phases and the price strip. Amounts
-// are in the entry currency (`currencyLabel`); bounds are whole entry-currency units.
+// factors, the bounds, the norm hours, the phases and the price strip, and everything
+// else the window shows, which `showResults` derives from it. Amounts are in
+// `priceCurrency`; bounds are whole units of the value's currency (`entryCurrency`).
 namespace vesk {
 
 inline constexpr int kMaxPhases = 8;
 inline constexpr int kCategoryCount = 6;
 inline constexpr int kScaleCount = 3;
+inline constexpr int kSupervisionKinds = 15;
+
+enum class FocusTarget { None, InputBox, NameBox };
+
+// A selection the window is asked to make in a text box (the caret when length is 0); it
+// applies whenever requests grows.
+struct TextSelection {
+    int start = 0;
+    int length = 0;
+    bool toEnd = false; // the caret after the box's whole text, whatever its length
+    int requests = 0;
+
+    void select(int from, int count) {
+        start = from;
+        length = count;
+        toEnd = false;
+        ++requests;
+    }
+    void caretToEnd() {
+        start = 0;
+        length = 0;
+        toEnd = true;
+        ++requests;
+    }
+};
 
 // Text colours the calculation gives its labels; the window maps them to RGB.
 enum class TextColour {
@@ -45,9 +73,9 @@ struct CalcState {
     int topCategory = 0;
     QString categoryLabel;
 
-    // The currency the calculation started in ("kn"; empty after a spatial plan), and the
+    // The currency the calculation started in (None after a spatial plan), and the
     // rate lblKurs showed when the question whether to go on in kuna was answered.
-    QString startCurrency = QStringLiteral("kn");
+    Currency startCurrency = Currency::Kuna;
     double savedRate = 1.0;
     bool currencyConverted = false;       // converted kn <-> € since the service was chosen;
                                           // asks whether to go on in kuna
@@ -74,7 +102,11 @@ struct CalcState {
 
     double nsMin = 0.0;
     std::int32_t nsMax = 0;
+    // The price of a norm hour in priceCurrency, and as lblcNs shows it (a typed price as
+    // typed); the exchange rate in force for the next value, and as lblKurs shows it.
     double hourPrice = 0.0;
+    QString hourPriceText = QStringLiteral("100");
+    QString exchangeRateText = QStringLiteral("1");
 
     int phaseCount = 0;
     std::array<PhaseRow, kMaxPhases> phases{};
@@ -88,18 +120,53 @@ struct CalcState {
     bool adjustmentNoteShown = false; // lblMV, the note of a general adjustment
     bool formulaRefused = false;
 
-    QString stepHint = QStringLiteral("ODABERITE VRSTU USLUGE");
+    Step step = Step::ChooseService;
     QString feeRatioText;
     bool feeRatioShown = false;
     QString rangeText;
-    QString currencyLabel = QStringLiteral("kn");
+    Currency entryCurrency = Currency::Kuna; // lblValuta
+    Currency priceCurrency = Currency::Kuna; // lblnNs, lblValutaF
     bool pricePanelShown = false;
     bool phaseGridEnabled = false;
+
+    // The regions of the window and the notes.
+    bool inputShown = false;            // fraPV
+    bool categoriesShown = false;       // fraKat
+    int categoryColumns = 5;            // I-V, or I-VI
+    bool scalesShown = false;           // fraMjerilo
+    bool phasesShown = false;           // fraFaze
+    bool supervisionPanelShown = false; // picNdzr
+    int supervisionChoice = -1;         // optNdz, -1 for none
+    std::array<QString, kSupervisionKinds> supervisionCaptions{};
+    QString inputHeading = QStringLiteral("Proračunska vrijednost:"); // lblPv
+    QString deviationNote;                                            // lblOdstup
+    QString adjustmentNote;                                           // lblMV
+    QString jobName = QStringLiteral("Naziv - Objekt - Usluga");      // txtNaziv
+    bool waitNoteShown = false;                                       // lblWait
+
+    // What the window is asked to do next: focus and selections, each applied once.
+    FocusTarget focus = FocusTarget::None;
+    int focusRequests = 0;
+    TextSelection inputSelection; // txtPV
+    TextSelection nameSelection;  // txtNaziv
+
+    void requestFocus(FocusTarget target) {
+        focus = target;
+        ++focusRequests;
+    }
 
     double budget() const { return budgetValue.value_or(0.0); }
     // The typed value in kuna, the argument of every curve.
     double budgetInKuna() const { return budget() * kunaFactor; }
 };
+
+// The hour price as a label shows it: the value counts as shown, so that amounts and
+// documents agree with it; a typed price keeps the text the user typed.
+void setHourPrice(CalcState& state, const ShownNumber& price);
+void setHourPrice(CalcState& state, double price, const QString& typed);
+// The exchange rate in force, shown "General" or as typed.
+void setExchangeRate(CalcState& state, double rate);
+void setExchangeRate(CalcState& state, double rate, const QString& typed);
 
 // The category chosen for a computation, as a roman numeral ("" for none).
 QString romanCategory(int category);

@@ -49,7 +49,7 @@ bool refuseCategoryByLimits(CalcState& state) {
 
 ComputeResult computeConsulting(CalcState& state) {
     if (state.chosenAmount.isEmptyOrZero()) {
-        state.stepHint = u"Odaberite broj Ns (min - sred - max)"_s;
+        state.step = Step::ChooseVariant;
     }
     ComputeResult result;
     result.outcome = evaluateCurves(state, result.messages);
@@ -72,7 +72,7 @@ ComputeResult computeSupervision(CalcState& state) {
     state.chosenNs = ShownNumber::of(0, NumberPattern::General);
     state.chosenAmount = ShownNumber::of(0, NumberPattern::General);
     state.pricePanelShown = true;
-    state.stepHint = u"Odaberite broj Ns (min - sred - max)"_s;
+    state.step = Step::ChooseVariant;
     updateFeeRatio(state);
     return result;
 }
@@ -160,11 +160,11 @@ void clearResults(CalcState& state) {
     state.pricePanelShown = false;
     state.phaseGridEnabled = false;
     if (state.unitBased) {
-        state.stepHint = u"Unesite obr. jed. i kliknite 'C'"_s;
+        state.step = Step::UnitsThenCompute;
     } else if (state.serviceCode == u"NEinst"_s) {
-        state.stepHint = u"Unesite PV i kliknite 'C'"_s;
+        state.step = Step::ValueThenCompute;
     } else {
-        state.stepHint = u"Unesite PV pa stupanj složenosti"_s;
+        state.step = Step::ValueThenCategory;
     }
     updateFeeRatio(state);
 }

@@ -131,7 +131,7 @@ ComputeResult computeElectricalDesignFee(CalcState& state) {
     copyAmountToTotals(state);
     showFeeRatio(state);
     state.phaseGridEnabled = true;
-    state.stepHint = u"G O T O V O"_s;
+    state.step = Step::Done;
     return {};
 }
 

@@ -11,9 +11,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString kDone = u"G O T O V O"_s;
-const QString kChooseVariant = u"Odaberite broj Ns (min - sred - max)"_s;
-
 template <typename Visit> void forEachPhase(CalcState& state, Visit visit) {
     for (int i = 0; i < state.phaseCount; ++i) {
         visit(state.phases[static_cast<size_t>(i)]);
@@ -24,7 +21,7 @@ void finishChoice(CalcState& state, PriceVariant variant, TextColour colour) {
     state.selectedVariant = variant;
     state.chosenNsColour = colour;
     state.adjustmentNoteShown = false;
-    state.stepHint = kDone;
+    state.step = Step::Done;
     updateFeeRatio(state);
 }
 
@@ -67,7 +64,7 @@ void computeTotals(CalcState& state) {
     state.totalMin = ShownNumber::of(roundHalfEven(sumMin), NumberPattern::GroupedCents);
     state.totalMax = ShownNumber::of(roundHalfEven(sumMax), NumberPattern::GroupedCents);
     if (state.chosenAmount.isEmptyOrZero() && !state.unitBased) {
-        state.stepHint = kChooseVariant;
+        state.step = Step::ChooseVariant;
     }
     state.phaseGridEnabled = true;
     state.pricePanelShown = true;
@@ -132,7 +129,7 @@ ComputeResult chooseMiddle(CalcState& state) {
         state.chosenNs = ShownNumber::of(ns, NumberPattern::General);
         state.chosenAmount = ShownNumber::of(ns * state.hourPrice, NumberPattern::GroupedCents);
         state.selectedVariant = PriceVariant::Middle;
-        state.stepHint = kDone;
+        state.step = Step::Done;
         state.adjustmentNoteShown = false;
         updateFeeRatio(state);
         return {};
@@ -197,7 +194,7 @@ ComputeResult toggleElectricalDesignPhase(CalcState& state, int index) {
     computeTotals(state);
     state.chosenAmount = state.totalMin;
     updateFeeRatio(state);
-    state.stepHint = kDone;
+    state.step = Step::Done;
     return {};
 }
 

@@ -20,13 +20,6 @@ struct Element {
     int selectionLength = 0;
     int selectionRequests = 0;
 
-    void select(int start, int length) {
-        selectionStart = start;
-        selectionLength = length;
-        ++selectionRequests;
-    }
-    void caretToEnd() { select(static_cast<int>(text.size()), 0); }
-
     bool operator==(const Element&) const = default;
 };
 

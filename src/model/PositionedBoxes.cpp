@@ -6,10 +6,10 @@
 
 namespace vesk {
 
-PositionedBoxes::PositionedBoxes(Boxes& boxes, const WindowGeometry& geometry, WindowModel* window)
+PositionedBoxes::PositionedBoxes(Boxes& boxes, const WindowGeometry& geometry, CalcState* state)
     : m_boxes(boxes)
     , m_geometry(geometry)
-    , m_window(window) {}
+    , m_state(state) {}
 
 void PositionedBoxes::setPosition(BoxPoint point) {
     m_boxX = point.x;
@@ -66,8 +66,8 @@ int PositionedBoxes::show(const Message& message) {
     armBoxHook();
     const BoxButtons buttons = message.buttons.size() >= 2 ? BoxButtons::YesNo : BoxButtons::Ok;
     const int pressed = showMessage(message.text, message.title, message.icon, buttons);
-    if (message.focusInput && m_window != nullptr) {
-        m_window->requestFocus(FocusTarget::InputBox);
+    if (message.focusInput && m_state != nullptr) {
+        m_state->requestFocus(FocusTarget::InputBox);
     }
     return pressed;
 }

@@ -3,7 +3,7 @@
 #include "BoxPosition.h"
 #include "Boxes.h"
 #include "WindowGeometry.h"
-#include "WindowModel.h"
+#include "engine/CalcState.h"
 #include "engine/Message.h"
 
 #include <QString>
@@ -21,8 +21,8 @@ inline constexpr int kCaptionSlots = 4;
 
 class PositionedBoxes {
 public:
-    // `window` receives the focus requests of boxes that hand the focus back to the input box.
-    PositionedBoxes(Boxes& boxes, const WindowGeometry& geometry, WindowModel* window = nullptr);
+    // `state` receives the focus requests of boxes that hand the focus back to the input box.
+    PositionedBoxes(Boxes& boxes, const WindowGeometry& geometry, CalcState* state = nullptr);
 
     const WindowGeometry& geometry() const { return m_geometry; }
 
@@ -79,7 +79,7 @@ private:
 
     Boxes& m_boxes;
     const WindowGeometry& m_geometry;
-    WindowModel* m_window;
+    CalcState* m_state;
     int m_boxX = 0;
     int m_boxY = 0;
     std::array<QString, kCaptionSlots> m_captions;

@@ -4,28 +4,54 @@
 
 namespace vesk {
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 constexpr std::array<int, kScaleCount> kScales{1000, 2000, 5000};
 
-void showText(Element& element, const QString& text) {
-    element.text = text;
+void showSelection(const TextSelection& selection, Element& box) {
+    box.selectionStart = selection.toEnd ? static_cast<int>(box.text.size()) : selection.start;
+    box.selectionLength = selection.length;
+    box.selectionRequests = selection.requests;
 }
 
-void showInput(const CalcState& state, Element& box) {
-    const QString text = inputText(state);
-    if (box.text != text) {
-        box.text = text;
-        box.caretToEnd();
-    }
+void showPriceBox(const CalcState& state, WindowModel& window) {
+    window.lblnNs.text = u"Ns, "_s + currencyName(state.priceCurrency);
+    window.lblcNs.text = state.hourPriceText;
+    window.lblKurs.text = state.exchangeRateText;
+}
+
+void showInputFrame(const CalcState& state, WindowModel& window) {
+    window.lblOdstup.text = state.deviationNote;
+    window.txtNaziv.text = state.jobName;
+    showSelection(state.nameSelection, window.txtNaziv);
+    window.lblProjekt.text = state.title;
+    window.lblSlijed.text = stepPrompt(state.step);
+    window.fraPV.shown = state.inputShown;
+    window.lblPv.text = state.inputHeading;
+    window.txtPV.text = inputText(state);
+    showSelection(state.inputSelection, window.txtPV);
+    window.lblValuta.text = currencyName(state.entryCurrency);
+    window.lblOkvir.text = state.rangeText;
+    window.lblOdnos.text = state.feeRatioText;
+    window.lblOdnos.shown = state.feeRatioShown;
+    window.lblMV.text = state.adjustmentNote;
+    window.lblMV.shown = state.adjustmentNoteShown;
+    window.lblWait.shown = state.waitNoteShown;
 }
 
 void showOptions(const CalcState& state, WindowModel& window) {
+    window.fraKat.shown = state.categoriesShown;
+    window.categoryColumns = state.categoryColumns;
+    window.optK[5].shown = state.categoryColumns == 6;
+    window.lblK[5].shown = state.categoryColumns == 6;
     for (int k = 0; k < kCategoryCount; ++k) {
         Element& option = window.optK[static_cast<size_t>(k)];
         option.checked = state.category == k + 1;
         option.enabled = state.categoryEnabled[static_cast<size_t>(k)];
     }
+    window.fraMjerilo.shown = state.scalesShown;
     for (int k = 0; k < kScaleCount; ++k) {
         Element& option = window.optM[static_cast<size_t>(k)];
         option.checked = state.mapScale == kScales[static_cast<size_t>(k)];
@@ -33,36 +59,59 @@ void showOptions(const CalcState& state, WindowModel& window) {
     }
 }
 
+// The rows the borderless mask covers follow from the service's phases.
+PhaseMask phaseMaskOf(const CalcState& state) {
+    switch (state.phaseCount) {
+    case 3:
+        return PhaseMask::ThreePhases;
+    case 4:
+        return PhaseMask::FourPhases;
+    case 5:
+        return state.unitBased ? PhaseMask::SpatialPlan : PhaseMask::ElectricalDesign;
+    default:
+        return PhaseMask::None;
+    }
+}
+
 void showPhases(const CalcState& state, WindowModel& window) {
     for (int i = 0; i < kMaxPhases; ++i) {
         const PhaseRow& phase = state.phases[static_cast<size_t>(i)];
         PhaseRowView& row = window.phaseRows[static_cast<size_t>(i)];
-        showText(row.lblnf, phase.name);
-        showText(row.lblF, QString::number(phase.sharePercent));
+        row.lblnf.text = phase.name;
+        row.lblF.text = QString::number(phase.sharePercent);
         row.chkF.checked = phase.enabled;
-        showText(row.lblFc, phase.amountMin.text());
-        showText(row.lblNs, phase.ns.text());
-        showText(row.lblO, phase.amountChosen.text());
-        showText(row.lblFcm, phase.amountMax.text());
+        row.lblFc.text = phase.amountMin.text();
+        row.lblNs.text = phase.ns.text();
+        row.lblO.text = phase.amountChosen.text();
+        row.lblFcm.text = phase.amountMax.text();
         const bool inUse = i < state.phaseCount;
         for (Element* e :
              {&row.lblnf, &row.lblF, &row.chkF, &row.lblFc, &row.lblNs, &row.lblO, &row.lblFcm}) {
             e->shown = inUse;
         }
     }
+    window.fraFaze.shown = state.phasesShown;
     window.fraFaze.enabled = state.phaseGridEnabled;
+    window.phaseMask = phaseMaskOf(state);
 }
 
 void showTotals(const CalcState& state, WindowModel& window) {
     window.picCijena.shown = state.pricePanelShown;
-    showText(window.lblSumamin, state.totalMin.text());
-    showText(window.lblSumamax, state.totalMax.text());
-    showText(window.lblSumaNs, state.chosenNs.text());
+    window.lblValutaF.text = currencyName(state.priceCurrency);
+    window.lblSumamin.text = state.totalMin.text();
+    window.lblSumamax.text = state.totalMax.text();
+    window.lblSumaNs.text = state.chosenNs.text();
     window.lblSumaNs.colour = state.chosenNsColour;
-    showText(window.lblOdabir, state.chosenAmount.text());
-    showText(window.lblOdnos, state.feeRatioText);
-    window.lblOdnos.shown = state.feeRatioShown;
-    window.lblMV.shown = state.adjustmentNoteShown;
+    window.lblOdabir.text = state.chosenAmount.text();
+}
+
+void showSupervisionPanel(const CalcState& state, WindowModel& window) {
+    window.picNdzr.shown = state.supervisionPanelShown;
+    for (int i = 0; i < kSupervisionKinds; ++i) {
+        Element& option = window.optNdz[static_cast<size_t>(i)];
+        option.text = state.supervisionCaptions[static_cast<size_t>(i)];
+        option.checked = i == state.supervisionChoice;
+    }
 }
 
 } // namespace
@@ -71,15 +120,21 @@ QString inputText(const CalcState& state) {
     return formatNumber(state.budgetValue, NumberPattern::Grouped);
 }
 
-void showResults(const CalcState& state, WindowModel& window) {
-    showText(window.lblProjekt, state.title);
-    showText(window.lblSlijed, state.stepHint);
-    showText(window.lblOkvir, state.rangeText);
-    showText(window.lblValuta, state.currencyLabel);
-    showInput(state, window.txtPV);
+WindowModel windowOf(const CalcState& state) {
+    WindowModel window;
+    showPriceBox(state, window);
+    showInputFrame(state, window);
     showOptions(state, window);
     showPhases(state, window);
     showTotals(state, window);
+    showSupervisionPanel(state, window);
+    window.focus = state.focus;
+    window.focusRequests = state.focusRequests;
+    return window;
+}
+
+void showResults(const CalcState& state, WindowModel& window) {
+    window = windowOf(state);
 }
 
 } // namespace vesk

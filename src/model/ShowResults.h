@@ -3,13 +3,14 @@
 #include "WindowModel.h"
 #include "engine/CalcState.h"
 
-// Puts what the calculation holds into the elements that show it, with the patterns and
-// colours the engine gave: title, prompt, range, input, options, phase grid, price strip.
-// The regions' visibility, the price box and the notes' texts belong to the operations
-// that change them and are left alone.
+// The window model as the calculation state shows it, every element of it: the price box,
+// title, prompt, range, input, options, notes, regions, phase grid, price strip and the
+// supervision panel. Nothing else writes the window model, so what the window shows is
+// always the state's, whatever the model held before.
 namespace vesk {
 
 void showResults(const CalcState& state, WindowModel& window);
+WindowModel windowOf(const CalcState& state);
 
 // The budget value as the input box shows it ("#,#"; 0 and nothing give an empty box).
 QString inputText(const CalcState& state);

@@ -4,11 +4,10 @@
 
 #include <array>
 
-// The main window's elements by their window names, as the core leaves them after every
-// event. The window renders it and forwards what the user does; it keeps no rules itself.
+// The main window's elements by their window names, derived from the calculation state by
+// showResults after every event and written by nothing else. The window renders it and
+// forwards what the user does; it keeps no rules itself.
 namespace vesk {
-
-inline constexpr int kSupervisionKinds = 15;
 
 // One row of the phase grid fraFaze.
 struct PhaseRowView {
@@ -31,8 +30,6 @@ enum class PhaseMask {
     SpatialPlan,      // five spatial phases
     ElectricalDesign, // five phases of "Einst"
 };
-
-enum class FocusTarget { None, InputBox, NameBox };
 
 struct WindowModel {
     WindowModel(); // the window as start-up shows it
@@ -82,11 +79,6 @@ struct WindowModel {
     // Where the focus goes; the window moves it whenever focusRequests grows.
     FocusTarget focus = FocusTarget::None;
     int focusRequests = 0;
-
-    void requestFocus(FocusTarget target) {
-        focus = target;
-        ++focusRequests;
-    }
 
     bool operator==(const WindowModel&) const = default;
 };

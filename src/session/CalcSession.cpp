@@ -13,22 +13,15 @@ namespace vesk {
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-const QString kDone = u"G O T O V O"_s;
-
-} // namespace
-
 CalcSession::CalcSession(Boxes& boxes, const WindowGeometry& geometry,
                          std::int16_t standardHourPrice, double vatRate)
-    : m_boxes(boxes, geometry, &m_window) {
+    : m_boxes(boxes, geometry, &m_state) {
     m_state.standardHourPrice = standardHourPrice;
     m_state.vatRate = vatRate;
-    m_state.hourPrice = standardHourPrice;
-    m_window.lblcNs.text = QString::number(standardHourPrice);
+    setHourPrice(m_state, standardHourPrice, QString::number(standardHourPrice));
     for (int i = 0; i < kSupervisionKinds; ++i) {
         if (const ServiceRow* row = supervisionRow(i)) {
-            m_window.optNdz[static_cast<size_t>(i)].text = row->menuCaption;
+            m_state.supervisionCaptions[static_cast<size_t>(i)] = row->menuCaption;
         }
     }
     render();
@@ -74,14 +67,14 @@ ComputeResult CalcSession::runComputation() {
 }
 
 void CalcSession::computeCommand() {
-    if (!m_window.fraPV.shown || m_window.fraKat.shown || m_window.fraMjerilo.shown ||
-        m_state.stepHint == kDone) {
+    if (!m_state.inputShown || m_state.categoriesShown || m_state.scalesShown ||
+        m_state.step == Step::Done) {
         return;
     }
-    if (m_window.txtPV.text.isEmpty()) {
+    if (!m_state.budgetValue) {
         m_boxes.placeBelowButton(0);
         m_boxes.showNoInput(m_state.unitBased);
-        m_window.requestFocus(FocusTarget::InputBox);
+        m_state.requestFocus(FocusTarget::InputBox);
         return;
     }
     // The typed value is in the currency whose rate lblKurs shows, as for a category click.
@@ -105,10 +98,10 @@ void CalcSession::computeCommand() {
     }
     m_state.pricePanelShown = true;
     if (m_state.serviceCode == u"KonzE" || m_state.serviceCode == u"NEinst") {
-        m_state.stepHint = kDone;
+        m_state.step = Step::Done;
     }
-    if (m_state.currencyLabel == u"o.j.") {
-        m_state.stepHint = u"Odaberite broj Ns (min - sred - max)"_s;
+    if (m_state.entryCurrency == Currency::AccountingUnits) {
+        m_state.step = Step::ChooseVariant;
     }
     render();
 }
@@ -122,27 +115,14 @@ bool CalcSession::enterPressed() {
     return true;
 }
 
-void CalcSession::chooseExchangeRate(double rate, const QString& typed, const QString& currency) {
-    m_state.exchangeRate = rate;
-    m_window.lblKurs.text = typed;
+void CalcSession::chooseExchangeRate(double rate, const QString& typed, Currency currency) {
+    setExchangeRate(m_state, rate, typed);
     m_state.kunaFactor = rate;
-    m_state.currencyLabel = currency;
-    m_window.lblValutaF.text = currency;
-    m_window.lblnNs.text = u"Ns, "_s + currency;
-    m_state.hourPrice = hourPriceInCurrency(m_state.standardHourPrice, rate);
-    m_window.lblcNs.text = formatNumber(m_state.hourPrice, NumberPattern::General);
+    m_state.entryCurrency = currency;
+    m_state.priceCurrency = currency;
+    setHourPrice(m_state, ShownNumber::of(hourPriceInCurrency(m_state.standardHourPrice, rate),
+                                          NumberPattern::General));
     render();
-}
-
-void CalcSession::showHourPrice(double price, NumberPattern pattern) {
-    m_window.lblcNs.text = formatNumber(price, pattern);
-    // The price counts as the box shows it, so that amounts and documents agree with it.
-    m_state.hourPrice = parseShownNumber(m_window.lblcNs.text).value_or(0.0);
-}
-
-void CalcSession::showExchangeRate(double rate) {
-    m_state.exchangeRate = rate;
-    m_window.lblKurs.text = formatNumber(rate, NumberPattern::General);
 }
 
 } // namespace vesk

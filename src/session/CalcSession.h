@@ -31,7 +31,7 @@ public:
 
     CalcState& state() { return m_state; }
     const CalcState& state() const { return m_state; }
-    WindowModel& window() { return m_window; }
+    // The window model as render() last derived it; read only.
     const WindowModel& window() const { return m_window; }
     PositionedBoxes& boxes() { return m_boxes; }
 
@@ -51,7 +51,7 @@ public:
     // The answer of "&Željena valuta": kuna per unit of the currency the next calculation
     // counts in, as typed, and that currency's name ("v.j." for one without a name). Value,
     // price and amounts are in that currency.
-    void chooseExchangeRate(double rate, const QString& typed, const QString& currency);
+    void chooseExchangeRate(double rate, const QString& typed, Currency currency);
 
     // The input box. The window asks acceptKey for every typed character and beeps on
     // false; it hands every other change of the text (an accepted key, Delete, a paste)
@@ -78,7 +78,7 @@ public:
     ComputeResult runComputation();
     // Shows a message at its anchor (or where the last box went); returns the button.
     int show(const Message& message);
-    // Puts the state into the window model.
+    // Derives the window model from the state.
     void render();
 
 private:
@@ -89,8 +89,6 @@ private:
     void layoutCategories(int columns);
     void applyPhases(const ServiceRow& row);
     void hideRegions();
-    void showHourPrice(double price, NumberPattern pattern);
-    void showExchangeRate(double rate);
     void setBounds(const ServiceRow& row, bool withLimits);
     void keepBoundsInForce();
     void disableCategoriesAbove(int topCategory);

@@ -10,25 +10,25 @@ void CalcSession::chooseConsulting(const ServiceRow& row) {
     m_state.title = row.title;
     setBounds(row, false);
 
-    m_window.picNdzr.shown = false;
+    m_state.supervisionPanelShown = false;
     hideRegions();
     m_state.feeRatioShown = false;
     // A general change of the norm hours belongs to the job it was made in.
     m_state.adjustFactor = 1.0;
     m_state.adjustmentNoteShown = false;
-    m_window.fraPV.shown = true;
+    m_state.inputShown = true;
     // A budget value is money: after a spatial plan (in kuna) the unit is kn, not o.j.
-    if (m_state.currencyLabel == u"o.j.") {
-        m_state.currencyLabel = u"kn"_s;
+    if (m_state.entryCurrency == Currency::AccountingUnits) {
+        m_state.entryCurrency = Currency::Kuna;
     }
-    m_window.lblPv.text = u"Proračunska vrijednost"_s;
+    m_state.inputHeading = u"Proračunska vrijednost"_s;
     m_state.helpTopic = row.helpTopic;
     m_state.enterComputes = true;
     m_state.unitBased = false;
     m_state.supervision = false;
     changeInput(QString());
-    m_state.stepHint = u"Unesite PV i kliknite 'C'"_s;
-    m_window.requestFocus(FocusTarget::InputBox);
+    m_state.step = Step::ValueThenCompute;
+    m_state.requestFocus(FocusTarget::InputBox);
     render();
 }
 

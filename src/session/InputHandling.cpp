@@ -3,6 +3,7 @@
 #include "SelectionMessages.h"
 #include "engine/ComputeDriver.h"
 #include "engine/NumberFormat.h"
+#include "model/ShowResults.h"
 
 namespace vesk {
 
@@ -11,11 +12,11 @@ InputVerdict CalcSession::editInput(const QString& proposedText, std::optional<i
     if (input.verdict != InputVerdict::Refused) {
         changeInput(input.digits);
     }
-    Element& box = m_window.txtPV;
     if (caret && input.verdict != InputVerdict::Refused) {
-        box.select(caretAfterRegrouping(proposedText, *caret, box.text), 0);
+        m_state.inputSelection.select(
+            caretAfterRegrouping(proposedText, *caret, inputText(m_state)), 0);
     } else {
-        box.caretToEnd();
+        m_state.inputSelection.caretToEnd();
     }
     render();
     return input.verdict;
@@ -26,14 +27,13 @@ InputVerdict CalcSession::editInput(const QString& proposedText, std::optional<i
 void CalcSession::changeInput(const QString& digits) {
     const std::optional<double> value = inputValue(digits);
     const QString text = formatNumber(value, NumberPattern::Grouped);
-    if (text == m_window.txtPV.text) {
+    if (text == inputText(m_state)) {
         return;
     }
     m_state.budgetValue = value;
     m_state.budgetBeforeConversion.reset();
-    m_window.txtPV.text = text;
-    m_window.txtPV.caretToEnd();
-    if (m_window.fraMjerilo.shown) {
+    m_state.inputSelection.caretToEnd();
+    if (m_state.scalesShown) {
         m_state.mapScale = 0;
         m_state.scaleEnabled[1] = true;
         m_state.scaleEnabled[2] = true;
@@ -52,18 +52,19 @@ void CalcSession::resetCategories() {
 }
 
 void CalcSession::categoryClicked(int index) {
-    if (index < 0 || index >= kCategoryCount || !m_window.fraKat.shown) {
+    if (index < 0 || index >= kCategoryCount || !m_state.categoriesShown) {
         return;
     }
     const auto k = static_cast<size_t>(index);
-    if (!m_window.optK[k].shown || !m_state.categoryEnabled[k] || m_state.category == index + 1) {
+    if ((index == 5 && m_state.categoryColumns != 6) || !m_state.categoryEnabled[k] ||
+        m_state.category == index + 1) {
         return;
     }
     m_state.category = index + 1;
     m_state.adjustmentNoteShown = false;
     m_state.adjustFactor = 1.0;
-    m_window.lblOdstup.text.clear();
-    if (m_window.txtPV.text.isEmpty()) {
+    m_state.deviationNote.clear();
+    if (!m_state.budgetValue) {
         show(noValueMessage(m_state.unitBased));
         m_state.category = 0;
         render();
@@ -75,7 +76,7 @@ void CalcSession::categoryClicked(int index) {
 
 void CalcSession::scaleClicked(int index) {
     static constexpr std::array<int, kScaleCount> kScales{1000, 2000, 5000};
-    if (index < 0 || index >= kScaleCount || !m_window.fraMjerilo.shown) {
+    if (index < 0 || index >= kScaleCount || !m_state.scalesShown) {
         return;
     }
     const auto k = static_cast<size_t>(index);
@@ -84,7 +85,7 @@ void CalcSession::scaleClicked(int index) {
     }
     m_state.mapScale = kScales[k];
     m_state.adjustmentNoteShown = false;
-    if (m_window.txtPV.text.isEmpty()) {
+    if (!m_state.budgetValue) {
         show(noValueMessage(m_state.unitBased));
         m_state.mapScale = 0;
         render();
@@ -94,11 +95,13 @@ void CalcSession::scaleClicked(int index) {
 }
 
 void CalcSession::nameBoxFocused() {
-    m_window.txtNaziv.select(0, static_cast<int>(m_window.txtNaziv.text.size()));
+    m_state.nameSelection.select(0, static_cast<int>(m_state.jobName.size()));
+    render();
 }
 
 void CalcSession::nameBoxEdited(const QString& text) {
-    m_window.txtNaziv.text = text;
+    m_state.jobName = text;
+    render();
 }
 
 } // namespace vesk

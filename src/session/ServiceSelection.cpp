@@ -15,20 +15,7 @@ namespace {
 
 const QString kSupervisionMenu = u"&Nadzor i savjet"_s;
 const QString kSupervisionEntry = u"&Nadzor"_s;
-
-PhaseMask phaseMaskFor(const ServiceRow& row) {
-    switch (row.phaseCount()) {
-    case 3:
-        return PhaseMask::ThreePhases;
-    case 4:
-        return PhaseMask::FourPhases;
-    case 5:
-        return row.family == ServiceFamily::SpatialPlan ? PhaseMask::SpatialPlan
-                                                        : PhaseMask::ElectricalDesign;
-    default:
-        return PhaseMask::None;
-    }
-}
+const QString kBudgetHeading = u"Proračunska vrijednost"_s;
 
 } // namespace
 
@@ -53,7 +40,7 @@ bool CalcSession::chooseRow(const ServiceRow* row) {
     if (row == nullptr) {
         return false;
     }
-    if (row->family == ServiceFamily::Supervision && !m_window.picNdzr.shown) {
+    if (row->family == ServiceFamily::Supervision && !m_state.supervisionPanelShown) {
         openSupervisionPanel();
     }
     selectService(*row);
@@ -82,14 +69,14 @@ void CalcSession::resetSelection() {
     clearResults(m_state);
     resetCategories();
     hideRegions();
-    m_window.fraPV.shown = false;
+    m_state.inputShown = false;
     m_state.rangeText.clear();
     m_state.feeRatioText.clear();
     m_state.feeRatioShown = false;
-    m_window.lblOdstup.text.clear();
-    m_window.lblMV.text.clear();
+    m_state.deviationNote.clear();
+    m_state.adjustmentNote.clear();
     m_state.adjustmentNoteShown = false;
-    m_state.stepHint = u"ODABERITE VRSTU USLUGE"_s;
+    m_state.step = Step::ChooseService;
     m_state.title.clear();
     m_state.adjustFactor = 1.0;
     m_state.helpTopic.clear();
@@ -104,16 +91,14 @@ void CalcSession::resetSelection() {
 
 // The phase frame, the category and scale frames and the price strip.
 void CalcSession::hideRegions() {
-    m_window.fraFaze.shown = false;
-    m_window.fraKat.shown = false;
-    m_window.fraMjerilo.shown = false;
+    m_state.phasesShown = false;
+    m_state.categoriesShown = false;
+    m_state.scalesShown = false;
     m_state.pricePanelShown = false;
 }
 
 void CalcSession::layoutCategories(int columns) {
-    m_window.categoryColumns = columns;
-    m_window.optK[5].shown = columns == 6;
-    m_window.lblK[5].shown = columns == 6;
+    m_state.categoryColumns = columns;
 }
 
 void CalcSession::disableCategoriesAbove(int topCategory) {
@@ -135,7 +120,6 @@ void CalcSession::applyPhases(const ServiceRow& row) {
         }
     }
     m_state.phaseCount = row.phaseCount();
-    m_window.phaseMask = phaseMaskFor(row);
 }
 
 void CalcSession::selectDesign(const ServiceRow& row) {
@@ -143,7 +127,6 @@ void CalcSession::selectDesign(const ServiceRow& row) {
     m_state.unitBased = false;
     resetSelection();
 
-    m_window.phaseMask = PhaseMask::None;
     const QStringList defaults = defaultPhaseNames(ServiceFamily::Design);
     for (int i = 0; i < kMaxPhases && i < defaults.size(); ++i) {
         m_state.phases[static_cast<size_t>(i)].name = defaults[i];
@@ -152,22 +135,22 @@ void CalcSession::selectDesign(const ServiceRow& row) {
     m_state.topCategory = 5;
 
     layoutCategories(5);
-    m_window.fraKat.shown = true;
+    m_state.categoriesShown = true;
     m_state.categoryEnabled[3] = true;
     m_state.categoryEnabled[4] = true;
 
-    m_window.fraFaze.shown = true;
-    m_window.lblPv.text = u"Proračunska vrijednost"_s;
-    m_window.fraPV.shown = true;
+    m_state.phasesShown = true;
+    m_state.inputHeading = kBudgetHeading;
+    m_state.inputShown = true;
     changeInput(QString());
-    m_state.stepHint = u"Unesite PV pa stupanj složenosti"_s;
+    m_state.step = Step::ValueThenCategory;
 
     m_state.enterComputes = false;
     askContinueInKuna();
     m_state.currencyConverted = false;
     // A budget value is money: after a spatial plan (in kuna) the unit is kn, not o.j.
-    if (m_state.currencyLabel == u"o.j.") {
-        m_state.currencyLabel = u"kn"_s;
+    if (m_state.entryCurrency == Currency::AccountingUnits) {
+        m_state.entryCurrency = Currency::Kuna;
     }
 
     m_state.title = row.title;
@@ -195,35 +178,32 @@ void CalcSession::selectSpatialPlan(const ServiceRow& row) {
     m_state.categoryLimit = {0, 0, 0};
 
     // Plans are priced in kuna.
-    m_state.hourPrice = m_state.standardHourPrice;
-    m_window.lblcNs.text = QString::number(m_state.standardHourPrice);
-    m_state.exchangeRate = 1.0;
-    m_window.lblKurs.text = u"1"_s;
-    m_window.lblValutaF.text = u"kn"_s;
-    m_window.lblnNs.text = u"Ns, kn"_s;
+    setHourPrice(m_state, m_state.standardHourPrice, QString::number(m_state.standardHourPrice));
+    setExchangeRate(m_state, 1.0, u"1"_s);
+    m_state.priceCurrency = Currency::Kuna;
     m_state.kunaFactor = 1.0;
-    m_state.startCurrency.clear();
+    m_state.startCurrency = Currency::None;
 
-    m_window.fraFaze.shown = true;
-    m_window.fraKat.shown = false;
-    m_window.fraMjerilo.shown = false;
+    m_state.phasesShown = true;
+    m_state.categoriesShown = false;
+    m_state.scalesShown = false;
 
-    m_state.stepHint = u"Unesite obr. jed. i kliknite 'C'"_s;
-    m_window.lblPv.text = u"Obračunske jedinice"_s;
-    m_window.fraPV.shown = true;
-    m_state.currencyLabel = u"o.j."_s;
+    m_state.step = Step::UnitsThenCompute;
+    m_state.inputHeading = u"Obračunske jedinice"_s;
+    m_state.inputShown = true;
+    m_state.entryCurrency = Currency::AccountingUnits;
     changeInput(QString());
 
     m_state.enterComputes = true;
     m_state.currencyConverted = false;
-    m_window.requestFocus(FocusTarget::InputBox);
+    m_state.requestFocus(FocusTarget::InputBox);
 
     m_state.title = row.title;
     setBounds(row, false);
     m_state.helpTopic = row.helpTopic;
     if (row.scaleChoice) {
-        m_window.fraMjerilo.shown = true;
-        m_state.stepHint = u"Unesite obr. jed. i odaberite mjerilo"_s;
+        m_state.scalesShown = true;
+        m_state.step = Step::UnitsThenScale;
         if (row.code == u"PPUPUN") {
             m_state.mapScale = 0;
             m_state.scaleEnabled = {true, true, true};
@@ -240,22 +220,23 @@ void CalcSession::askContinueInKuna() {
         const bool inKuna = show(continueInKunaMessage()) == 0;
         if (inKuna) {
             m_state.kunaFactor = 1.0;
-            m_state.currencyLabel = u"kn"_s;
-            m_state.startCurrency = u"kn"_s;
-            showHourPrice(m_state.standardHourPrice / m_state.kunaFactor, NumberPattern::Grouped);
+            m_state.entryCurrency = Currency::Kuna;
+            m_state.startCurrency = Currency::Kuna;
+            setHourPrice(m_state, ShownNumber::of(m_state.standardHourPrice / m_state.kunaFactor,
+                                                  NumberPattern::Grouped));
         } else {
-            if (m_state.currencyLabel != u"€") {
-                m_state.currencyLabel = m_state.startCurrency;
+            if (m_state.entryCurrency != Currency::Euro) {
+                m_state.entryCurrency = m_state.startCurrency;
             }
-            showHourPrice(m_state.standardHourPrice / m_state.kunaFactor,
-                          NumberPattern::GroupedCents);
+            setHourPrice(m_state, ShownNumber::of(m_state.standardHourPrice / m_state.kunaFactor,
+                                                  NumberPattern::GroupedCents));
         }
-        // The heading names the currency of the price beneath it.
-        m_window.lblnNs.text = u"Ns, "_s + m_state.currencyLabel;
-        m_state.savedRate = parseShownNumber(m_window.lblKurs.text).value_or(1.0);
-        showExchangeRate(m_state.kunaFactor);
+        // The price and the amounts count in the currency of the value.
+        m_state.priceCurrency = m_state.entryCurrency;
+        m_state.savedRate = m_state.exchangeRate;
+        setExchangeRate(m_state, m_state.kunaFactor);
     }
-    m_window.requestFocus(FocusTarget::InputBox);
+    m_state.requestFocus(FocusTarget::InputBox);
     render();
 }
 

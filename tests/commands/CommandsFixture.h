@@ -137,7 +137,7 @@ struct Desk {
                                                    &print}};
 
     CalcState& state() { return session.state(); }
-    WindowModel& view() { return session.window(); }
+    const WindowModel& view() const { return session.window(); }
 
     // A menu entry by its plain path: "Arhitekti/Projekti zgrada".
     void choose(const QString& plainPath) {

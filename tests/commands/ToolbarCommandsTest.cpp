@@ -57,9 +57,9 @@ TEST_F(CommandsTest, ComputeWaitsForTheCategoryOrForTheNextStep) {
 
     compute(kGeneralPlan, u"20000"_s);
     ASSERT_TRUE(state().totalMin.value.has_value());
-    EXPECT_EQ(state().stepHint, u"Odaberite broj Ns (min - sred - max)"_s);
+    EXPECT_EQ(stepPrompt(state().step), u"Odaberite broj Ns (min - sred - max)"_s);
     commands.runToolbarCommand(4);
-    ASSERT_EQ(state().stepHint, u"G O T O V O"_s);
+    ASSERT_EQ(stepPrompt(state().step), u"G O T O V O"_s);
     const WindowModel chosen = view();
     commands.runToolbarCommand(0);
     EXPECT_EQ(view(), chosen);
@@ -115,7 +115,7 @@ TEST_F(CommandsTest, PercentageServicesIgnoreTheVariantButtonsSilently) {
 TEST_F(CommandsTest, ClearingEmptiesTheResultsAndTheCategoryButKeepsTheValue) {
     compute(kBuilding, u"1000000"_s, 3);
     commands.runToolbarCommand(5);
-    view().lblMV.text = u"Svi norma sati su umanjeni za ~ 10 %"_s;
+    state().adjustmentNote = u"Svi norma sati su umanjeni za ~ 10 %"_s;
     state().adjustmentNoteShown = true;
     commands.runToolbarCommand(11);
     EXPECT_FALSE(state().totalMin.value.has_value());

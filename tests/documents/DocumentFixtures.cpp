@@ -97,7 +97,8 @@ Calculation buildingDesign() {
     chooseMiddle(state);
     decreaseAllPhases(state, 10);
     Calculation c = shown(std::move(state), true, true, false);
-    c.window.txtNaziv.text = u"Kuća Šimić, Đakovo"_s;
+    c.state.jobName = u"Kuća Šimić, Đakovo"_s;
+    c.window.txtNaziv.text = c.state.jobName;
     c.window.lblOdstup.text =
         u"Broj norma sati se temeljem"_s + u"\r\n"_s + u"članka br. 14 mijenja za - 40 %"_s;
     c.window.lblMV.text = u"Svi norma sati su umanjeni za ~ 10 %"_s;
@@ -108,7 +109,7 @@ Calculation buildingDesign() {
 Calculation urbanPlanAtScale() {
     CalcState state = service(u"PPUPUN"_s, u"URBANISTIČKI PLAN NASELJA M 1 : 1000"_s, 10000, 0);
     state.unitBased = true;
-    state.currencyLabel = u"o.j."_s;
+    state.entryCurrency = Currency::AccountingUnits;
     state.mapScale = 1000;
     setPhases(state, kSpatialPhases, {20, 10, 45, 15, 10});
     state.nsMin = 3972;

@@ -29,7 +29,7 @@ TEST(ComputeDriverTest, ComputesABuildingDesign) {
     EXPECT_EQ(state.nsMax, 385);
     EXPECT_EQ(state.totalMin.text(), QStringLiteral("30.500,00"));
     EXPECT_EQ(state.totalMax.text(), QStringLiteral("38.500,00"));
-    EXPECT_EQ(state.stepHint, QStringLiteral("Odaberite broj Ns (min - sred - max)"));
+    EXPECT_EQ(stepPrompt(state.step), QStringLiteral("Odaberite broj Ns (min - sred - max)"));
 }
 
 struct RangeCase {
@@ -138,7 +138,7 @@ TEST(ComputeDriverTest, PercentageServicesPassTheChecksAndStop) {
         const CalcState before = state;
         const ComputeResult result = computeCalculation(state);
         EXPECT_EQ(result.outcome, Outcome::Nothing) << code;
-        EXPECT_EQ(state.stepHint, before.stepHint);
+        EXPECT_EQ(stepPrompt(state.step), stepPrompt(before.step));
         EXPECT_FALSE(state.pricePanelShown);
     }
 }
@@ -155,7 +155,7 @@ TEST(ComputeDriverTest, ConsultingPricesTheNormHoursWithTheAdjustment) {
     EXPECT_EQ(state.totalMin.text(), QStringLiteral("2.310,00"));
     EXPECT_EQ(state.totalMax.text(), QStringLiteral("2.640,00"));
     EXPECT_TRUE(state.pricePanelShown);
-    EXPECT_EQ(state.stepHint, QStringLiteral("Odaberite broj Ns (min - sred - max)"));
+    EXPECT_EQ(stepPrompt(state.step), QStringLiteral("Odaberite broj Ns (min - sred - max)"));
 }
 
 TEST(ComputeDriverTest, RecomputeStartsFromNoAdjustmentAndEveryPhase) {
@@ -197,7 +197,7 @@ TEST(ComputeDriverTest, ClearResultsNamesTheNextStep) {
         state.unitBased = c.unitBased;
         computeCalculation(state);
         clearResults(state);
-        EXPECT_EQ(state.stepHint, QString::fromUtf8(c.hint));
+        EXPECT_EQ(stepPrompt(state.step), QString::fromUtf8(c.hint));
         EXPECT_EQ(state.phases[0].amountMin.text(), QString());
         EXPECT_EQ(state.phases[0].ns.text(), QStringLiteral("0"));
         EXPECT_EQ(state.totalMax.text(), QString());

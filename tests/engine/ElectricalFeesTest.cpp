@@ -73,7 +73,7 @@ TEST_P(ElectricalDesignFeeTest, SpreadsTheFeeOverThePhases) {
     EXPECT_EQ(state.totalMax.text(), QString::fromUtf8(c.totals));
     EXPECT_TRUE(state.pricePanelShown);
     EXPECT_TRUE(state.phaseGridEnabled);
-    EXPECT_EQ(state.stepHint, QStringLiteral("G O T O V O"));
+    EXPECT_EQ(stepPrompt(state.step), QStringLiteral("G O T O V O"));
 }
 
 constexpr const char* kKunaRange = "37.000  do  370.000.000";
@@ -143,7 +143,7 @@ TEST(ElectricalDesignFeeTest, ExcludingAPhaseDropsItsAmountIncludingRecomputesTh
     EXPECT_EQ(state.totalMax.text(), QStringLiteral("16.960,00"));
     EXPECT_EQ(state.chosenAmount.text(), QStringLiteral("16.960,00"));
     EXPECT_EQ(state.feeRatioText, ratio("4,58"));
-    EXPECT_EQ(state.stepHint, QStringLiteral("G O T O V O"));
+    EXPECT_EQ(stepPrompt(state.step), QStringLiteral("G O T O V O"));
 
     state.phases[3].enabled = false;
     togglePhase(state, 3);

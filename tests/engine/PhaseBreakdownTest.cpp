@@ -40,7 +40,7 @@ TEST(PhaseBreakdownTest, SpreadsTheNormHoursOverThePhases) {
     EXPECT_EQ(state.totalMax.text(), QStringLiteral("40.000,00"));
     EXPECT_TRUE(state.pricePanelShown);
     EXPECT_TRUE(state.phaseGridEnabled);
-    EXPECT_EQ(state.stepHint, QStringLiteral("Odaberite broj Ns (min - sred - max)"));
+    EXPECT_EQ(stepPrompt(state.step), QStringLiteral("Odaberite broj Ns (min - sred - max)"));
 }
 
 TEST(PhaseBreakdownTest, LowestVariant) {
@@ -52,7 +52,7 @@ TEST(PhaseBreakdownTest, LowestVariant) {
     EXPECT_EQ(state.chosenAmount.text(), QStringLiteral("30.000,00"));
     EXPECT_EQ(state.selectedVariant, PriceVariant::Lowest);
     EXPECT_EQ(state.chosenNsColour, TextColour::Green);
-    EXPECT_EQ(state.stepHint, QStringLiteral("G O T O V O"));
+    EXPECT_EQ(stepPrompt(state.step), QStringLiteral("G O T O V O"));
 }
 
 TEST(PhaseBreakdownTest, MiddleVariantRoundsEachPhaseToEven) {
@@ -136,7 +136,7 @@ TEST(PhaseBreakdownTest, NoPhaseServicesScaleLowestAndHighestOnly) {
         EXPECT_EQ(state.chosenNs.text(), QStringLiteral("22")); // 22.5 to even, no factor
         EXPECT_EQ(state.chosenAmount.text(), QStringLiteral("2.200,00"));
         EXPECT_EQ(state.selectedVariant, PriceVariant::Middle);
-        EXPECT_EQ(state.stepHint, QStringLiteral("G O T O V O"));
+        EXPECT_EQ(stepPrompt(state.step), QStringLiteral("G O T O V O"));
     }
 }
 

@@ -163,7 +163,7 @@ TEST(UnitPathTest, PricesThePhasesAfterTheReminder) {
     EXPECT_EQ(state.totalMax.text(), QStringLiteral("405.600,00"));
     EXPECT_TRUE(state.pricePanelShown);
     EXPECT_EQ(state.title, QStringLiteral("URBANISTIČKI PLAN NASELJA M 1 : 2000"));
-    EXPECT_EQ(state.stepHint, QStringLiteral("Unesite obr. jed. i kliknite 'C'"));
+    EXPECT_EQ(stepPrompt(state.step), QStringLiteral("Unesite obr. jed. i kliknite 'C'"));
 }
 
 TEST(UnitPathTest, ARefusedScaleLeavesTheResultsOnDisplay) {

@@ -95,7 +95,7 @@ TEST(SupervisionPathTest, ShowsBothPricesAsComputedAndNoChoice) {
     EXPECT_EQ(state.chosenAmount.text(), QStringLiteral("0"));
     EXPECT_FALSE(state.feeRatioShown);
     EXPECT_TRUE(state.pricePanelShown);
-    EXPECT_EQ(state.stepHint, QStringLiteral("Odaberite broj Ns (min - sred - max)"));
+    EXPECT_EQ(stepPrompt(state.step), QStringLiteral("Odaberite broj Ns (min - sred - max)"));
 
     chooseLowest(state);
     EXPECT_EQ(state.chosenAmount.text(), QStringLiteral("14.600,00"));

@@ -134,8 +134,8 @@ protected:
         }
         case Document::Snapshot:
             m_capture.picture.bmp = bitmap(qsizetype{64} * 1024, 'e');
-            return takeWindowSnapshot(m_context, m_devices, m_window, true)
-                       ? snapshotPath(m_context.programFolder, m_window)
+            return takeWindowSnapshot(m_context, m_devices, m_state, true)
+                       ? snapshotPath(m_context.programFolder, m_state)
                        : QString();
         }
         return {};
@@ -172,7 +172,7 @@ protected:
         case Document::Snapshot:
             m_capture.picture.bmp = bitmap(kSnapshotBytes, 'n');
             failureBox();
-            return takeWindowSnapshot(m_context, m_devices, m_window, true);
+            return takeWindowSnapshot(m_context, m_devices, m_state, true);
         }
         return false;
     }
@@ -194,7 +194,7 @@ protected:
         return rehearsal;
     }
 
-    WindowModel m_window = buildingDesign().window;
+    CalcState m_state = buildingDesign().state;
 };
 
 class DocumentFaults : public DocumentCommand,

@@ -15,8 +15,8 @@ using testing_support::ScriptedBoxes;
 struct Desk {
     ScriptedBoxes boxes;
     DesignGeometry geometry;
-    WindowModel window;
-    PositionedBoxes desk{boxes, geometry, &window};
+    CalcState state; // receives the focus requests
+    PositionedBoxes desk{boxes, geometry, &state};
 };
 
 struct StandardCase {
@@ -90,7 +90,7 @@ TEST(PositionedBoxes, TheNineStandardMessages) {
         // The caller's position, not the engine's anchor of the same message.
         EXPECT_EQ(box.x, 1800 + 1200);
         EXPECT_EQ(box.y, 360 + 2100);
-        EXPECT_EQ(d.window.focusRequests, c.focusesInput ? 1 : 0);
+        EXPECT_EQ(d.state.focusRequests, c.focusesInput ? 1 : 0);
         EXPECT_EQ(d.desk.buttonCaptions()[1], u"Odustajem"_s); // only index 0 was set
     }
 }

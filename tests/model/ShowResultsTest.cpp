@@ -100,6 +100,7 @@ TEST(ShowResults, TheInputBoxShowsTheValueGroupedWithTheCaretAtTheEnd) {
     for (const Case& c : cases) {
         CalcState state;
         state.budgetValue = c.value;
+        state.inputSelection.caretToEnd(); // as any change of the value asks
         WindowModel window;
         window.txtPV.text = u"x"_s;
         showResults(state, window);

@@ -76,7 +76,7 @@ TEST_F(Road, ASpatialPlanAfterAConversionAsksNothingAndReturnsToKuna) {
     EXPECT_EQ(window().lblOkvir.text, u"500  do  35.000"_s);
     EXPECT_EQ(state().kunaFactor, 1.0);
     EXPECT_EQ(state().exchangeRate, 1.0);
-    EXPECT_EQ(state().startCurrency, QString());
+    EXPECT_EQ(state().startCurrency, Currency::None);
     EXPECT_FALSE(state().currencyConverted);
     EXPECT_TRUE(state().enterComputes);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ScriptedBoxes.h"
-#include "session/CalcSession.h"
 #include "engine/NumberFormat.h"
 #include "model/DesignGeometry.h"
+#include "session/CalcSession.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ struct Hands {
     CalcSession session{boxes, geometry};
 
     CalcState& state() { return session.state(); }
-    WindowModel& window() { return session.window(); }
+    const WindowModel& window() const { return session.window(); }
 
     // A menu entry by its plain path: "Arhitekti/Projekti zgrada".
     void choose(const QString& plainPath) {
@@ -37,20 +37,18 @@ struct Hands {
     // What "&Željena valuta" leaves: the calculation reset and the new rate in lblKurs.
     void chooseRate(const QString& rate) {
         session.resetSelection();
-        session.chooseExchangeRate(parseShownNumber(rate).value(), rate, u"v.j."_s);
+        session.chooseExchangeRate(parseShownNumber(rate).value(), rate, Currency::ChosenUnit);
     }
 
     // What "kn u €" leaves after a calculation in kuna at the standard rate.
     void convertToEuro() {
         state().currencyConverted = true;
-        state().currencyLabel = u"€"_s;
-        window().lblnNs.text = u"Ns, €"_s;
-        window().lblValutaF.text = u"€"_s;
-        state().exchangeRate = 7.5;
-        window().lblKurs.text = u"7,50"_s;
+        state().entryCurrency = Currency::Euro;
+        state().priceCurrency = Currency::Euro;
+        setExchangeRate(state(), 7.5, u"7,50"_s);
         state().kunaFactor = 7.5;
-        state().hourPrice = 13.33;
-        window().lblcNs.text = u"13,33"_s;
+        setHourPrice(state(), 13.33, u"13,33"_s);
+        session.render();
     }
 
     const BoxRequest& lastBox() const {

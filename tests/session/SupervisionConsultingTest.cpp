@@ -67,7 +67,7 @@ TEST_F(Road, SupervisionAfterASpatialPlanReturnsThePriceBoxToKuna) {
     EXPECT_EQ(window().lblKurs.text, u"1"_s);
     EXPECT_EQ(window().lblcNs.text, u"100,00"_s);
     EXPECT_EQ(state().exchangeRate, 1.0);
-    EXPECT_EQ(state().startCurrency, u"kn"_s);
+    EXPECT_EQ(state().startCurrency, Currency::Kuna);
     EXPECT_EQ(state().hourPrice, 100.0);
     EXPECT_FALSE(state().unitBased);
 }

@@ -8,8 +8,8 @@
 
 namespace vesk {
 
-DocumentPrinter::DocumentPrinter(DocumentContext context, CalcState& state, WindowModel& window,
-                                 PrintDevices devices)
+DocumentPrinter::DocumentPrinter(DocumentContext context, CalcState& state,
+                                 const WindowModel& window, PrintDevices devices)
     : m_context(std::move(context))
     , m_state(state)
     , m_window(window)
@@ -20,7 +20,7 @@ void DocumentPrinter::printCalculation() {
 }
 
 void DocumentPrinter::takeWindowSnapshot(bool store) {
-    vesk::takeWindowSnapshot(m_context, m_devices, m_window, store);
+    vesk::takeWindowSnapshot(m_context, m_devices, m_state, store);
 }
 
 void DocumentPrinter::printStoredFile() {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "PrintDevices.h"
-#include "model/PrintCommands.h"
 #include "documents/DocumentContext.h"
 #include "engine/CalcState.h"
+#include "model/PrintCommands.h"
 #include "model/WindowModel.h"
 
 // The print commands of the window on its one calculation: buttons 18 and 19 for the
@@ -13,7 +13,7 @@ namespace vesk {
 
 class DocumentPrinter final : public PrintCommands {
 public:
-    DocumentPrinter(DocumentContext context, CalcState& state, WindowModel& window,
+    DocumentPrinter(DocumentContext context, CalcState& state, const WindowModel& window,
                     PrintDevices devices);
 
     void printCalculation() override;
@@ -27,7 +27,7 @@ public:
 private:
     DocumentContext m_context;
     CalcState& m_state;
-    WindowModel& m_window;
+    const WindowModel& m_window;
     PrintDevices m_devices;
 };
 

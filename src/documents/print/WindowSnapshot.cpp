@@ -33,13 +33,13 @@ std::optional<WriteFailure> printPicture(DocumentContext& context, PrintDevices&
 
 } // namespace
 
-QString snapshotPath(const QString& programFolder, const WindowModel& window) {
-    const QString name = window.txtNaziv.text.isEmpty() ? kNamePlaceholder : window.txtNaziv.text;
+QString snapshotPath(const QString& programFolder, const CalcState& state) {
+    const QString name = state.jobName.isEmpty() ? kNamePlaceholder : state.jobName;
     const QString folder = reportFolder(programFolder);
     return QDir(folder).filePath(documentFileStem(folder, name) + u".bmp"_s);
 }
 
-bool takeWindowSnapshot(DocumentContext& context, PrintDevices& devices, WindowModel& window,
+bool takeWindowSnapshot(DocumentContext& context, PrintDevices& devices, CalcState& state,
                         bool store) {
     if (store) {
         // A folder that cannot be made shows as the failed write below.
@@ -49,10 +49,10 @@ bool takeWindowSnapshot(DocumentContext& context, PrintDevices& devices, WindowM
         showSnapshotTooWide(context.boxes);
         return false;
     }
-    window.lblOdnos.shown = false;
+    state.feeRatioShown = false;
     const WindowPicture picture = devices.capture.captureWindow();
     std::optional<WriteFailure> failure = picture.failure;
-    const QString path = snapshotPath(context.programFolder, window);
+    const QString path = snapshotPath(context.programFolder, state);
     if (!failure && store) {
         failure = replaceFile(path, picture.bmp);
     } else if (!failure) {

@@ -20,13 +20,14 @@ inline constexpr int kSnapshotPictureY = 3600;
 
 // "Ispisi" + the name box as typed (its placeholder when empty), made safe and cut to the
 // file system's longest name, + ".bmp".
-QString snapshotPath(const QString& programFolder, const WindowModel& window);
+QString snapshotPath(const QString& programFolder, const CalcState& state);
 
 // Takes the snapshot and prints it (after the printer dialog) or, when `store`, writes it
 // over any earlier bitmap of that name, making "Ispisi" first. A window too wide gets the
-// " Prevelika slika" box and nothing else. Hides lblOdnos before the picture is taken.
-// A stored picture is named in the status line. True when the picture was printed or stored.
-bool takeWindowSnapshot(DocumentContext& context, PrintDevices& devices, WindowModel& window,
+// " Prevelika slika" box and nothing else. Hides the fee ratio lblOdnos in the state before
+// the picture is taken (the capture draws the window from the state). A stored picture is
+// named in the status line. True when the picture was printed or stored.
+bool takeWindowSnapshot(DocumentContext& context, PrintDevices& devices, CalcState& state,
                         bool store);
 
 } // namespace vesk

@@ -66,11 +66,25 @@ CurveChartWindow::CurveChartWindow(const CalcState& state, QWidget* beside)
 
 CurveChartWindow::Key CurveChartWindow::keyOf() const {
     const CalcState& s = m_state;
-    return {s.serviceCode,        s.supervisionKind, s.unitBased,      s.budgetValue,
-            s.category,           s.mapScale,        s.kunaFactor,     s.exchangeRate,
-            s.hourPrice,          s.nsMin,           s.nsMax,          s.chosenNs.orZero(),
-            s.chosenAmount.value, s.totalMin.value,  s.pvLow,          s.pvHigh,
-            s.currencyLabel,      s.title,           s.pricePanelShown};
+    return {s.serviceCode,
+            s.supervisionKind,
+            s.unitBased,
+            s.budgetValue,
+            s.category,
+            s.mapScale,
+            s.kunaFactor,
+            s.exchangeRate,
+            s.hourPrice,
+            s.nsMin,
+            s.nsMax,
+            s.chosenNs.orZero(),
+            s.chosenAmount.value,
+            s.totalMin.value,
+            s.pvLow,
+            s.pvHigh,
+            currencyName(s.entryCurrency),
+            s.title,
+            s.pricePanelShown};
 }
 
 void CurveChartWindow::showBeside() {

@@ -37,7 +37,7 @@ QString planDescription(const TargetPlan& plan, const QString& currency) {
 
 // The amounts are in the currency of the totals; a spatial plan's input is in units.
 QString amountCurrency(const CalcState& state) {
-    return state.unitBased ? u"kn"_s : state.currencyLabel;
+    return currencyName(state.priceCurrency);
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "QtWindowGeometry.h"
 #include "SessionBinding.h"
 #include "UpdateCheckBinding.h"
-#include "session/CalcSession.h"
 #include "commands/Commands.h"
 #include "documents/SystemClock.h"
 #include "documents/print/DocumentPrinter.h"
@@ -23,6 +22,7 @@
 #include "gui/print/QtPrinterChooser.h"
 #include "gui/snapshot/QtWindowCapture.h"
 #include "help/launcher/HelpProcessViewer.h"
+#include "session/CalcSession.h"
 #include "shell/HelpDocuments.h"
 #include "shell/KeychainSecretStore.h"
 #include "shell/ProgramFolder.h"
@@ -111,8 +111,10 @@ void ProgramWindow::Parts::makePrinting() {
     fileDialogs = std::make_unique<QtFileDialogs>(window.get());
     MainWindow* shown = window.get();
     CalcSession* calculation = session.get();
-    capture = std::make_unique<QtWindowCapture>(
-        shown, [shown, calculation] { shown->render(calculation->window()); });
+    capture = std::make_unique<QtWindowCapture>(shown, [shown, calculation] {
+        calculation->render();
+        shown->render(calculation->window());
+    });
     const DocumentContext context{session->boxes(), *desktop, clock, programFolder,
                                   runningVersion().text()};
     documentPrinter = std::make_unique<DocumentPrinter>(

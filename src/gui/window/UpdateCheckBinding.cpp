@@ -2,8 +2,8 @@
 
 #include "HoverHighlight.h"
 #include "MainWindow.h"
-#include "session/CalcSession.h"
 #include "model/Boxes.h"
+#include "session/CalcSession.h"
 #include "shell/BusyPointer.h"
 #include "shell/UpdateBoxes.h"
 #include "shell/UpdateCheck.h"
@@ -28,7 +28,8 @@ UpdateCheckBinding::UpdateCheckBinding(MainWindow& window, CalcSession& session,
 }
 
 void UpdateCheckBinding::showWaiting(bool waiting) {
-    m_session.window().lblWait.shown = waiting;
+    m_session.state().waitNoteShown = waiting;
+    m_session.render();
     m_window.render(m_session.window());
     m_window.hoverHighlight().setInterval(waiting ? kHoverIntervalCheckingMs : kHoverIntervalMs);
     if (waiting) {

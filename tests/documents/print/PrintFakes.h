@@ -90,26 +90,26 @@ public:
 // Gives `picture` and notes whether lblOdnos was hidden when the picture was taken.
 class FakeCapture final : public WindowCapture {
 public:
-    explicit FakeCapture(const WindowModel* window = nullptr)
-        : m_window(window) {}
+    explicit FakeCapture(const CalcState* state = nullptr)
+        : m_state(state) {}
 
     WindowPicture captureWindow() override {
         ++captures;
-        if (m_window != nullptr) {
-            ratioShownAtCapture = m_window->lblOdnos.shown;
+        if (m_state != nullptr) {
+            ratioShownAtCapture = m_state->feeRatioShown;
         }
         return picture;
     }
     QString windowCaption() const override { return QStringLiteral("Vesk 1.2.0"); }
 
-    void watch(const WindowModel* window) { m_window = window; }
+    void watch(const CalcState* state) { m_state = state; }
 
     WindowPicture picture{QByteArray("BM-picture"), std::nullopt};
     int captures = 0;
     std::optional<bool> ratioShownAtCapture;
 
 private:
-    const WindowModel* m_window;
+    const CalcState* m_state;
 };
 
 } // namespace vesk::testing_support

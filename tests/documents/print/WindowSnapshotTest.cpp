@@ -18,9 +18,9 @@ const QString kTooWideTitle = u" Prevelika slika"_s;
 
 class Snapshot : public PrintTest {
 protected:
-    Snapshot() { m_capture.watch(&m_window); }
+    Snapshot() { m_capture.watch(&m_state); }
 
-    bool snapshot(bool store) { return takeWindowSnapshot(m_context, m_devices, m_window, store); }
+    bool snapshot(bool store) { return takeWindowSnapshot(m_context, m_devices, m_state, store); }
     void setWidth(int width) {
         WindowRect rect;
         rect.width = width;
@@ -28,11 +28,11 @@ protected:
     }
     QString bitmap(const QString& name) const { return QDir(reports()).filePath(name); }
 
-    WindowModel m_window = buildingDesign().window;
+    CalcState m_state = buildingDesign().state;
 };
 
 TEST_F(Snapshot, PrintsTheCaptionAndDateAndThePictureOnALandscapePage) {
-    m_window.lblOdnos.shown = true;
+    m_state.feeRatioShown = true;
     EXPECT_TRUE(snapshot(false));
     EXPECT_EQ(m_capture.ratioShownAtCapture, false) << "lblOdnos is hidden before the capture";
     EXPECT_EQ(m_printer.asked, 1);
@@ -106,8 +106,8 @@ TEST_F(Snapshot, TheFileNameIsThePlaceholderWhenNothingIsTypedAndNeverLeavesTheF
         {u"../Stan 3/4"_s, u"___Stan 3_4.bmp"_s},
     };
     for (const Case& c : cases) {
-        m_window.txtNaziv.text = c.typed;
-        EXPECT_EQ(snapshotPath(programFolder(), m_window), bitmap(c.file)) << c.typed.toStdString();
+        m_state.jobName = c.typed;
+        EXPECT_EQ(snapshotPath(programFolder(), m_state), bitmap(c.file)) << c.typed.toStdString();
     }
     EXPECT_TRUE(snapshot(true));
     EXPECT_EQ(filesIn(reports()), QStringList{u"___Stan 3_4.bmp"_s});

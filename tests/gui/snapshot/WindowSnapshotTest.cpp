@@ -3,7 +3,6 @@
 #include "PdfText.h"
 #include "PrintFakes.h"
 #include "ScriptedBoxes.h"
-#include "session/CalcSession.h"
 #include "documents/DocumentContext.h"
 #include "documents/ProgramStamp.h"
 #include "documents/print/DocumentPrinter.h"
@@ -12,6 +11,7 @@
 #include "gui/snapshot/QtWindowCapture.h"
 #include "gui/window/MainWindow.h"
 #include "gui/window/ProgramWindow.h"
+#include "session/CalcSession.h"
 #include "shell/SettingsStore.h"
 
 #include <QApplication>
@@ -67,7 +67,7 @@ protected:
     MainWindow& window() { return m_program.window(); }
     CalcSession& session() { return m_program.session(); }
     bool snapshot(bool store) {
-        return takeWindowSnapshot(m_context, m_devices, session().window(), store);
+        return takeWindowSnapshot(m_context, m_devices, session().state(), store);
     }
 
     QTemporaryDir m_folder;
@@ -76,7 +76,10 @@ protected:
     SettingsStore m_settings;
     NoDesktop m_desktop;
     ProgramWindow m_program{m_settings, m_folder.path(), ProgramOutside{&m_boxes, &m_desktop}};
-    QtWindowCapture m_capture{&window(), [this] { window().render(session().window()); }};
+    QtWindowCapture m_capture{&window(), [this] {
+                                  session().render();
+                                  window().render(session().window());
+                              }};
     QPrinter m_printer{QPrinter::HighResolution};
     QtPrintSink m_sink{m_printer};
     ScriptedPrinter m_chooser;

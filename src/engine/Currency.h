@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// The currency a value or a price counts in. Kuna is the regulation's; an amount in any other
+// currency is its kuna amount divided by the rate in force (`CalcState::kunaFactor`).
+namespace vesk {
+
+enum class Currency {
+    None,            // a spatial plan's price before a service is priced in money again
+    Kuna,            // "kn"
+    Euro,            // "€": by a conversion, or a chosen rate that is the euro's
+    ChosenUnit,      // "v.j.": a chosen rate of a currency without a name
+    AccountingUnits, // "o.j.": the units a spatial plan is measured in
+};
+
+// The label the window and the documents write after an amount.
+QString currencyName(Currency currency);
+
+} // namespace vesk

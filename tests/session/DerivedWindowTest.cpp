@@ -1,0 +1,91 @@
+#include "RoadFixture.h"
+#include "engine/PhaseBreakdown.h"
+#include "model/ShowResults.h"
+
+#include <functional>
+
+// The window model is derived from the calculation state alone: whatever another state left
+// in it, deriving a state gives the model a fresh window derived from that state has.
+namespace vesk {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+using testing_support::Hands;
+
+struct Road {
+    const char* name;
+    std::function<void(Hands&)> walk;
+};
+
+const std::vector<Road>& roads() {
+    static const std::vector<Road> kRoads{
+        {"start-up", [](Hands&) {}},
+        {"building design, middle amount",
+         [](Hands& h) {
+             h.choose(u"Arhitekti/Projekti zgrada"_s);
+             h.type(u"1500000"_s);
+             h.session.categoryClicked(1);
+             chooseMiddle(h.state());
+             h.session.nameBoxEdited(u"Kuća Šimić"_s);
+             h.session.nameBoxFocused();
+         }},
+        {"electrical design, six categories",
+         [](Hands& h) {
+             h.choose(u"El. inž./E. instalacije u građevinama"_s);
+             h.type(u"800000"_s);
+         }},
+        {"spatial plan at a scale",
+         [](Hands& h) {
+             h.choose(u"Prost. plan/UPU naselja"_s);
+             h.type(u"10000"_s);
+             h.session.scaleClicked(0);
+         }},
+        {"supervision kind chosen",
+         [](Hands& h) {
+             h.choose(u"Nadzor i savjet/Nadzor"_s);
+             h.session.chooseSupervisionKind(3);
+             h.type(u"2000000"_s);
+         }},
+        {"a chosen currency",
+         [](Hands& h) {
+             h.chooseRate(u"7,545"_s);
+             h.choose(u"Nadzor i savjet/Savjetovanje/Arhitekti"_s);
+             h.type(u"100000"_s);
+             h.session.computeCommand();
+         }},
+    };
+    return kRoads;
+}
+
+TEST(DerivedWindow, IsTheSameWhateverTheModelHeldBefore) {
+    for (const Road& before : roads()) {
+        Hands earlier;
+        before.walk(earlier);
+        for (const Road& after : roads()) {
+            SCOPED_TRACE(std::string(before.name) + " then " + after.name);
+            Hands later;
+            after.walk(later);
+            later.session.render();
+            WindowModel window = earlier.window();
+            showResults(later.state(), window);
+            EXPECT_TRUE(window == windowOf(later.state()));
+            EXPECT_TRUE(window == later.window());
+        }
+    }
+}
+
+// Each road leaves a window of its own, so the check above compares different models.
+TEST(DerivedWindow, TheRoadsLeaveDifferentWindows) {
+    std::vector<WindowModel> windows;
+    for (const Road& road : roads()) {
+        Hands hands;
+        road.walk(hands);
+        for (const WindowModel& other : windows) {
+            EXPECT_FALSE(other == hands.window()) << road.name;
+        }
+        windows.push_back(hands.window());
+    }
+}
+
+} // namespace
+} // namespace vesk
