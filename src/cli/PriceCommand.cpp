@@ -58,7 +58,7 @@ CommandOutput runPriceCommand(const QStringList& arguments, const CliSettings& s
         return output;
     }
     output.out = request.json
-                     ? jsonBytes(priceJson(session.state(), session.window()))
+                     ? jsonBytes(priceJson(session.state()))
                      : priceText(session.state(), session.window(), settings.stamp).toUtf8();
     return output;
 }

@@ -53,12 +53,12 @@ QString serviceCodeOf(const CalcState& state) {
     return state.serviceCode.isEmpty() ? state.supervisionKind : state.serviceCode;
 }
 
-double vatAmount(const CalcState& state, const WindowModel& window) {
-    return shownValue(taxOn(chosenAmountShown(window), state.vatRate).vat, NumberPattern::Cents);
+double vatAmount(const CalcState& state) {
+    return shownValue(taxOn(state.chosenAmount.shown(), state.vatRate).vat, NumberPattern::Cents);
 }
 
-double grandTotal(const CalcState& state, const WindowModel& window) {
-    return shownValue(taxOn(chosenAmountShown(window), state.vatRate).gross, NumberPattern::Cents);
+double grandTotal(const CalcState& state) {
+    return shownValue(taxOn(state.chosenAmount.shown(), state.vatRate).gross, NumberPattern::Cents);
 }
 
 std::optional<double> feeRatioPercent(const CalcState& state) {
@@ -69,7 +69,7 @@ std::optional<double> feeRatioPercent(const CalcState& state) {
     return parseShownNumber(QString(lines[1]).remove(u'%').trimmed());
 }
 
-QJsonObject priceJson(const CalcState& state, const WindowModel& window) {
+QJsonObject priceJson(const CalcState& state) {
     const bool normHours = !isPercentagePriced(state);
     const QString variant = variantName(state.selectedVariant);
     return QJsonObject{
@@ -90,8 +90,8 @@ QJsonObject priceJson(const CalcState& state, const WindowModel& window) {
         {u"chosenAmount"_s, number(state.chosenAmount)},
         {u"feeRatioPercent"_s, number(feeRatioPercent(state))},
         {u"vatRate"_s, state.vatRate},
-        {u"vat"_s, vatAmount(state, window)},
-        {u"grandTotal"_s, grandTotal(state, window)},
+        {u"vat"_s, vatAmount(state)},
+        {u"grandTotal"_s, grandTotal(state)},
     };
 }
 

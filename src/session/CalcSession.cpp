@@ -13,22 +13,50 @@ namespace vesk {
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// The supervision options' captions, looked up once for every session of the process.
+const std::array<QString, kSupervisionKinds>& supervisionCaptions() {
+    static const std::array<QString, kSupervisionKinds> kCaptions = [] {
+        std::array<QString, kSupervisionKinds> captions{};
+        for (int i = 0; i < kSupervisionKinds; ++i) {
+            if (const ServiceRow* row = supervisionRow(i)) {
+                captions[static_cast<size_t>(i)] = row->menuCaption;
+            }
+        }
+        return captions;
+    }();
+    return kCaptions;
+}
+
+} // namespace
+
 CalcSession::CalcSession(Boxes& boxes, const WindowGeometry& geometry,
-                         std::int16_t standardHourPrice, double vatRate)
-    : m_boxes(boxes, geometry, &m_state) {
+                         std::int16_t standardHourPrice, double vatRate,
+                         WindowDerivation derivation)
+    : m_derivation(derivation)
+    , m_boxes(boxes, geometry, &m_state) {
     m_state.standardHourPrice = standardHourPrice;
     m_state.vatRate = vatRate;
     setHourPrice(m_state, standardHourPrice, QString::number(standardHourPrice));
-    for (int i = 0; i < kSupervisionKinds; ++i) {
-        if (const ServiceRow* row = supervisionRow(i)) {
-            m_state.supervisionCaptions[static_cast<size_t>(i)] = row->menuCaption;
-        }
-    }
+    m_state.supervisionCaptions = supervisionCaptions();
     render();
 }
 
 void CalcSession::render() {
+    if (m_derivation == WindowDerivation::OnRead) {
+        m_windowStale = true;
+        return;
+    }
     showResults(m_state, m_window);
+}
+
+const WindowModel& CalcSession::window() const {
+    if (m_windowStale) {
+        m_windowStale = false;
+        showResults(m_state, m_window);
+    }
+    return m_window;
 }
 
 int CalcSession::show(const Message& message) {

@@ -22,17 +22,22 @@
 // Every front end drives this object; after each call the window model is up to date.
 namespace vesk {
 
+// When render() derives the window model: at once, for a window and anything that holds the
+// model; or when window() is next read, for a run without a window that reads it between
+// actions only (vesk-calc), so that the model is derived where it is read.
+enum class WindowDerivation { OnRender, OnRead };
+
 class CalcSession {
 public:
     CalcSession(Boxes& boxes, const WindowGeometry& geometry, std::int16_t standardHourPrice = 100,
-                double vatRate = 25.0);
+                double vatRate = 25.0, WindowDerivation derivation = WindowDerivation::OnRender);
     CalcSession(const CalcSession&) = delete;
     CalcSession& operator=(const CalcSession&) = delete;
 
     CalcState& state() { return m_state; }
     const CalcState& state() const { return m_state; }
-    // The window model as render() last derived it; read only.
-    const WindowModel& window() const { return m_window; }
+    // The window model as render() derived it; read only.
+    const WindowModel& window() const;
     PositionedBoxes& boxes() { return m_boxes; }
 
     // Menus. An entry of the service menus or "&Nadzor" under "&Nadzor i savjet"; a
@@ -78,7 +83,7 @@ public:
     ComputeResult runComputation();
     // Shows a message at its anchor (or where the last box went); returns the button.
     int show(const Message& message);
-    // Derives the window model from the state.
+    // Derives the window model from the state (see WindowDerivation).
     void render();
 
 private:
@@ -101,7 +106,9 @@ private:
     };
 
     CalcState m_state;
-    WindowModel m_window;
+    WindowDerivation m_derivation;
+    mutable bool m_windowStale = false;
+    mutable WindowModel m_window;
     PositionedBoxes m_boxes;
     BoundsSource m_bounds;
 };
