@@ -68,10 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vesk::SettingsStore store;
 
     const int price = store.standardHourPrice();
-    VESK_FUZZ_CHECK(price >= std::numeric_limits<std::int16_t>::min() &&
-                    price <= std::numeric_limits<std::int16_t>::max());
+    VESK_FUZZ_CHECK(price >= 0 && price <= vesk::kHighestHourPrice);
     const double rate = store.vatRate();
-    VESK_FUZZ_CHECK(std::isfinite(rate));
+    VESK_FUZZ_CHECK(std::isfinite(rate) && rate >= 0.0 && rate <= vesk::kHighestVatRate);
     store.flatButtons();
     store.updateAllowPlainFtp();
     for (const QString& text : {store.updateHost(), store.updateUser(), store.updateCaFile(),

@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <atomic>
+#include <future>
 #include <thread>
 #include <variant>
 #include <vector>
@@ -156,6 +157,20 @@ bool isBlank(const CsvRecord& record) {
     return true;
 }
 
+// The rows of the next block, blank ones left out; none only at the end of the input.
+std::vector<CsvRecord> readBlock(CsvReader& reader) {
+    std::vector<CsvRecord> rows;
+    const qint64 blockStart = reader.bytesRead();
+    CsvRecord record;
+    while (rows.size() < kBlockRows &&
+           (rows.empty() || reader.bytesRead() - blockStart < kBlockBytes) && reader.next(record)) {
+        if (!isBlank(record)) {
+            rows.push_back(std::move(record));
+        }
+    }
+    return rows;
+}
+
 // The first record that is not blank.
 bool readHeader(CsvReader& reader, CsvRecord& header) {
     while (reader.next(header)) {
@@ -219,25 +234,27 @@ int runBatch(QIODevice& input, QIODevice& out, QIODevice& err, const CliSettings
         return exit_status::kOutputFailed;
     }
     const int usable = run.threads > 0 ? run.threads : usableProcessors();
+    const auto price = [&, usable](std::vector<CsvRecord> rows) {
+        return std::async(std::launch::async, [&, usable, rows = std::move(rows)] {
+            return priceBlock(std::get<QStringList>(columns), rows, settings, usable);
+        });
+    };
     int status = exit_status::kPriced;
     qint64 rowsDone = 0;
-    std::vector<CsvRecord> rows;
-    CsvRecord record;
-    for (bool more = true; more;) {
-        rows.clear();
-        const qint64 blockStart = reader.bytesRead();
-        while (rows.size() < kBlockRows && reader.bytesRead() - blockStart < kBlockBytes &&
-               (more = reader.next(record))) {
-            if (!isBlank(record)) {
-                rows.push_back(std::move(record));
-            }
-        }
-        if (rows.empty()) {
-            break;
+    // The next block is read while one is priced, and written while the next is priced.
+    std::vector<CsvRecord> first = readBlock(reader);
+    std::future<std::vector<RowOutput>> pricing;
+    if (!first.empty()) {
+        pricing = price(std::move(first));
+    }
+    while (pricing.valid()) {
+        std::vector<CsvRecord> next = readBlock(reader);
+        const std::vector<RowOutput> outputs = pricing.get();
+        if (!next.empty()) {
+            pricing = price(std::move(next));
         }
         QByteArray text;
-        for (const RowOutput& row :
-             priceBlock(std::get<QStringList>(columns), rows, settings, usable)) {
+        for (const RowOutput& row : outputs) {
             text += row.line;
             if (!row.priced) {
                 status = exit_status::kRefused;
@@ -247,7 +264,7 @@ int runBatch(QIODevice& input, QIODevice& out, QIODevice& err, const CliSettings
             err.write(outputFailedText(out));
             return exit_status::kOutputFailed;
         }
-        rowsDone += static_cast<qint64>(rows.size());
+        rowsDone += static_cast<qint64>(outputs.size());
         if (run.progress != nullptr) {
             run.progress->update(rowsDone, reader.bytesRead());
         }

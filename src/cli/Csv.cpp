@@ -1,6 +1,7 @@
 #include "Csv.h"
 
 #include <QBuffer>
+#include <algorithm>
 
 namespace vesk::cli {
 
@@ -16,14 +17,20 @@ constexpr QChar kByteOrderMark(0xFEFF);
 
 CsvReader::CsvReader(QIODevice& input, qsizetype maxRecordBytes)
     : m_input(input)
-    , m_maxRecordBytes(maxRecordBytes) {}
+    , m_maxRecordBytes(maxRecordBytes)
+    , m_decoder(QStringDecoder::Utf8,
+                QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom) {}
 
 bool CsvReader::refill() {
     if (m_atEnd) {
         return false;
     }
-    m_block.resize(kBlockBytes);
-    const qint64 got = m_input.read(m_block.data(), kBlockBytes);
+    // A short text in memory or a small file takes no more than its size.
+    const qint64 want = m_input.isSequential()
+                            ? kBlockBytes
+                            : std::clamp<qint64>(m_input.bytesAvailable(), 1, kBlockBytes);
+    m_block.resize(want);
+    const qint64 got = m_input.read(m_block.data(), want);
     if (got <= 0) {
         m_readFailed = got < 0;
         m_atEnd = true;
@@ -55,7 +62,7 @@ int CsvReader::get() {
 
 void CsvReader::endField(CsvRecord& record) {
     if (record.problem != CsvProblem::TooLong) {
-        QString field = QString::fromUtf8(m_field);
+        QString field = m_decoder(m_field);
         if (!m_started && field.startsWith(kByteOrderMark)) {
             field.remove(0, 1);
         }

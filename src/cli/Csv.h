@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QIODevice>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 #include <vector>
 
@@ -60,6 +61,8 @@ private:
     qint64 m_bytesRead = 0;
     qint64 m_line = 1;
     QByteArray m_field;
+    // Each field on its own, a leading U+FEFF kept: only the text's first is a byte-order mark.
+    QStringDecoder m_decoder;
     qsizetype m_recordBytes = 0;
     bool m_started = false; // a field has been read: a byte-order mark is no longer skipped
     bool m_atEnd = false;

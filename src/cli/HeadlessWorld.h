@@ -1,11 +1,11 @@
 #pragma once
 
-#include "model/Desktop.h"
-#include "model/HelpViewer.h"
 #include "commands/SettingsWriter.h"
 #include "commands/WindowControl.h"
 #include "documents/Clock.h"
 #include "model/DesignGeometry.h"
+#include "model/Desktop.h"
+#include "model/HelpViewer.h"
 
 // The world of a run without a window: no program or help window is started, the stored
 // settings are only read (a calculation from the command line never changes them), the

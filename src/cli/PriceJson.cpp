@@ -54,19 +54,19 @@ QString serviceCodeOf(const CalcState& state) {
 }
 
 double vatAmount(const CalcState& state) {
-    return shownValue(taxOn(state.chosenAmount.shown(), state.vatRate).vat, NumberPattern::Cents);
+    return shownValue(taxOn(chosenAmountShown(state), state.vatRate).vat, NumberPattern::Cents);
 }
 
 double grandTotal(const CalcState& state) {
-    return shownValue(taxOn(state.chosenAmount.shown(), state.vatRate).gross, NumberPattern::Cents);
+    return shownValue(taxOn(chosenAmountShown(state), state.vatRate).gross, NumberPattern::Cents);
 }
 
+// The ratio as the window shows it, at its two decimals.
 std::optional<double> feeRatioPercent(const CalcState& state) {
-    const QStringList lines = state.feeRatioText.split(u'\r');
-    if (!state.feeRatioShown || lines.size() < 2) {
+    if (!state.feeRatioShown) {
         return std::nullopt;
     }
-    return parseShownNumber(QString(lines[1]).remove(u'%').trimmed());
+    return shownValue(state.feeRatioPercent, NumberPattern::Percent2);
 }
 
 QJsonObject priceJson(const CalcState& state) {

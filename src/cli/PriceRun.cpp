@@ -96,6 +96,13 @@ std::optional<RunEnd> PriceRun::run() {
     return std::nullopt;
 }
 
+std::optional<RunEnd> PriceRun::runUpToService() {
+    if (auto end = chooseRate()) {
+        return end;
+    }
+    return chooseService();
+}
+
 std::optional<RunEnd> PriceRun::refusalSinceLastLook(const QString& otherErrorName) {
     const auto& shown = m_boxes.messages();
     std::optional<RunEnd> end;
@@ -343,15 +350,14 @@ std::optional<RunEnd> PriceRun::writeReport() {
     beginStep(u"report"_s, *m_request.reportPath);
     PositionedBoxes& boxes = m_session.boxes();
     boxes.setPressedButton(13);
-    if (chosenAmountShown(m_session.window()) == 0.0) {
+    if (chosenAmountShown(m_session.state()) == 0.0) {
         boxes.placeBelowButton(13);
         boxes.showNoNormHours();
         boxes.setPressedButton(std::nullopt);
         return refusalSinceLastLook(u"Refused"_s);
     }
-    updateCategoryLabel(m_session.state(), m_session.window());
-    const QByteArray bytes =
-        encodeLines(reportLines(m_session.state(), m_session.window(), m_settings.stamp));
+    updateCategoryLabel(m_session.state());
+    const QByteArray bytes = encodeLines(reportLines(m_session.state(), m_settings.stamp));
     if (*m_request.reportPath == u"-") {
         m_reportBytes = bytes;
         boxes.setPressedButton(std::nullopt);

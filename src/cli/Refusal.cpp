@@ -2,10 +2,10 @@
 
 #include "FlagNumber.h"
 #include "commands/DeviationsDialog.h"
-#include "session/SelectionMessages.h"
 #include "engine/DriverMessages.h"
 #include "engine/Outcome.h"
 #include "model/StandardMessages.h"
+#include "session/SelectionMessages.h"
 
 #include <utility>
 #include <vector>

@@ -31,13 +31,16 @@ TEST(BatchStream, AnOverLongLineIsARowErrorAndTheRunGoesOn) {
     EXPECT_EQ(rows[3].fields[grandTotal], u"6250"_s);
 }
 
-TEST(BatchStream, BlankLinesBeforeTheHeaderAreSkipped) {
-    const BatchResult result = runBatchOn("\n\r\n , \nservice,value\n\nKonzE,1000000\n");
+// Before the header, and more of them than a block of input holds between two rows.
+TEST(BatchStream, BlankLinesAreSkipped) {
+    const BatchResult result = runBatchOn("\n\r\n , \nservice,value\nKonzA,500000\n" +
+                                          QByteArray(9'000'000, '\n') + "KonzE,1000000\n");
     EXPECT_EQ(result.status, 0) << result.err.toStdString();
     const std::vector<cli::CsvRecord> rows = cli::readCsv(result.out);
-    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].fields.mid(0, 3), (QStringList{u"service"_s, u"value"_s, u"code"_s}));
-    EXPECT_EQ(rows[1].fields[2], u"KonzE"_s);
+    EXPECT_EQ(rows[1].fields[2], u"KonzA"_s);
+    EXPECT_EQ(rows[2].fields[2], u"KonzE"_s);
 }
 
 TEST(BatchStream, AHeaderOverTheLimitEndsTheRun) {

@@ -49,6 +49,8 @@ const ReadCase kReadCases[] = {
     {"quoted comma and quote", u"\"Kuća, \"\"Horvat\"\"\",2\n"_s, {{u"Kuća, \"Horvat\""_s, u"2"_s}}, {1}},
     {"line breaks inside quotes count", u"\"a\r\nb\",c\r\nd\n\"e\n\nf\"\ng\n"_s, {{u"a\r\nb"_s, u"c"_s}, {u"d"_s}, {u"e\n\nf"_s}, {u"g"_s}}, {1, 3, 4, 7}},
     {"byte-order mark", u"\uFEFFservice\nAvisoko\n"_s, {{u"service"_s}, {u"Avisoko"_s}}, {1, 2}},
+    {"U+FEFF starting a later field", u"a\n\uFEFFb,\uFEFFc\n"_s, {{u"a"_s}, {u"\uFEFFb"_s, u"\uFEFFc"_s}}, {1, 2}},
+    {"NUL inside a field", QString(u"a\0b,c\n"_s), {{QString(u"a\0b"_s), u"c"_s}}, {1}},
     {"blank line", u"a\n\nb\n"_s, {{u"a"_s}, {u""_s}, {u"b"_s}}, {1, 2, 3}},
     {"open quote at the end", u"a\n\"b,c\n"_s, {{u"a"_s}, {u"b,c\n"_s}}, {1, 2}, 2},
     {"open quote after closed ones", u"a\n\"x\"\n\"y\",\"b\n\nc\n"_s, {{u"a"_s}, {u"x"_s}, {u"y"_s, u"b\n\nc\n"_s}}, {1, 2, 3}, 3},
