@@ -124,9 +124,8 @@ void ProgramWindow::Parts::makePrinting() {
     });
     const DocumentContext context{session->boxes(), *desktop, clock, programFolder,
                                   runningVersion().text()};
-    documentPrinter =
-        std::make_unique<DocumentPrinter>(context, session->state(), session->window(),
-                                          PrintDevices{*printerChooser, *sink, *dialogs, *capture});
+    documentPrinter = std::make_unique<DocumentPrinter>(
+        context, session->state(), PrintDevices{*printerChooser, *sink, *dialogs, *capture});
 }
 
 void ProgramWindow::Parts::makeCommands() {
