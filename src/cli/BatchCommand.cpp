@@ -34,7 +34,6 @@ QString number(const std::optional<double>& value) {
 
 QStringList resultFields(const CalcSession& session) {
     const CalcState& state = session.state();
-    const WindowModel& window = session.window();
     const bool normHours = !isPercentagePriced(state);
     return {serviceCodeOf(state),
             normHours ? number(state.nsMin) : QString(),
@@ -43,8 +42,8 @@ QStringList resultFields(const CalcSession& session) {
             number(state.totalMax.value),
             number(state.chosenNs.value),
             number(state.chosenAmount.value),
-            number(vatAmount(state, window)),
-            number(grandTotal(state, window)),
+            number(vatAmount(state)),
+            number(grandTotal(state)),
             QString(),
             QString(),
             QString()};

@@ -3,6 +3,7 @@
 #include "BatchCommand.h"
 #include "CheckedOutput.h"
 #include "CliSettings.h"
+#include "CurveCommand.h"
 #include "ExitStatus.h"
 #include "PriceCommand.h"
 #include "ServiceList.h"
@@ -68,6 +69,9 @@ int runCli(const QStringList& arguments, const CliStreams& streams, PdfRenderer*
     }
     if (command == u"batch") {
         return batchCommand(options, streams);
+    }
+    if (command == u"curve") {
+        return written(runCurveCommand(options, loadCliSettings()), streams);
     }
     if (command == u"help" || command == u"--help" || command == u"-h") {
         return written(CommandOutput{usageText().toUtf8(), {}, 0}, streams);

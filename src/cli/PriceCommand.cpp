@@ -5,6 +5,7 @@
 #include "PriceOptions.h"
 #include "PriceRun.h"
 #include "PriceText.h"
+#include "TargetFeeOutput.h"
 #include "Usage.h"
 
 #include <QJsonDocument>
@@ -57,9 +58,19 @@ CommandOutput runPriceCommand(const QStringList& arguments, const CliSettings& s
         output.out = *report;
         return output;
     }
-    output.out = request.json
-                     ? jsonBytes(priceJson(session.state(), session.window()))
-                     : priceText(session.state(), session.window(), settings.stamp).toUtf8();
+    if (request.json) {
+        QJsonObject json = priceJson(session.state());
+        if (request.targetFee) {
+            json.insert(u"targetFee"_s, targetFeeJson(session.state(), *request.targetFee));
+        }
+        output.out = jsonBytes(json);
+        return output;
+    }
+    QString text = priceText(session.state(), settings.stamp);
+    if (request.targetFee) {
+        text += targetFeeText(session.state(), *request.targetFee);
+    }
+    output.out = text.toUtf8();
     return output;
 }
 

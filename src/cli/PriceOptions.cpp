@@ -127,6 +127,15 @@ std::optional<UsageError> setHourPrice(PriceRequest& r, const QString& value) {
                         u"the price may be at most 32767"_s);
 }
 
+std::optional<UsageError> setTargetFee(PriceRequest& r, const QString& value) {
+    const std::optional<double> fee = flagNumber(value);
+    if (!fee || *fee <= 0.0) {
+        return error(u"--target-fee takes an amount above 0: 25000 or 25000,50"_s);
+    }
+    r.targetFee = fee;
+    return std::nullopt;
+}
+
 std::optional<UsageError> setDeviation(PriceRequest& r, const QString& value) {
     if (!isDigits(value)) {
         return error(u"--deviation takes a whole percent without a sign: 40"_s);
@@ -163,7 +172,7 @@ struct OptionRule {
 };
 
 // clang-format off
-const std::array<OptionRule, 19> kOptions{{
+const std::array<OptionRule, 20> kOptions{{
     {u"service",     false, true,  [](PriceRequest& r, const QString& v) { return setService(r, ServiceBy::Code, v); }},
     {u"entry",       false, true,  [](PriceRequest& r, const QString& v) { return setService(r, ServiceBy::Entry, v); }},
     {u"supervision", false, true,  [](PriceRequest& r, const QString& v) { return setService(r, ServiceBy::Supervision, v); }},
@@ -180,6 +189,7 @@ const std::array<OptionRule, 19> kOptions{{
     {u"increase",    false, true,  [](PriceRequest& r, const QString& v) { return setBoxNumber(r.increase, v, u"increase"_s, kNoLimit, {}); }},
     {u"vat",         false, true,  setVat},
     {u"name",        false, true,  [](PriceRequest& r, const QString& v) { r.name = v; return std::optional<UsageError>(); }},
+    {u"target-fee",  false, false, setTargetFee},
     {u"json",        true,  false, nullptr},
     {u"report",      false, false, [](PriceRequest& r, const QString& v) { return setText(r.reportPath, v, u"report"_s); }},
     {u"pdf",         false, false, [](PriceRequest& r, const QString& v) { return setText(r.pdfPath, v, u"pdf"_s); }},

@@ -18,12 +18,12 @@ std::optional<RunEnd> PriceRun::writePdf() {
     }
     PositionedBoxes& boxes = m_session.boxes();
     boxes.setPressedButton(13);
-    if (chosenAmountShown(m_session.window()) == 0.0) {
+    if (chosenAmountShown(m_session.state()) == 0.0) {
         boxes.placeBelowButton(13);
         boxes.showNoNormHours();
     } else {
-        const PdfDocument document = reportPdfDocument(m_session.state(), m_session.window(),
-                                                       m_pdf.office, m_settings.stamp);
+        const PdfDocument document =
+            reportPdfDocument(m_session.state(), m_pdf.office, m_settings.stamp);
         if (const auto failure = writePdfFile(document, *m_pdf.renderer, *m_request.pdfPath)) {
             showWriteFailure(boxes, *failure);
         }

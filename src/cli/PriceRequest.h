@@ -32,8 +32,9 @@ struct PriceRequest {
     std::vector<int> exclude;        // phase numbers from 1
     std::optional<QString> decrease; // the answer to the general decrease box
     std::optional<QString> increase;
-    std::optional<double> vatRate; // percent; the stored setting when absent
-    std::optional<QString> name;   // what the name box holds
+    std::optional<double> vatRate;   // percent; the stored setting when absent
+    std::optional<QString> name;     // what the name box holds
+    std::optional<double> targetFee; // a fee to set against the price, entry currency
 
     bool json = false;
     std::optional<QString> reportPath;

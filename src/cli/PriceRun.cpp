@@ -92,6 +92,13 @@ std::optional<RunEnd> PriceRun::run() {
     return std::nullopt;
 }
 
+std::optional<RunEnd> PriceRun::runUpToService() {
+    if (auto end = chooseRate()) {
+        return end;
+    }
+    return chooseService();
+}
+
 std::optional<RunEnd> PriceRun::refusalSinceLastLook(const QString& otherErrorName) {
     const auto& shown = m_boxes.messages();
     std::optional<RunEnd> end;
@@ -195,11 +202,11 @@ std::optional<RunEnd> PriceRun::typeValue() {
 }
 
 std::optional<RunEnd> PriceRun::compute() {
-    const WindowModel& window = m_session.window();
-    if (window.fraKat.shown) {
+    const CalcState& state = m_session.state();
+    if (state.categoriesShown) {
         return clickCategory();
     }
-    if (window.fraMjerilo.shown) {
+    if (state.scalesShown) {
         return clickScale();
     }
     if (m_request.category != 0 || m_request.scale != 0) {
@@ -301,15 +308,14 @@ std::optional<RunEnd> PriceRun::chooseVariant() {
 // A click that clears the phase's check box.
 std::optional<RunEnd> PriceRun::excludePhases() {
     for (const int number : m_request.exclude) {
-        const WindowModel& window = m_session.window();
         CalcState& state = m_session.state();
-        if (!window.fraFaze.shown || number > state.phaseCount) {
-            return usage(window.fraFaze.shown ? serviceName() + u" has the phases 1 to "_s +
-                                                    QString::number(state.phaseCount)
-                                              : serviceName() + u" has no phases"_s);
+        if (!state.phasesShown || number > state.phaseCount) {
+            return usage(state.phasesShown ? serviceName() + u" has the phases 1 to "_s +
+                                                 QString::number(state.phaseCount)
+                                           : serviceName() + u" has no phases"_s);
         }
         PhaseRow& phase = state.phases[static_cast<size_t>(number - 1)];
-        if (!window.fraFaze.enabled || !phase.enabled) {
+        if (!state.phaseGridEnabled || !phase.enabled) {
             continue;
         }
         beginStep(u"exclude"_s, QString::number(number));
@@ -342,15 +348,14 @@ std::optional<RunEnd> PriceRun::writeReport() {
     beginStep(u"report"_s, *m_request.reportPath);
     PositionedBoxes& boxes = m_session.boxes();
     boxes.setPressedButton(13);
-    if (chosenAmountShown(m_session.window()) == 0.0) {
+    if (chosenAmountShown(m_session.state()) == 0.0) {
         boxes.placeBelowButton(13);
         boxes.showNoNormHours();
         boxes.setPressedButton(std::nullopt);
         return refusalSinceLastLook(u"Refused"_s);
     }
-    updateCategoryLabel(m_session.state(), m_session.window());
-    const QByteArray bytes =
-        encodeLines(reportLines(m_session.state(), m_session.window(), m_settings.stamp));
+    updateCategoryLabel(m_session.state());
+    const QByteArray bytes = encodeLines(reportLines(m_session.state(), m_settings.stamp));
     if (*m_request.reportPath == u"-") {
         m_reportBytes = bytes;
         boxes.setPressedButton(std::nullopt);

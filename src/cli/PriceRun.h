@@ -32,6 +32,8 @@ public:
 
     // Nothing when the calculation went through every step asked for.
     std::optional<RunEnd> run();
+    // Only the currency and the service, as before anything is typed.
+    std::optional<RunEnd> runUpToService();
 
     CalcSession& session() { return m_session; }
     const CalcSession& session() const { return m_session; }

@@ -15,8 +15,11 @@ QString usageText() {
            u"                  [--rate R] [--deviation R [--reduce]] [--hour-price P]\n"
            u"                  [--variant lowest|middle|highest] [--exclude N]...\n"
            u"                  [--decrease P | --increase P] [--vat V] [--name TEXT]\n"
-           u"                  [--json] [--report FILE|-] [--pdf FILE]\n"
+           u"                  [--target-fee X] [--json] [--report FILE|-] [--pdf FILE]\n"
            u"  vesk-calc batch [FILE|-]\n"
+           u"  vesk-calc curve (--service CODE | --entry \"MENU/ENTRY\" | --supervision KIND)\n"
+           u"                  [--category ... | --scale ...] [--points N] [--svg FILE | --csv]\n"
+           u"                  [and the options of price: --value N marks the job]\n"
            u"\n"
            u"CODE:  "_s +
            serviceCodes().join(u", "_s) +
@@ -25,9 +28,11 @@ QString usageText() {
            supervisionKinds().join(u", "_s) +
            u"\n"
            u"ENTRY: as \"vesk-calc services\" lists them: \"Arhitekti/Projekti zgrada\"\n"
-           u"N is a whole number. R, P and V take a decimal point or comma (7.5 or 7,5); with a\n"
-           u"comma, points group thousands (1.234,5). --vat is from 0 to 100.\n"
+           u"N is a whole number. R, P, V and X take a decimal point or comma (7.5 or 7,5); with\n"
+           u"a comma, points group thousands (1.234,5). --vat is from 0 to 100.\n"
            u"--report - writes the report to standard output instead of the calculation.\n"
+           u"--target-fee X sets a fee against the price: norm hours, position, what applies it.\n"
+           u"curve prints the curves as JSON; --csv one curve (value,nsMin,nsMax or value,fee).\n"
            u"Batch columns: "_s +
            batchColumns().join(u", "_s) +
            u"\n"

@@ -13,6 +13,10 @@ CurveKind curveKindOf(const CalcState& state) {
     return isPercentagePriced(state) ? CurveKind::PercentageFee : CurveKind::NormHours;
 }
 
+QString amountCurrency(const CalcState& state) {
+    return currencyName(state.priceCurrency);
+}
+
 std::optional<CurvePrice> priceAt(const CalcState& state, double value, int category,
                                   int mapScale) {
     // A new value clears the results and frees every option, as typing it does; a click

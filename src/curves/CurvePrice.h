@@ -2,6 +2,7 @@
 
 #include "engine/CalcState.h"
 
+#include <QString>
 #include <optional>
 
 // One fresh price of the calculation's service at another value, category or scale: what
@@ -16,6 +17,9 @@ enum class CurveKind {
 };
 
 CurveKind curveKindOf(const CalcState& state);
+
+// The currency of the amounts and of the norm-hour price (a plan's input is in units).
+QString amountCurrency(const CalcState& state);
 
 struct CurvePrice {
     double nsMin = 0.0; // 0 for a percentage fee

@@ -130,6 +130,7 @@ CurveSamples sampleCurves(const CalcState& state, int points) {
     CurveSamples samples;
     samples.kind = curveKindOf(state);
     samples.currency = currencyName(state.entryCurrency);
+    samples.amountCurrency = amountCurrency(state);
     samples.hourPrice = state.hourPrice;
     samples.low = std::max(1.0, static_cast<double>(state.pvLow));
     samples.high = state.pvHigh;

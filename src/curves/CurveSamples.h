@@ -46,7 +46,8 @@ struct CurveSamples {
     CurveKind kind = CurveKind::NormHours;
     double low = 0.0; // the validity range
     double high = 0.0;
-    QString currency; // the value's currency: "kn", "€", ..., "o.j." for the units
+    QString currency;       // the value's currency: "kn", "€", ..., "o.j." for the units
+    QString amountCurrency; // of the amounts (amountCurrency())
     double hourPrice = 0.0;
     std::vector<CurveSeries> series;
     std::vector<CurveMark> marks;

@@ -57,4 +57,18 @@ QString targetFeeWarning(const TargetFeeAnalysis& analysis) {
     return {};
 }
 
+QString targetPlanText(const TargetPlan& plan, const QString& currency) {
+    switch (plan.route) {
+    case TargetRoute::GeneralDecrease:
+        return u"Primijeni: opće umanjenje Ns za "_s % plan.answer % u" %"_s;
+    case TargetRoute::GeneralIncrease:
+        return u"Primijeni: opće uvećanje Ns za "_s % plan.answer % u" %"_s;
+    case TargetRoute::OneOffHourPrice:
+        return u"Primijeni: jednokratna cijena norma sata "_s % plan.answer % u' ' % currency;
+    case TargetRoute::None:
+        break;
+    }
+    return plan.refusal;
+}
+
 } // namespace vesk

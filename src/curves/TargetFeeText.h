@@ -15,4 +15,7 @@ QStringList targetFeeLines(const TargetFeeInput& input, const TargetFeeAnalysis&
 // The warning below the lowest amount, the note above the highest, or an empty text.
 QString targetFeeWarning(const TargetFeeAnalysis& analysis);
 
+// What applying the plan does ("Primijeni: opće uvećanje Ns za 6,01 %"), or why nothing can.
+QString targetPlanText(const TargetPlan& plan, const QString& currency);
+
 } // namespace vesk

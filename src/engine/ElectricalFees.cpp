@@ -43,7 +43,8 @@ constexpr double kBracketFeeLowKuna = 40700.0;
 constexpr double kBracketFeeHighKuna = 370000000.0;
 
 void showFeeRatio(CalcState& state) {
-    writeFeeRatioText(state.feeRatioText, state.chosenAmount.shown() * 100.0 / state.budget());
+    state.feeRatioPercent = state.chosenAmount.shown() * 100.0 / state.budget();
+    writeFeeRatioText(state.feeRatioText, state.feeRatioPercent);
     state.feeRatioShown = true;
 }
 

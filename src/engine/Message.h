@@ -14,7 +14,7 @@ enum class BoxAnchor {
     InputFrame,         // (left of fraPV + window left, top of txtNaziv + window top)
     WindowRightMiddle,  // (window width, window top + window height / 2)
     InputWidthMiddle,   // (width of txtPV, window top + window height / 2)
-    InputWidth15Middle, // (width of txtPV / 15, window top + window height / 2)
+    InputWidth15Middle, // the same point, for the second bound
 };
 
 struct Message {

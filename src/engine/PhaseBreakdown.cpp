@@ -241,7 +241,8 @@ void updateFeeRatio(CalcState& state) {
     }
     const double chosen = state.chosenAmount.shown();
     if (state.pricePanelShown && chosen != 0.0 && state.budget() != 0.0) {
-        writeFeeRatioText(state.feeRatioText, (chosen * 100.0) / state.budget());
+        state.feeRatioPercent = (chosen * 100.0) / state.budget();
+        writeFeeRatioText(state.feeRatioText, state.feeRatioPercent);
         state.feeRatioShown = true;
         return;
     }

@@ -33,10 +33,11 @@ std::optional<BoxPoint> anchorPoint(const WindowGeometry& geometry, BoxAnchor an
                         geometry.nameBoxTop() + geometry.windowTop()};
     case BoxAnchor::WindowRightMiddle:
         return BoxPoint{geometry.windowWidth(), middleY};
+    // The second bound's refusal stands where the first's does (a fifteenth of the box's
+    // width put it at the screen's left edge, off the window).
     case BoxAnchor::InputWidthMiddle:
-        return BoxPoint{geometry.inputBoxWidth(), middleY};
     case BoxAnchor::InputWidth15Middle:
-        return BoxPoint{divideTwips(geometry.inputBoxWidth(), 15), middleY};
+        return BoxPoint{geometry.inputBoxWidth(), middleY};
     }
     return std::nullopt;
 }

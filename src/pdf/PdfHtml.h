@@ -11,7 +11,7 @@ namespace vesk {
 
 inline const QString kLogoResource = QStringLiteral("vesk-office-logo");
 
-// `logoWidth` and `logoHeight` in the device's pixels; 0 draws no logo.
+// `logoWidth` and `logoHeight` in QTextDocument's image pixels (96 to the inch); 0 draws no logo.
 QString pdfHtml(const PdfDocument& document, int logoWidth, int logoHeight);
 
 } // namespace vesk

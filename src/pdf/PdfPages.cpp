@@ -17,6 +17,8 @@ namespace {
 constexpr double kMarginMillimetres = 20.0;
 constexpr double kLogoMaxMillimetres = 30.0;
 constexpr double kMillimetresPerInch = 25.4;
+// QTextDocument sizes an image in pixels of this density and scales them to the device's.
+constexpr int kLayoutDotsPerInch = 96;
 constexpr int kTextPoints = 10;
 constexpr int kPageNumberPoints = 8;
 
@@ -27,12 +29,13 @@ QFont documentFont(int points) {
     return font;
 }
 
-// The logo scaled into a square of 30 mm, in device pixels; nothing without a readable image.
-QSize logoSize(const QImage& logo, int dotsPerInch) {
+// The logo scaled into a square of 30 mm; nothing without a readable image.
+QSize logoSize(const QImage& logo) {
     if (logo.isNull()) {
         return {};
     }
-    const int box = static_cast<int>(kLogoMaxMillimetres / kMillimetresPerInch * dotsPerInch);
+    const int box =
+        static_cast<int>(kLogoMaxMillimetres / kMillimetresPerInch * kLayoutDotsPerInch);
     return logo.size().scaled(box, box, Qt::KeepAspectRatio);
 }
 
@@ -52,7 +55,7 @@ bool drawPdfPages(QPagedPaintDevice& device, const PdfDocument& document) {
     }
     const QImage logo =
         document.office.logoPath.isEmpty() ? QImage() : QImage(document.office.logoPath);
-    const QSize logoPixels = logoSize(logo, device.logicalDpiY());
+    const QSize logoPixels = logoSize(logo);
 
     QTextDocument text;
     text.documentLayout()->setPaintDevice(&device);

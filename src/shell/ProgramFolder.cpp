@@ -26,10 +26,17 @@ QString ProgramFolder::choose(const QString& veskHome, const QString& executable
         return veskHome;
     }
     const QFileInfo folder(executableFolder);
-    if (!executableFolder.isEmpty() && folder.isDir() && folder.isWritable()) {
+    if (!executableFolder.isEmpty() && folder.isDir() && folder.isWritable() &&
+        !isInstalledUnderPrefix(executableFolder)) {
         return executableFolder;
     }
     return userDataFolder;
+}
+
+bool ProgramFolder::isInstalledUnderPrefix(const QString& executableFolder) {
+    const QDir folder(executableFolder);
+    return folder.dirName() == u"bin" &&
+           QFileInfo(folder.absoluteFilePath(QStringLiteral("../share/vesk"))).isDir();
 }
 
 QString ProgramFolder::path() const {

@@ -42,7 +42,8 @@ TEST(BoxPosition, EngineAnchorsBecomeTwips) {
     EXPECT_EQ(anchorPoint(kStart, BoxAnchor::InputFrame), (BoxPoint{735 + 1200, 870 + 2100}));
     EXPECT_EQ(anchorPoint(kStart, BoxAnchor::WindowRightMiddle), (BoxPoint{11265, 2100 + 2160}));
     EXPECT_EQ(anchorPoint(kStart, BoxAnchor::InputWidthMiddle), (BoxPoint{1860, 4260}));
-    EXPECT_EQ(anchorPoint(kStart, BoxAnchor::InputWidth15Middle), (BoxPoint{124, 4260}));
+    // Both bounds' refusals stand at one point, inside the window.
+    EXPECT_EQ(anchorPoint(kStart, BoxAnchor::InputWidth15Middle), (BoxPoint{1860, 4260}));
     EXPECT_EQ(anchorPoint(kStart, BoxAnchor::Unplaced), std::nullopt);
 }
 

@@ -32,6 +32,14 @@ QString pdfInfo(const QString& path) {
     return run(u"pdfinfo"_s, {u"-enc"_s, u"UTF-8"_s, path});
 }
 
+int pdfImages(const QString& path) {
+    const QString listing = run(u"pdfimages"_s, {u"-list"_s, path});
+    if (listing.isEmpty()) {
+        return -1;
+    }
+    return static_cast<int>(listing.split(u'\n', Qt::SkipEmptyParts).size()) - 2;
+}
+
 QStringList pdfFonts(const QString& path) {
     QStringList rows = run(u"pdffonts"_s, {path}).split(u'\n', Qt::SkipEmptyParts);
     return rows.mid(2); // the head and its rule

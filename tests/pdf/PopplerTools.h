@@ -10,6 +10,8 @@ namespace vesk::testing_support {
 QString pdfText(const QString& path, int page = 0);
 // pdfinfo's "Key: value" lines.
 QString pdfInfo(const QString& path);
+// The number of images pdfimages lists; -1 when it cannot read the file.
+int pdfImages(const QString& path);
 // pdffonts' table rows, one per font, without the head.
 QStringList pdfFonts(const QString& path);
 

@@ -2,10 +2,14 @@
 
 #include "engine/Rounding.h"
 
+#include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
+#include <algorithm>
 #include <vector>
 
 namespace vesk {
@@ -37,10 +41,42 @@ ButtonKind buttonKind(BoxButtons buttons, int index) {
     return {QMessageBox::Ok, QMessageBox::AcceptRole};
 }
 
-void place(QWidget& box, int x, int y) {
-    if (x != 0 || y != 0) {
-        box.move(QtBoxes::pixelPoint(x, y));
+// A prompt's long lines wrap, so that every input box fits a 1024 x 768 screen.
+constexpr int kWidestPrompt = 520;
+
+void wrapPrompt(QInputDialog& dialog) {
+    for (QLabel* prompt : dialog.findChildren<QLabel*>()) {
+        prompt->setWordWrap(true);
+        prompt->setMaximumWidth(kWidestPrompt);
     }
+}
+
+// Room for the window manager's frame around a box: its border and its title bar.
+constexpr int kFrameWidth = 8;
+constexpr int kFrameHeight = 32;
+
+// At its point, its left edge moved only as far as it takes to stand over the owner window,
+// and the whole box on the owner's screen; a box without a point stays where the platform
+// puts it.
+void place(QWidget& box, int x, int y, const QWidget* owner) {
+    if (x == 0 && y == 0) {
+        return;
+    }
+    box.adjustSize();
+    const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    QPoint at = QtBoxes::pixelPoint(x, y);
+    if (owner != nullptr && owner->isVisible()) {
+        const QRect window = owner->frameGeometry();
+        at.setX(std::clamp(at.x(), window.left(), std::max(window.left(), window.right())));
+    }
+    if (screen != nullptr) {
+        const QRect area = screen->availableGeometry();
+        const int right = area.right() + 1 - box.width() - kFrameWidth;
+        const int bottom = area.bottom() + 1 - box.height() - kFrameHeight;
+        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), right)));
+        at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), bottom)));
+    }
+    box.move(at);
 }
 
 } // namespace
@@ -83,7 +119,7 @@ int QtBoxes::showMessage(const BoxRequest& request) {
     } else {
         box.setEscapeButton(buttons.back());
     }
-    place(box, request.x, request.y);
+    place(box, request.x, request.y, m_parent);
     box.exec();
     for (int i = 0; i < count; ++i) {
         if (box.clickedButton() == buttons[static_cast<size_t>(i)]) {
@@ -116,7 +152,8 @@ std::optional<QString> QtBoxes::askText(const TextRequest& request) {
     if (request.captions.size() > 1 && !request.captions[1].isEmpty()) {
         dialog.setCancelButtonText(request.captions[1]);
     }
-    place(dialog, request.x, request.y);
+    wrapPrompt(dialog);
+    place(dialog, request.x, request.y, m_parent);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }

@@ -8,7 +8,9 @@ class QWidget;
 
 // Boxes as QMessageBox and QInputDialog: the captions go to the buttons in the order of
 // the request (OK; Yes then No; OK then Cancel) and the box is moved to (x / 15, y / 15)
-// pixels before it shows, unless both are 0. Buttons without a caption keep Qt's own text.
+// pixels before it shows, unless both are 0, and only as far as it takes to keep the whole box
+// on its owner's screen. An input box wraps its prompt: no box is wider than a 1024-pixel
+// screen. Buttons without a caption keep Qt's own text.
 namespace vesk {
 
 class QtBoxes final : public Boxes {

@@ -76,6 +76,10 @@ QLogValueAxis* logAxis(const QString& title, double low, double high, const char
     axis->setTitleText(title);
     axis->setLabelFormat(QString::fromLatin1(format));
     axis->setMinorTickCount(8);
+    QPen minor = axis->minorGridLinePen();
+    minor.setColor(QColor(225, 225, 225));
+    minor.setStyle(Qt::DotLine);
+    axis->setMinorGridLinePen(minor);
     axis->setRange(low, high);
     return axis;
 }
@@ -240,7 +244,7 @@ QString curvePointText(const CurveSamples& samples, int index, double value) {
         });
     const CurvePrice& price = nearest->price;
     const bool units = samples.kind == CurveKind::UnitNormHours;
-    const QString currency = units ? u"kn"_s : samples.currency;
+    const QString& currency = samples.amountCurrency;
     QString text = (units ? u"o.j. "_s : u"PV "_s) %
                    formatNumber(nearest->value, NumberPattern::Grouped) %
                    (units ? QString() : u' ' % samples.currency);

@@ -3,6 +3,7 @@
 #include "commands/Commands.h"
 #include "commands/NumberEntry.h"
 #include "commands/TargetFeeCommand.h"
+#include "curves/CurvePrice.h"
 #include "curves/TargetFeeText.h"
 #include "engine/NumberFormat.h"
 #include "engine/PhaseBreakdown.h"
@@ -18,29 +19,6 @@
 namespace vesk {
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-QString planDescription(const TargetPlan& plan, const QString& currency) {
-    switch (plan.route) {
-    case TargetRoute::GeneralDecrease:
-        return u"Primijeni: opće umanjenje Ns za "_s % plan.answer % u" %"_s;
-    case TargetRoute::GeneralIncrease:
-        return u"Primijeni: opće uvećanje Ns za "_s % plan.answer % u" %"_s;
-    case TargetRoute::OneOffHourPrice:
-        return u"Primijeni: jednokratna cijena norma sata "_s % plan.answer % u' ' % currency;
-    case TargetRoute::None:
-        break;
-    }
-    return plan.refusal;
-}
-
-// The amounts are in the currency of the totals; a spatial plan's input is in units.
-QString amountCurrency(const CalcState& state) {
-    return currencyName(state.priceCurrency);
-}
-
-} // namespace
 
 TargetFeeDialog::TargetFeeDialog(Commands& commands, QWidget* parent)
     : QDialog(parent)
@@ -110,7 +88,7 @@ void TargetFeeDialog::update() {
         m_warning->setText(targetFeeWarning(analysis));
         m_plan = planTargetFee(input, preferredRoute());
     }
-    m_planText->setText(planDescription(m_plan, amountCurrency(state)));
+    m_planText->setText(targetPlanText(m_plan, amountCurrency(state)));
     m_apply->setEnabled(m_plan.route != TargetRoute::None);
 }
 

@@ -3,6 +3,7 @@
 #include "commands/DeviationsDialog.h"
 #include "commands/DeviationsLayout.h"
 #include "gui/boxes/QtBoxes.h"
+#include "gui/window/FitLabel.h"
 #include "gui/window/Twips.h"
 
 #include <QCloseEvent>
@@ -12,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace vesk {
 
@@ -39,7 +42,7 @@ QWidget* createControl(const DeviationsControl& control, QWidget* container) {
     case DeviationsControlKind::Option:
         return new QRadioButton(text, container);
     case DeviationsControlKind::Label: {
-        auto* label = new QLabel(QtBoxes::displayText(text), container);
+        auto* label = new FitLabel(QtBoxes::displayText(text), container);
         label->setWordWrap(control.width > 0);
         if (control.bordered) {
             label->setFrameShape(QFrame::Box);
@@ -65,6 +68,32 @@ QWidget* createControl(const DeviationsControl& control, QWidget* container) {
     }
     }
     return nullptr;
+}
+
+// A push button's caption as drawn, without its access-key mark.
+QString shownCaption(const QAbstractButton& button) {
+    QString caption = button.text();
+    return caption.remove(u'&');
+}
+
+// The width a push button's style leaves for its caption.
+int captionRoom(const QPushButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.rect = button.rect();
+    return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
+}
+
+// A button of the designed size whose caption is wider than its room gets a smaller font.
+void fitCaption(QPushButton& button) {
+    constexpr double kStep = 0.25;
+    constexpr double kSmallest = 4.0;
+    QFont font = button.font();
+    while (QFontMetrics(font).horizontalAdvance(shownCaption(button)) > captionRoom(button) &&
+           font.pointSizeF() - kStep >= kSmallest) {
+        font.setPointSizeF(font.pointSizeF() - kStep);
+    }
+    button.setFont(font);
 }
 
 void styleControl(QWidget* widget, const DeviationsControl& control) {
@@ -114,6 +143,9 @@ void DeviationsDialogWidget::build() {
         styleControl(widget, control);
         if (control.width > 0 && control.height > 0) {
             widget->setGeometry(twipsRect(control.x, control.y, control.width, control.height));
+            if (auto* button = qobject_cast<QPushButton*>(widget)) {
+                fitCaption(*button);
+            }
         } else {
             widget->move(twipsToPixels(control.x), twipsToPixels(control.y));
             widget->adjustSize();

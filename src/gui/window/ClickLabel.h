@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QLabel>
+#include "FitLabel.h"
 
-// A label that reports a click: the left button pressed and released over it.
+// A label that reports a click: the left button pressed and released over it. Its text fits
+// it, as every label's of the window does.
 namespace vesk {
 
-class ClickLabel : public QLabel {
+class ClickLabel : public FitLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    using FitLabel::FitLabel;
 
 signals:
     void clicked();

@@ -1,5 +1,6 @@
 #include "ControlResizer.h"
 
+#include "FitLabel.h"
 #include "engine/Rounding.h"
 
 #include <QMainWindow>
@@ -12,6 +13,14 @@ namespace {
 
 int scaledLength(int length, double scale) {
     return static_cast<int>(roundHalfEven(length * scale));
+}
+
+// A label that has shrunk its font to fit a long text keeps the size it was given.
+double designPoints(const QWidget* element) {
+    if (const auto* label = qobject_cast<const FitLabel*>(element)) {
+        return label->wantedPointSize();
+    }
+    return element->font().pointSizeF();
 }
 
 } // namespace
@@ -63,7 +72,7 @@ void ControlResizer::capture(QMainWindow& window) {
         }
         if (!m_elements.contains(element)) {
             m_elements.insert(element,
-                              Captured{element, element->geometry(), element->font().pointSizeF()});
+                              Captured{element, element->geometry(), designPoints(element)});
         }
     }
     m_captured = true;
@@ -78,8 +87,8 @@ void ControlResizer::placeElement(QWidget* element, const QRect& designGeometry)
             element->setGeometry(designGeometry);
             return;
         }
-        found = m_elements.insert(element,
-                                  Captured{element, designGeometry, element->font().pointSizeF()});
+        found =
+            m_elements.insert(element, Captured{element, designGeometry, designPoints(element)});
     }
     found->geometry = designGeometry;
     element->setGeometry(scaled(designGeometry));

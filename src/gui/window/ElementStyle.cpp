@@ -1,6 +1,8 @@
 #include "ElementStyle.h"
 
+#include "FitLabel.h"
 #include "Twips.h"
+#include "WindowColours.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -27,9 +29,12 @@ void setBackground(QWidget* widget, const QColor& colour) {
 
 void setForeground(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::ButtonText, colour);
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Active, role, colour);
+        palette.setColor(QPalette::Inactive, role, colour);
+        palette.setColor(QPalette::Disabled, role, colours::kDisabledText);
+    }
     widget->setPalette(palette);
 }
 
@@ -38,6 +43,12 @@ void setElementFont(QWidget* widget, double points, bool bold) {
     font.setPointSizeF(points);
     font.setBold(bold);
     widget->setFont(font);
+}
+
+void keepOnOneLine(QLabel* label) {
+    constexpr int kEdgeGap = 2; // pixels between the text and the label's left and right edges
+    label->setWordWrap(false);
+    label->setContentsMargins(kEdgeGap, 0, kEdgeGap, 0);
 }
 
 QFrame* addFrame(QWidget* parent, const QString& name, int left, int top, int width, int height,
@@ -52,7 +63,7 @@ QFrame* addFrame(QWidget* parent, const QString& name, int left, int top, int wi
 
 QLabel* addLabel(QWidget* parent, const QString& name, int left, int top, int width, int height,
                  const QString& text, Qt::Alignment alignment) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new FitLabel(text, parent);
     label->setObjectName(name);
     label->setAlignment(alignment);
     label->setWordWrap(true);

@@ -90,6 +90,8 @@ void MainMenu::buildFileMenu(QMenuBar& bar) {
     QMenu* price = addSubmenu(file, u"mnuDI"_s, u"&Cijena"_s);
     addButtonItem(price, u"mnuDIusluga"_s, u"&Usluge"_s, 0);
     addButtonItem(price, u"mnuDIPohrana"_s, u"Po&hrana"_s, 13);
+    addCommandItem(price, u"mnuDIPDF"_s, u"Spremi kao &PDF…"_s, MenuCommand::SaveReportPdf);
+    addCommandItem(price, u"mnuDIDok"_s, u"Ispis &dokumenta…"_s, MenuCommand::PrintReportDocument);
     addButtonItem(price, u"mnuDIUvid"_s, u"U&vid"_s, 14);
     addButtonItem(price, u"mnuDIspis"_s, u"&Ispis"_s, 18);
     price->addSeparator();
@@ -101,6 +103,8 @@ void MainMenu::buildFileMenu(QMenuBar& bar) {
     addButtonItem(offer, u"mnuDStvaranje"_s, u"&Stvaranje"_s, 15);
     addButtonItem(offer, u"mnuDUvid"_s, u"U&vid"_s, 16);
     addButtonItem(offer, u"mnuDPZatvori"_s, u"&Zatvaranje"_s, 17);
+    addCommandItem(offer, u"mnuDPPDF"_s, u"Spremi kao &PDF…"_s, MenuCommand::SaveOfferPdf);
+    addCommandItem(offer, u"mnuDPDok"_s, u"Ispis &dokumenta…"_s, MenuCommand::PrintOfferDocument);
     file->addSeparator();
     addCommandItem(file, u"mnuDIPI"_s, u"Ispis - &odabir"_s, MenuCommand::PrintChosenFile);
     addCommandItem(file, u"mnuDIPP"_s, u"Pregled - oda&bir"_s, MenuCommand::ViewChosenFile);
@@ -165,6 +169,7 @@ void MainMenu::buildSettingsMenu(QMenuBar& bar) {
     QMenu* settings = addMenu(bar, u"mnuO"_s, u"P&ostavke"_s);
     addCommandItem(settings, u"mnuONs"_s, u"&Cijena norma sata"_s, MenuCommand::StandardHourPrice);
     addCommandItem(settings, u"mnuOStopa"_s, u"&Stopa poreza"_s, MenuCommand::TaxRate);
+    addCommandItem(settings, u"mnuOUred"_s, u"Podaci &ureda"_s, MenuCommand::OfficeDetails);
     settings->addSeparator();
     m_flatButtons = addItem(settings, u"mnuOPlosne"_s, u"Plosne &tipke"_s);
     m_flatButtons->setCheckable(true);

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -302,10 +303,32 @@ void MainWindow::rescale() {
     const bool flat = flatButtons();
     toolbar().setFlat(false);
     m_resizer.FormResized(*this);
+    if (scaleMenuBar()) {
+        m_resizer.FormResized(*this); // the taller menu bar leaves less room below it
+    }
     toolbar().setFlat(flat);
     keepLeftOnScreen();
     m_layoutScale = m_resizer.scaleX() == 0.0 ? 1.0 : m_resizer.scaleX();
     m_rescaling = false;
+}
+
+bool MainWindow::scaleMenuBar() {
+    if (!m_resizer.hasCaptured() || !m_resizer.fontResize()) {
+        return false;
+    }
+    if (m_menuPoints <= 0.0) {
+        m_menuPoints = menuBar()->font().pointSizeF();
+    }
+    const double points = m_menuPoints * std::min(m_resizer.scaleX(), m_resizer.scaleY());
+    if (points <= 0.0 || menuBar()->font().pointSizeF() == points) {
+        return false;
+    }
+    const int before = menuBar()->height();
+    QFont font = menuBar()->font();
+    font.setPointSizeF(points);
+    menuBar()->setFont(font);
+    layout()->activate(); // the bar and the inner area take their new heights now
+    return menuBar()->height() != before;
 }
 
 void MainWindow::keepLeftOnScreen() {

@@ -98,6 +98,8 @@ private:
     void connectElements();
     void connectMenu();
     void keepLeftOnScreen();
+    // The menu bar's font follows the window's; true when the bar's height changed.
+    bool scaleMenuBar();
     void renderPhaseFrame(const Element& frame);
 
     SettingsStore& m_settings;
@@ -115,6 +117,7 @@ private:
     std::function<void(int)> m_dispatcher;
     std::function<bool()> m_enterHandler;
     bool m_rescaling = false;
+    double m_menuPoints = -1.0; // the menu bar's font size at the first layout pass
 };
 
 } // namespace vesk

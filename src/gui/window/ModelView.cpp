@@ -1,6 +1,8 @@
 #include "ModelView.h"
 
 #include "ClickLabel.h"
+#include "ElementStyle.h"
+#include "FitLabel.h"
 #include "Toolbar.h"
 #include "WindowColours.h"
 
@@ -30,12 +32,8 @@ void renderCommon(const Element& element, QWidget* widget) {
 void renderColour(const Element& element, QWidget* widget) {
     const QColor wanted =
         colours::textColour(element.colour, QApplication::palette().color(QPalette::WindowText));
-    if (widget->palette().color(QPalette::WindowText) != wanted) {
-        QPalette palette = widget->palette();
-        palette.setColor(QPalette::WindowText, wanted);
-        palette.setColor(QPalette::Text, wanted);
-        palette.setColor(QPalette::ButtonText, wanted);
-        widget->setPalette(palette);
+    if (widget->palette().color(QPalette::Active, QPalette::WindowText) != wanted) {
+        setForeground(widget, wanted);
     }
 }
 
@@ -45,6 +43,9 @@ void draw(const Element& element, QLabel* label) {
     const QString text = labelText(element.text);
     if (label->text() != text) {
         label->setText(text);
+        if (auto* fitted = qobject_cast<FitLabel*>(label)) {
+            fitted->refit();
+        }
     }
 }
 
@@ -124,7 +125,10 @@ void ModelView::render(const WindowModel& model) {
     draw(model.lblOkvir, e.lblOkvir);
     draw(model.fraKat, e.fraKat);
     for (size_t k = 0; k < e.optK.size(); ++k) {
-        draw(model.lblK[k], e.lblK[k]);
+        // A numeral greys with its option, so a category that cannot be chosen shows as such.
+        Element numeral = model.lblK[k];
+        numeral.enabled = numeral.enabled && model.optK[k].enabled;
+        draw(numeral, e.lblK[k]);
         draw(model.optK[k], e.optK[k]);
     }
     draw(model.fraMjerilo, e.fraMjerilo);

@@ -1,5 +1,7 @@
 #include "OptionButton.h"
 
+#include "ScaledIndicator.h"
+
 namespace vesk {
 
 OptionButton::OptionButton(QWidget* parent)
@@ -9,6 +11,10 @@ OptionButton::OptionButton(QWidget* parent)
 
 bool OptionButton::hitButton(const QPoint& pos) const {
     return rect().contains(pos);
+}
+
+void OptionButton::paintEvent(QPaintEvent* /*event*/) {
+    paintScaledIndicator(*this, MarkShape::Round);
 }
 
 } // namespace vesk

@@ -3,7 +3,8 @@
 #include <QRadioButton>
 
 // An option button whose whole rectangle takes the click, caption and blank space alike;
-// which option is chosen is the model's to say, so a click never unchecks another.
+// which option is chosen is the model's to say, so a click never unchecks another. Its mark
+// grows with the window (ScaledIndicator).
 namespace vesk {
 
 class OptionButton : public QRadioButton {
@@ -13,6 +14,7 @@ public:
 
 protected:
     bool hitButton(const QPoint& pos) const override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace vesk

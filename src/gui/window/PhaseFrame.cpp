@@ -1,5 +1,6 @@
 #include "ClickLabel.h"
 #include "ElementStyle.h"
+#include "PhaseCheckBox.h"
 #include "WindowColours.h"
 #include "WindowElements.h"
 
@@ -24,6 +25,7 @@ constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 QLabel* addAmount(QWidget* parent, const QString& name, int left, int top, const QColor& back,
                   const QColor& text) {
     QLabel* amount = addLabel(parent, name, left, top, 960, kCellHeight, {}, kRight);
+    keepOnOneLine(amount);
     setBackground(amount, back);
     setForeground(amount, text);
     return amount;
@@ -37,7 +39,7 @@ void buildRow(QFrame* frame, QFrame* panel, int i, PhaseRowElements& row) {
     row.lblnf->setWordWrap(false);
     row.lblF = addLabel(frame, arrayElementName(QStringLiteral("lblF"), i), 1740, top, 240,
                         kCellHeight, {}, Qt::AlignCenter);
-    row.chkF = new QCheckBox(frame);
+    row.chkF = new PhaseCheckBox(frame);
     row.chkF->setObjectName(arrayElementName(QStringLiteral("chkF"), i));
     row.chkF->setChecked(true);
     placeElement(row.chkF, 2040, top, 225, kCellHeight);
@@ -47,6 +49,7 @@ void buildRow(QFrame* frame, QFrame* panel, int i, PhaseRowElements& row) {
     row.lblNs = new ClickLabel(panel);
     row.lblNs->setObjectName(arrayElementName(QStringLiteral("lblNs"), i));
     row.lblNs->setAlignment(kRight);
+    keepOnOneLine(row.lblNs);
     placeElement(row.lblNs, 60, panelTop, 540, kCellHeight);
     setBackground(row.lblNs, colours::kLightOrange);
     row.lblNs->setToolTip(QStringLiteral("Klik, ispravak"));

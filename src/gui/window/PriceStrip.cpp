@@ -20,6 +20,7 @@ ClickLabel* addValue(QWidget* parent, const QString& name, int left, int top, in
     auto* value = new ClickLabel(parent);
     value->setObjectName(name);
     value->setAlignment(kRight);
+    keepOnOneLine(value);
     placeElement(value, left, top, width, kValueHeight);
     setBackground(value, back);
     setForeground(value, text);

@@ -14,6 +14,7 @@
 #include "gui/chart/CurveChartWindow.h"
 #include "gui/chart/TargetFeeDialog.h"
 #include "gui/dialogs/QtDeviationsRunner.h"
+#include "gui/pdf/PdfBinding.h"
 #include "gui/platform/QtBusyPointer.h"
 #include "gui/platform/QtDesktop.h"
 #include "gui/platform/QtPasswordPrompt.h"
@@ -57,6 +58,7 @@ struct ProgramWindow::Parts {
     std::unique_ptr<QtPrinterChooser> printerChooser;
     std::unique_ptr<QtPrintSink> sink;
     std::unique_ptr<QtFileDialogs> fileDialogs;
+    FileDialogs* dialogs = nullptr;
     std::unique_ptr<QtWindowCapture> capture;
     std::unique_ptr<DocumentPrinter> documentPrinter;
     std::unique_ptr<Commands> commands;
@@ -68,6 +70,7 @@ struct ProgramWindow::Parts {
     SessionBinding* sessionBinding = nullptr; // children of the window
     CommandBinding* commandBinding = nullptr;
     UpdateCheckBinding* updateBinding = nullptr;
+    PdfBinding* pdfBinding = nullptr;
     CurveChartWindow* curves = nullptr; // made when first asked for
 
     Parts(SettingsStore& store, QString folder)
@@ -89,6 +92,7 @@ void ProgramWindow::Parts::makeWindow(ProgramOutside outside) {
         ownBoxes = std::make_unique<QtBoxes>(window.get());
         boxes = ownBoxes.get();
     }
+    dialogs = outside.fileDialogs;
     desktop = outside.desktop;
     if (desktop == nullptr) {
         ownDesktop = std::make_unique<QtDesktop>();
@@ -108,7 +112,10 @@ void ProgramWindow::Parts::makePrinting() {
     printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printerChooser = std::make_unique<QtPrinterChooser>(*printer, window.get());
     sink = std::make_unique<QtPrintSink>(*printer);
-    fileDialogs = std::make_unique<QtFileDialogs>(window.get());
+    if (dialogs == nullptr) {
+        fileDialogs = std::make_unique<QtFileDialogs>(window.get());
+        dialogs = fileDialogs.get();
+    }
     MainWindow* shown = window.get();
     CalcSession* calculation = session.get();
     capture = std::make_unique<QtWindowCapture>(shown, [shown, calculation] {
@@ -118,8 +125,7 @@ void ProgramWindow::Parts::makePrinting() {
     const DocumentContext context{session->boxes(), *desktop, clock, programFolder,
                                   runningVersion().text()};
     documentPrinter = std::make_unique<DocumentPrinter>(
-        context, session->state(), session->window(),
-        PrintDevices{*printerChooser, *sink, *fileDialogs, *capture});
+        context, session->state(), PrintDevices{*printerChooser, *sink, *dialogs, *capture});
 }
 
 void ProgramWindow::Parts::makeCommands() {
@@ -134,6 +140,10 @@ void ProgramWindow::Parts::makeCommands() {
     sessionBinding = new SessionBinding(*window, *session);
     commandBinding =
         new CommandBinding(*window, *session, *commands, *helpDocuments, *documentPrinter);
+    pdfBinding = new PdfBinding(
+        *window, *session, *commands,
+        DocumentContext{session->boxes(), *desktop, clock, programFolder, runningVersion().text()},
+        *dialogs);
 }
 
 void ProgramWindow::Parts::connectAboutAndWeb() {
@@ -189,6 +199,7 @@ ProgramWindow::ProgramWindow(SettingsStore& settings, Boxes* boxes)
 
 ProgramWindow::~ProgramWindow() {
     // The bindings call into the parts below the window; they go first.
+    delete m_parts->pdfBinding;
     delete m_parts->updateBinding;
     delete m_parts->commandBinding;
     delete m_parts->sessionBinding;

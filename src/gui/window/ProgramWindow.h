@@ -13,6 +13,7 @@ class CalcSession;
 class Commands;
 class CurveChartWindow;
 class Desktop;
+class FileDialogs;
 class MainWindow;
 class SessionBinding;
 class SettingsStore;
@@ -21,6 +22,7 @@ class SettingsStore;
 struct ProgramOutside {
     Boxes* boxes = nullptr;
     Desktop* desktop = nullptr;
+    FileDialogs* fileDialogs = nullptr;
 };
 
 class ProgramWindow {

@@ -26,6 +26,8 @@ inline const QColor kPurple{128, 0, 128};
 inline const QColor kSupervisionBack{224, 224, 224};
 inline const QColor kChambersBack{128, 128, 128};
 inline const QColor kChambersText{224, 224, 224};
+// The text of an element that cannot be used, whatever its colour when it can.
+inline const QColor kDisabledText{170, 170, 170};
 
 // The RGB of a calculation's text colour; Default is the given fallback.
 QColor textColour(TextColour colour, const QColor& fallback);

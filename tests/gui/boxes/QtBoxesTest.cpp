@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <functional>
@@ -205,6 +208,61 @@ TEST(QtBoxes, AnInputBoxTakesItsCaptionsItsPointAndItsProposedAnswer) {
         EXPECT_TRUE(inspected);
         EXPECT_EQ(answer, c.answer);
     }
+}
+
+} // namespace
+} // namespace vesk
+
+namespace vesk {
+namespace {
+
+// A prompt whose lines would not wrap reaches 1000 pixels; wrapped, the box fits a small
+// screen, and a point near the screen's right edge moves the box back onto it.
+TEST(QtBoxes, AnInputBoxWrapsItsPromptAndStaysOnTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QString longLine =
+        u"Cijena sata rada je vaš izračun, a unosite ga kao cijeli broj, bez decimala. "
+        u"Sadašnja je 100 kn, a primjenjuje se na sve iznose izračuna koji su na zaslonu."_s;
+    QtBoxes boxes;
+    bool inspected = false;
+    whenBoxShows([&](QWidget* widget) {
+        inspected = true;
+        EXPECT_LE(widget->frameGeometry().width(), 1024 - 16);
+        EXPECT_LE(widget->width(), 560);
+        EXPECT_TRUE(screen.contains(widget->geometry())) << widget->geometry().x();
+        const auto labels = widget->findChildren<QLabel*>();
+        ASSERT_FALSE(labels.isEmpty());
+        EXPECT_TRUE(labels.front()->wordWrap());
+        EXPECT_GT(labels.front()->height(), 2 * labels.front()->fontMetrics().height());
+        widget->close();
+    });
+    boxes.askText({longLine + u"\rOgledni primjer unosa cijene sata je:"_s,
+                   u" Unos cijene norma sata"_s,
+                   u"120"_s,
+                   {u"U redu"_s, u"Odustajem"_s},
+                   15 * (screen.right() - 20),
+                   1500});
+    EXPECT_TRUE(inspected);
+}
+
+TEST(QtBoxes, AMessageAtAPointOffTheScreenIsMovedOntoIt) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QtBoxes boxes;
+    bool inspected = false;
+    whenBoxShows([&](QWidget* widget) {
+        inspected = true;
+        EXPECT_TRUE(screen.contains(widget->geometry())) << widget->geometry().x();
+        EXPECT_EQ(widget->y(), 100); // moved across only
+        widget->close();
+    });
+    boxes.showMessage({u" Ne može"_s,
+                       u"Vaš upis ne prolazi kontrolu?!"_s,
+                       MessageIcon::Error,
+                       BoxButtons::Ok,
+                       {u"&U &redu"_s},
+                       15 * (screen.right() + 400),
+                       1500});
+    EXPECT_TRUE(inspected);
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -114,6 +116,39 @@ TEST(DeviationsDialogWidgetTest, DrawsTheDialogAtItsPlaceInItsColours) {
               u"Broj norma sati se temeljem pravilnika,\nčlanak br. 49 mijenja"_s);
     EXPECT_TRUE(child<QPushButton>(dialog, u"cmdGotovo"_s)->isDefault());
     EXPECT_TRUE(child<QRadioButton>(dialog, u"optMale"_s)->isEnabled());
+}
+
+// Every caption is drawn whole: a button's in the room its style leaves, a label's in its
+// contents rectangle.
+TEST(DeviationsDialogWidgetTest, EveryCaptionFitsItsControl) {
+    Calculation calculation(u"Arhitekti/Projekti zgrada"_s);
+    NoHelp help;
+    DeviationsDialog model(calculation.session, help);
+    DeviationsDialogWidget dialog(model);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.rect = button->rect();
+        const int room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+        const QString caption = QString(button->text()).remove(u'&');
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(caption), room)
+            << button->objectName().toStdString();
+    }
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        const QRect area = label->contentsRect();
+        const int flags =
+            static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, area.width(), 1 << 20),
+                                                               flags, label->text());
+        if (label->isVisible() && !label->text().isEmpty() && !area.isEmpty()) {
+            EXPECT_LE(needed.width(), area.width()) << label->objectName().toStdString();
+            EXPECT_LE(needed.height(), area.height()) << label->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(child<QPushButton>(dialog, u"cmdOdustajem"_s)->text(), u"&Odustajem"_s);
 }
 
 TEST(DeviationsDialogWidgetTest, TheRateBoxTakesDigitsOnly) {

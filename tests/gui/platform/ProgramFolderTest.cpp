@@ -44,6 +44,19 @@ TEST_F(ProgramFolderTest, AProgramFolderThatCannotBeWrittenLeavesTheUsersData) {
     EXPECT_EQ(ProgramFolder::choose({}, m_readOnly, data), data);
 }
 
+// Root may write into /usr/local/bin; an installed program still keeps its documents in the
+// user's data folder. A bin/ without the installed data beside it is a portable copy.
+TEST_F(ProgramFolderTest, AnInstalledProgramNeverWritesBesideItsExecutable) {
+    const QString data = u"/home/ana/.local/share/Vesk/Vesk"_s;
+    const QString installed = m_root.filePath(u"prefix/bin"_s);
+    ASSERT_TRUE(QDir().mkpath(installed) && QDir().mkpath(m_root.filePath(u"prefix/share/vesk"_s)));
+    EXPECT_EQ(ProgramFolder::choose({}, installed, data), data);
+    EXPECT_EQ(ProgramFolder::choose(u"/srv/vesk"_s, installed, data), u"/srv/vesk"_s);
+    const QString portable = m_root.filePath(u"usb/bin"_s);
+    ASSERT_TRUE(QDir().mkpath(portable));
+    EXPECT_EQ(ProgramFolder::choose({}, portable, data), portable);
+}
+
 TEST(ProgramFolderPathTest, DocumentPathsUseThePlatformsSeparator) {
     const ProgramFolder folder(u"/opt/vesk/"_s);
     const QString separator = QDir::separator();

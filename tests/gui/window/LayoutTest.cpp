@@ -240,13 +240,15 @@ TEST_F(LayoutTest, TheMenuBarAndItsAccessKeys) {
               (QStringList{u"&Cijena"_s, u"-"_s, u"&Ponuda"_s, u"-"_s, u"Ispis - &odabir"_s,
                            u"Pregled - oda&bir"_s, u"&Slika okna"_s, u"-"_s, u"Cns - cjena &NS"_s,
                            u"-"_s, u"Ipv - izračun P&V"_s, u"-"_s, u"&Izlaz"_s}));
-    EXPECT_EQ(items("mnuDI"),
-              (QStringList{u"&Usluge"_s, u"Po&hrana"_s, u"U&vid"_s, u"&Ispis"_s, u"-"_s,
-                           u"&Krivulja norma sati"_s, u"Ciljana &cijena…"_s}));
+    EXPECT_EQ(items("mnuDI"), (QStringList{u"&Usluge"_s, u"Po&hrana"_s, u"Spremi kao &PDF…"_s,
+                                           u"Ispis &dokumenta…"_s, u"U&vid"_s, u"&Ispis"_s, u"-"_s,
+                                           u"&Krivulja norma sati"_s, u"Ciljana &cijena…"_s}));
+    EXPECT_EQ(items("mnuDP"), (QStringList{u"&Stvaranje"_s, u"U&vid"_s, u"&Zatvaranje"_s,
+                                           u"Spremi kao &PDF…"_s, u"Ispis &dokumenta…"_s}));
     EXPECT_EQ(items("mnuN"), (QStringList{u"&Nadzor"_s, u"&Savjetovanje"_s}));
-    EXPECT_EQ(items("mnuO"),
-              (QStringList{u"&Cijena norma sata"_s, u"&Stopa poreza"_s, u"-"_s, u"Plosne &tipke"_s,
-                           u"-"_s, u"CNs, &jednokratna"_s, u"-"_s, u"&Željena valuta"_s}));
+    EXPECT_EQ(items("mnuO"), (QStringList{u"&Cijena norma sata"_s, u"&Stopa poreza"_s,
+                                          u"Podaci &ureda"_s, u"-"_s, u"Plosne &tipke"_s, u"-"_s,
+                                          u"CNs, &jednokratna"_s, u"-"_s, u"&Željena valuta"_s}));
     EXPECT_EQ(items("mnuP"),
               (QStringList{u"Pravilnici, skraćeni sadržaj"_s, u"Propisi, ovisno o usluzi, F2"_s,
                            u"Odstupanja i primjedbe"_s, u"-"_s, u"Upute za korištenje"_s, u"-"_s,

@@ -1,6 +1,7 @@
 // For bench/startup.sh: starts the program's window as the program does and prints, at its
 // first paint, the wall clock in nanoseconds ("painted-at"); then prices a building design and
-// prints the resident memory now and at its peak, in kilobytes, and ends.
+// prints the resident memory now and at its peak, in kilobytes, and ends. With --first-paint
+// it ends at the first paint, for timing the whole process (bench/first-paint.sh).
 #include "WindowDriver.h"
 #include "gui/platform/ApplicationSetup.h"
 #include "gui/window/MainWindow.h"
@@ -59,6 +60,9 @@ int main(int argc, char* argv[]) {
     window.installEventFilter(&firstPaint);
     window.show();
     QApplication::exec();
+    if (QCoreApplication::arguments().contains(QStringLiteral("--first-paint"))) {
+        return 0;
+    }
 
     drive::settle(100);
     drive::chooseMenuItem(window, QStringLiteral("mnuAvisoko"));

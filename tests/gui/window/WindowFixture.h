@@ -3,9 +3,9 @@
 #include "ScriptedBoxes.h"
 #include "WindowDriver.h"
 #include "WindowTestEnvironment.h"
-#include "model/Desktop.h"
 #include "gui/window/MainWindow.h"
 #include "gui/window/ProgramWindow.h"
+#include "model/Desktop.h"
 #include "shell/SettingsStore.h"
 
 #include <QRect>
@@ -76,6 +76,7 @@ protected:
     RecordingDesktop m_desktop;
     SettingsStore m_settings;
     std::unique_ptr<ProgramWindow> m_program;
+    FileDialogs* m_fileDialogs = nullptr; // the platform's own when none is set before start()
 
 private:
     QTimer m_modalGuard;
