@@ -171,7 +171,7 @@ void ProgramWindow::Parts::makeUpdateCheck() {
 void ProgramWindow::Parts::connectCurves() {
     window->connectMenuCommand(MenuCommand::CurveWindow, [this] {
         if (curves == nullptr) {
-            curves = new CurveChartWindow(session->state(), window.get());
+            curves = new CurveChartWindow(*session, window.get());
             QObject::connect(window.get(), &MainWindow::rendered, curves,
                              &CurveChartWindow::follow);
         }
