@@ -84,6 +84,19 @@ void CalcSession::keepBoundsInForce() {
     setBounds(*m_bounds.row, m_bounds.withLimits);
 }
 
+CalcState CalcSession::stateWithBoundsInForce() const {
+    CalcState state = m_state;
+    if (m_bounds.row != nullptr && m_bounds.kunaFactor != m_state.kunaFactor) {
+        const EntryBounds bounds = boundsInCurrency(*m_bounds.row, m_state.kunaFactor);
+        state.pvLow = bounds.pvLow;
+        state.pvHigh = bounds.pvHigh;
+        if (m_bounds.withLimits) {
+            state.categoryLimit = bounds.categoryLimit;
+        }
+    }
+    return state;
+}
+
 ComputeResult CalcSession::runComputation() {
     keepBoundsInForce();
     ComputeResult result = computeCalculation(m_state);

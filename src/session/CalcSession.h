@@ -31,6 +31,9 @@ public:
 
     CalcState& state() { return m_state; }
     const CalcState& state() const { return m_state; }
+    // The calculation as the next computation sees it: the range and the category limits
+    // converted for the present kunaFactor (a conversion of the currency leaves them behind).
+    CalcState stateWithBoundsInForce() const;
     // The window model as render() last derived it; read only.
     const WindowModel& window() const { return m_window; }
     PositionedBoxes& boxes() { return m_boxes; }
