@@ -27,11 +27,20 @@ std::optional<QString> askPriceEntry(PositionedBoxes& boxes, const QString& prom
     return boxes.askText(prompt, title, proposed);
 }
 
-// The note that an accepted setting is stored and applies at once.
-void confirmStored(PositionedBoxes& boxes, const QString& text) {
+// The note that an accepted setting applies at once and is stored; or, where the store could
+// not be written, that it holds only until the program closes.
+void confirmStored(PositionedBoxes& boxes, const QString& text, bool stored) {
     boxes.setCaptions({u"&U &redu"_s});
     boxes.armBoxHook();
-    boxes.showMessage(text, kStored, MessageIcon::Information);
+    if (stored) {
+        boxes.showMessage(text, kStored, MessageIcon::Information);
+        return;
+    }
+    boxes.showMessage(text % kCr %
+                          u"Upis u postavke nije uspio (mapa postavki se ne može pisati): "
+                          u"vrijednost vrijedi do zatvaranja programa, a pri idućem pokretanju "
+                          u"vrijedi prijašnja."_s,
+                      kStored, MessageIcon::Error);
 }
 
 } // namespace
@@ -67,10 +76,10 @@ void Commands::setStandardHourPrice() {
         state.standardHourPrice = static_cast<std::int16_t>(roundHalfEven(*value));
         applyStandardHourPrice(*value, *answer);
         const bool readsBack = parseShownNumber(*answer) == value;
-        m_env.settings.writeStandardHourPrice(
+        const bool stored = m_env.settings.writeStandardHourPrice(
             readsBack ? *answer : formatNumber(*value, NumberPattern::General));
-        confirmStored(boxes,
-                      u"Cijena norma sate je "_s % *answer % u" kn i primjenjuje se odmah."_s);
+        confirmStored(
+            boxes, u"Cijena norma sate je "_s % *answer % u" kn i primjenjuje se odmah."_s, stored);
         return;
     }
 }
@@ -113,9 +122,11 @@ void Commands::setVatRate() {
             continue;
         }
         state.vatRate = *value;
-        m_env.settings.writeVatRate(*value);
-        confirmStored(boxes, u"Stopa poreza na dodanu vrijednost je "_s % *answer %
-                                 u" % i primjenjuje se odmah."_s);
+        const bool stored = m_env.settings.writeVatRate(*value);
+        confirmStored(boxes,
+                      u"Stopa poreza na dodanu vrijednost je "_s % *answer %
+                          u" % i primjenjuje se odmah."_s,
+                      stored);
         return;
     }
 }

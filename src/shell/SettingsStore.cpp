@@ -40,11 +40,16 @@ QString SettingsStore::read(const QString& key, const QString& fallback) const {
     return value.toString();
 }
 
-void SettingsStore::write(const QString& key, const QString& text) {
+QString SettingsStore::location() const {
+    return QSettings(kApplication, kApplication).fileName();
+}
+
+bool SettingsStore::write(const QString& key, const QString& text) {
     QSettings settings(kApplication, kApplication);
     settings.beginGroup(kSection);
     settings.setValue(key, text);
     settings.sync();
+    return settings.status() == QSettings::NoError;
 }
 
 int SettingsStore::standardHourPrice() const {
@@ -59,8 +64,8 @@ int SettingsStore::standardHourPrice() const {
     return static_cast<int>(whole);
 }
 
-void SettingsStore::writeStandardHourPrice(const QString& typed) {
-    write(setting_key::kSatnica, typed);
+bool SettingsStore::writeStandardHourPrice(const QString& typed) {
+    return write(setting_key::kSatnica, typed);
 }
 
 double SettingsStore::vatRate() const {
@@ -71,8 +76,8 @@ double SettingsStore::vatRate() const {
     return *rate;
 }
 
-void SettingsStore::writeVatRate(double percent) {
-    write(setting_key::kZadnjaStopa, formatNumber(percent, NumberPattern::General));
+bool SettingsStore::writeVatRate(double percent) {
+    return write(setting_key::kZadnjaStopa, formatNumber(percent, NumberPattern::General));
 }
 
 bool SettingsStore::readsAsOne(const QString& key) const {
@@ -84,8 +89,8 @@ bool SettingsStore::flatButtons() const {
     return readsAsOne(setting_key::kIzgled);
 }
 
-void SettingsStore::writeFlatButtons(bool on) {
-    write(setting_key::kIzgled, on ? QStringLiteral("1") : QStringLiteral("0"));
+bool SettingsStore::writeFlatButtons(bool on) {
+    return write(setting_key::kIzgled, on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 QString SettingsStore::updateHost() const {

@@ -32,23 +32,24 @@ inline constexpr double kHighestVatRate = 100.0;
 class SettingsStore : public SettingsWriter {
 public:
     QString read(const QString& key, const QString& fallback = {}) const;
-    void write(const QString& key, const QString& text);
+    // False when the store could not be written (its folder read-only or missing).
+    bool write(const QString& key, const QString& text);
 
     // "Satnica": kuna per norm hour, rounded half to even; 100 when missing, unreadable
     // or outside 0 to kHighestHourPrice.
     int standardHourPrice() const;
     // The accepted entry, as the user typed it.
-    void writeStandardHourPrice(const QString& typed) override;
+    bool writeStandardHourPrice(const QString& typed) override;
 
     // "ZadnjaStopa": tax rate in percent; 25 when missing, unreadable or outside 0 to
     // kHighestVatRate.
     double vatRate() const;
     // Stored in its shown form ("12,5").
-    void writeVatRate(double percent) override;
+    bool writeVatRate(double percent) override;
 
     // "Izgled": on only when the whole number read is 1.
     bool flatButtons() const;
-    void writeFlatButtons(bool on);
+    bool writeFlatButtons(bool on);
 
     // The update server and the maker's addresses; none has a built-in value.
     // The host may carry a port ("ftp.example.hr:2121").
@@ -62,6 +63,9 @@ public:
     QString productPageUrl() const;
     QString makerWebUrl() const;
     QString makerMailAddress() const;
+
+    // The file that holds the settings, where the user sets the update server.
+    QString location() const;
 
 private:
     bool readsAsOne(const QString& key) const;

@@ -57,8 +57,16 @@ struct FakeSettings final : SettingsWriter {
     QStringList hourPrices;
     std::vector<double> vatRates;
 
-    void writeStandardHourPrice(const QString& typed) override { hourPrices.append(typed); }
-    void writeVatRate(double percent) override { vatRates.push_back(percent); }
+    bool stores = true; // false: a store that cannot be written
+
+    bool writeStandardHourPrice(const QString& typed) override {
+        hourPrices.append(typed);
+        return stores;
+    }
+    bool writeVatRate(double percent) override {
+        vatRates.push_back(percent);
+        return stores;
+    }
 };
 
 // The window's width goes into the geometry the boxes are placed by, as the real one would.

@@ -1,6 +1,7 @@
 #include "ProgramWindow.h"
 
 #include "CommandBinding.h"
+#include "MainMenu.h"
 #include "MainWindow.h"
 #include "QtWindowControl.h"
 #include "QtWindowGeometry.h"
@@ -155,6 +156,10 @@ void ProgramWindow::Parts::connectAboutAndWeb() {
     });
     window->connectMenuCommand(MenuCommand::ProductWeb,
                                [this] { openProductPage(*desktop, settings); });
+    // Without a product page set the item would do nothing: it is not offered.
+    window->mainMenu()
+        .action(MenuCommand::ProductWeb)
+        ->setVisible(isWebAddress(settings.productPageUrl()));
 }
 
 void ProgramWindow::Parts::makeUpdateCheck() {
