@@ -43,14 +43,18 @@ QString serviceOption(ServiceBy by) {
     return {};
 }
 
-// The options of a frame that the user can click now.
-template <typename Label>
-QString clickable(const std::array<Element, kCategoryCount>& options, int count, Label label) {
+// A category option the user can click now: in a column the service shows, and enabled.
+// Read from the state, which the window's options show.
+bool categoryClickable(const CalcState& state, int index) {
+    const bool inColumns = index < kCategoryCount - 1 || state.categoryColumns == kCategoryCount;
+    return inColumns && state.categoryEnabled[static_cast<size_t>(index)];
+}
+
+QString clickableCategories(const CalcState& state) {
     QStringList names;
-    for (int k = 0; k < count; ++k) {
-        const Element& option = options[static_cast<size_t>(k)];
-        if (option.shown && option.enabled) {
-            names.append(label(k));
+    for (int k = 0; k < kCategoryCount; ++k) {
+        if (categoryClickable(state, k)) {
+            names.append(romanCategory(k + 1));
         }
     }
     return names.join(u", "_s);
@@ -63,7 +67,7 @@ PriceRun::PriceRun(const PriceRequest& request, const CliSettings& settings, Cli
     , m_settings(settings)
     , m_pdf(std::move(pdf))
     , m_session(m_boxes, m_geometry, settings.standardHourPrice,
-                request.vatRate.value_or(settings.vatRate))
+                request.vatRate.value_or(settings.vatRate), WindowDerivation::OnRead)
     , m_world(m_geometry, settings.stamp.today)
     , m_deviations(request.deviation.value_or(QString()), request.reduce)
     , m_commands(m_session, CommandsEnvironment{{},
@@ -110,13 +114,6 @@ std::optional<RunEnd> PriceRun::refusalSinceLastLook(const QString& otherErrorNa
     }
     m_boxesSeen = shown.size();
     return end;
-}
-
-void PriceRun::showAll(const ComputeResult& result) {
-    for (const Message& message : result.messages) {
-        m_session.show(message);
-    }
-    m_session.render();
 }
 
 template <typename Command>
@@ -213,20 +210,18 @@ std::optional<RunEnd> PriceRun::compute() {
         return usage(serviceName() + u" is priced without a category or a scale"_s);
     }
     m_step = u"compute"_s;
-    m_commands.runToolbarCommand(0);
+    m_commands.runToolbarCommand(ToolbarButton::Compute);
     return refusalSinceLastLook(QString::fromLatin1(outcomeName(Outcome::FormulaRefused)));
 }
 
 std::optional<RunEnd> PriceRun::clickCategory() {
-    const WindowModel& window = m_session.window();
-    const QString offered =
-        clickable(window.optK, kCategoryCount, [](int k) { return romanCategory(k + 1); });
+    const CalcState& state = m_session.state();
+    const QString offered = clickableCategories(state);
     if (m_request.category == 0) {
         return usage(serviceName() + u" needs --category, one of: "_s + offered);
     }
     const int index = m_request.category - 1;
-    const Element& option = window.optK[static_cast<size_t>(index)];
-    if (!option.shown || !option.enabled) {
+    if (!categoryClickable(state, index)) {
         return usage(serviceName() + u" offers --category "_s + offered);
     }
     beginStep(u"category"_s, romanCategory(m_request.category));
@@ -284,24 +279,11 @@ std::optional<RunEnd> PriceRun::setHourPrice() {
 
 // A click on the lower total, the chosen amount or the upper total of the price strip.
 std::optional<RunEnd> PriceRun::chooseVariant() {
-    if (m_request.variant == PriceVariant::None || !m_session.window().picCijena.shown) {
+    if (m_request.variant == PriceVariant::None || !m_session.state().pricePanelShown) {
         return std::nullopt;
     }
-    CalcState& state = m_session.state();
     beginStep(u"variant"_s, variantName(m_request.variant));
-    switch (m_request.variant) {
-    case PriceVariant::Lowest:
-        showAll(chooseLowest(state));
-        break;
-    case PriceVariant::Middle:
-        showAll(chooseMiddle(state));
-        break;
-    case PriceVariant::Highest:
-        showAll(chooseHighest(state));
-        break;
-    case PriceVariant::None:
-        break;
-    }
+    m_session.chooseVariant(m_request.variant);
     return refusalSinceLastLook(u"Refused"_s);
 }
 
@@ -314,13 +296,11 @@ std::optional<RunEnd> PriceRun::excludePhases() {
                                                  QString::number(state.phaseCount)
                                            : serviceName() + u" has no phases"_s);
         }
-        PhaseRow& phase = state.phases[static_cast<size_t>(number - 1)];
-        if (!state.phaseGridEnabled || !phase.enabled) {
+        if (!state.phaseGridEnabled || !state.phases[static_cast<size_t>(number - 1)].enabled) {
             continue;
         }
         beginStep(u"exclude"_s, QString::number(number));
-        phase.enabled = false;
-        showAll(togglePhase(state, number - 1));
+        m_session.phaseIncludedClicked(number - 1, false);
         if (auto end = refusalSinceLastLook(u"Refused"_s)) {
             return end;
         }
@@ -331,11 +311,11 @@ std::optional<RunEnd> PriceRun::excludePhases() {
 std::optional<RunEnd> PriceRun::changeGenerally() {
     if (m_request.decrease) {
         return answered(u"decrease"_s, *m_request.decrease,
-                        [this] { m_commands.runToolbarCommand(8); });
+                        [this] { m_commands.runToolbarCommand(ToolbarButton::GeneralDecrease); });
     }
     if (m_request.increase) {
         return answered(u"increase"_s, *m_request.increase,
-                        [this] { m_commands.runToolbarCommand(9); });
+                        [this] { m_commands.runToolbarCommand(ToolbarButton::GeneralIncrease); });
     }
     return std::nullopt;
 }
@@ -347,9 +327,9 @@ std::optional<RunEnd> PriceRun::writeReport() {
     }
     beginStep(u"report"_s, *m_request.reportPath);
     PositionedBoxes& boxes = m_session.boxes();
-    boxes.setPressedButton(13);
+    boxes.setPressedButton(ToolbarButton::StoreReport);
     if (chosenAmountShown(m_session.state()) == 0.0) {
-        boxes.placeBelowButton(13);
+        boxes.placeBelowButton(ToolbarButton::StoreReport);
         boxes.showNoNormHours();
         boxes.setPressedButton(std::nullopt);
         return refusalSinceLastLook(u"Refused"_s);

@@ -5,11 +5,10 @@
 #include "engine/ComputeDriver.h"
 #include "engine/ElectricalFees.h"
 #include "engine/NumberFormat.h"
+#include "engine/PhaseBreakdown.h"
+#include "engine/Repricing.h"
 #include "engine/Rounding.h"
 #include "model/ShowResults.h"
-
-#include <algorithm>
-#include <limits>
 
 namespace vesk {
 
@@ -17,50 +16,87 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// A bound beyond 32 bits (a currency worth a small fraction of a kuna) is held at the
-// largest whole number, so the range check refuses what lies beyond instead of wrapping.
-std::int32_t saturatedBound(std::int64_t kuna, double kunaFactor) {
-    const double value = roundHalfEven(static_cast<double>(kuna) / kunaFactor);
-    const double top = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(std::clamp(value, 0.0, top));
-}
-
-EntryBounds boundsInCurrency(const ServiceRow& row, double kunaFactor) {
-    if (auto bounds = convertBounds(row, kunaFactor)) {
-        return *bounds;
-    }
-    EntryBounds bounds;
-    bounds.pvLow = saturatedBound(row.lowKn, kunaFactor);
-    bounds.pvHigh = saturatedBound(row.highKn, kunaFactor);
-    for (size_t k = 0; k < bounds.categoryLimit.size(); ++k) {
-        bounds.categoryLimit[k] = saturatedBound(row.limitKn[k], kunaFactor);
-    }
-    bounds.rangeText = rangeTextFor(bounds.pvLow, bounds.pvHigh);
-    return bounds;
+// The supervision options' captions, looked up once for every session of the process.
+const std::array<QString, kSupervisionKinds>& supervisionCaptions() {
+    static const std::array<QString, kSupervisionKinds> kCaptions = [] {
+        std::array<QString, kSupervisionKinds> captions{};
+        for (int i = 0; i < kSupervisionKinds; ++i) {
+            if (const ServiceRow* row = supervisionRow(i)) {
+                captions[static_cast<size_t>(i)] = row->menuCaption;
+            }
+        }
+        return captions;
+    }();
+    return kCaptions;
 }
 
 } // namespace
 
 CalcSession::CalcSession(Boxes& boxes, const WindowGeometry& geometry,
-                         std::int16_t standardHourPrice, double vatRate)
-    : m_boxes(boxes, geometry, &m_state) {
+                         std::int16_t standardHourPrice, double vatRate,
+                         WindowDerivation derivation)
+    : m_derivation(derivation)
+    , m_boxes(boxes, geometry, &m_state) {
     m_state.standardHourPrice = standardHourPrice;
     m_state.vatRate = vatRate;
     setHourPrice(m_state, standardHourPrice, QString::number(standardHourPrice));
-    for (int i = 0; i < kSupervisionKinds; ++i) {
-        if (const ServiceRow* row = supervisionRow(i)) {
-            m_state.supervisionCaptions[static_cast<size_t>(i)] = row->menuCaption;
-        }
-    }
+    m_state.supervisionCaptions = supervisionCaptions();
     render();
 }
 
 void CalcSession::render() {
+    if (m_derivation == WindowDerivation::OnRead) {
+        m_windowStale = true;
+        return;
+    }
     showResults(m_state, m_window);
+}
+
+const WindowModel& CalcSession::window() const {
+    if (m_windowStale) {
+        m_windowStale = false;
+        showResults(m_state, m_window);
+    }
+    return m_window;
 }
 
 int CalcSession::show(const Message& message) {
     return m_boxes.show(message);
+}
+
+void CalcSession::showAll(const ComputeResult& result) {
+    for (const Message& message : result.messages) {
+        show(message);
+    }
+}
+
+void CalcSession::chooseVariant(PriceVariant variant) {
+    if (!m_state.pricePanelShown) {
+        return;
+    }
+    switch (variant) {
+    case PriceVariant::None:
+        return;
+    case PriceVariant::Lowest:
+        showAll(chooseLowest(m_state));
+        break;
+    case PriceVariant::Middle:
+        showAll(chooseMiddle(m_state));
+        break;
+    case PriceVariant::Highest:
+        showAll(chooseHighest(m_state));
+        break;
+    }
+    render();
+}
+
+void CalcSession::phaseIncludedClicked(int row, bool included) {
+    if (m_state.phaseGridEnabled && row >= 0 && row < m_state.phaseCount &&
+        m_state.phases[static_cast<size_t>(row)].enabled != included) {
+        m_state.phases[static_cast<size_t>(row)].enabled = included;
+        showAll(togglePhase(m_state, row));
+    }
+    render();
 }
 
 void CalcSession::setBounds(const ServiceRow& row, bool withLimits) {
@@ -113,7 +149,7 @@ void CalcSession::computeCommand() {
         return;
     }
     if (!m_state.budgetValue) {
-        m_boxes.placeBelowButton(0);
+        m_boxes.placeBelowButton(ToolbarButton::Compute);
         m_boxes.showNoInput(m_state.unitBased);
         m_state.requestFocus(FocusTarget::InputBox);
         return;
@@ -161,7 +197,7 @@ void CalcSession::chooseExchangeRate(double rate, const QString& typed, Currency
     m_state.kunaFactor = rate;
     m_state.entryCurrency = currency;
     m_state.priceCurrency = currency;
-    setHourPrice(m_state, ShownNumber::of(roundHalfEven(m_state.standardHourPrice / rate, 2),
+    setHourPrice(m_state, ShownNumber::of(hourPriceInCurrency(m_state.standardHourPrice, rate),
                                           NumberPattern::General));
     render();
 }

@@ -22,10 +22,15 @@
 // Every front end drives this object; after each call the window model is up to date.
 namespace vesk {
 
+// When render() derives the window model: at once, for a window and anything that holds the
+// model; or when window() is next read, for a run without a window that reads it between
+// actions only (vesk-calc), so that the model is derived where it is read.
+enum class WindowDerivation { OnRender, OnRead };
+
 class CalcSession {
 public:
     CalcSession(Boxes& boxes, const WindowGeometry& geometry, std::int16_t standardHourPrice = 100,
-                double vatRate = 25.0);
+                double vatRate = 25.0, WindowDerivation derivation = WindowDerivation::OnRender);
     CalcSession(const CalcSession&) = delete;
     CalcSession& operator=(const CalcSession&) = delete;
 
@@ -34,8 +39,8 @@ public:
     // The calculation as the next computation sees it: the range and the category limits
     // converted for the present kunaFactor (a conversion of the currency leaves them behind).
     CalcState stateWithBoundsInForce() const;
-    // The window model as render() last derived it; read only.
-    const WindowModel& window() const { return m_window; }
+    // The window model as render() derived it; read only.
+    const WindowModel& window() const;
     PositionedBoxes& boxes() { return m_boxes; }
 
     // Menus. An entry of the service menus or "&Nadzor" under "&Nadzor i savjet"; a
@@ -71,6 +76,12 @@ public:
     void nameBoxFocused();
     void nameBoxEdited(const QString& text);
 
+    // The price strip: a click on the lower total, the chosen amount or the upper total
+    // chooses that variant once a price is shown; shows the engine's boxes.
+    void chooseVariant(PriceVariant variant);
+    // A phase's check box clicked into `included`; only a shown result's phases take it.
+    void phaseIncludedClicked(int row, bool included);
+
     // Toolbar button 0 "Cijena bez uvjeta", for the services without category or scale.
     void computeCommand();
     // Enter: runs the compute command once after a choice that sets enterComputes; true
@@ -81,7 +92,9 @@ public:
     ComputeResult runComputation();
     // Shows a message at its anchor (or where the last box went); returns the button.
     int show(const Message& message);
-    // Derives the window model from the state.
+    // Shows the boxes of an engine operation in turn.
+    void showAll(const ComputeResult& result);
+    // Derives the window model from the state (see WindowDerivation).
     void render();
 
 private:
@@ -104,7 +117,9 @@ private:
     };
 
     CalcState m_state;
-    WindowModel m_window;
+    WindowDerivation m_derivation;
+    mutable bool m_windowStale = false;
+    mutable WindowModel m_window;
     PositionedBoxes m_boxes;
     BoundsSource m_bounds;
 };
