@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QLibrary>
 #include <curl/curl.h>
+#include <memory>
+#include <mutex>
 
 namespace vesk {
 
@@ -13,8 +15,8 @@ using ListFolder = void (*)(const FtpListRequest*, const std::atomic<bool>*, Ftp
 using OpenKeychain = SecretStore* (*)(const QString*);
 
 // Resolves `entry` in the first folder that holds the module; loaded once, never unloaded.
-QFunctionPointer resolveEntry(const char* module, const char* entry) {
-    for (const QString& folder : moduleFolders()) {
+QFunctionPointer resolveEntry(const char* module, const char* entry, const QStringList& folders) {
+    for (const QString& folder : folders) {
         QLibrary library(QDir(folder).filePath(QString::fromLatin1(module)));
         if (library.load()) {
             if (QFunctionPointer found = library.resolve(entry)) {
@@ -32,19 +34,25 @@ QStringList moduleFolders() {
     return {executable, QDir::cleanPath(executable + u'/' + QStringLiteral(VESK_MODULE_FOLDER))};
 }
 
-FtpLister moduleFtpLister() {
-    return [](const FtpListRequest& request, const std::atomic<bool>* cancel) {
-        static const auto kListFolder =
-            reinterpret_cast<ListFolder>(resolveEntry(kFtpModule, "vesk_list_ftp_folder"));
+FtpLister moduleFtpLister(QStringList folders) {
+    // Resolved at the first check, on its worker thread, and kept for the later ones.
+    auto resolved = std::make_shared<std::once_flag>();
+    auto listFolder = std::make_shared<ListFolder>(nullptr);
+    return [folders = std::move(folders), resolved, listFolder](const FtpListRequest& request,
+                                                                const std::atomic<bool>* cancel) {
+        std::call_once(*resolved, [&] {
+            *listFolder = reinterpret_cast<ListFolder>(
+                resolveEntry(kFtpModule, "veskListFtpFolder", folders));
+        });
         FtpListResult result;
-        if (kListFolder == nullptr) {
+        if (*listFolder == nullptr) {
             result.curlCode = CURLE_FAILED_INIT;
-            result.detail = QStringLiteral("nema knjižnice %1 u %2")
-                                .arg(QString::fromLatin1(kFtpModule),
-                                     moduleFolders().join(QStringLiteral(", ")));
+            result.detail =
+                QStringLiteral("nema knjižnice %1 u %2")
+                    .arg(QString::fromLatin1(kFtpModule), folders.join(QStringLiteral(", ")));
             return result;
         }
-        kListFolder(&request, cancel, &result);
+        (*listFolder)(&request, cancel, &result);
         return result;
     };
 }
@@ -58,7 +66,7 @@ SecretStore* ModuleSecretStore::store() {
     if (!m_tried) {
         m_tried = true;
         if (const auto open = reinterpret_cast<OpenKeychain>(
-                resolveEntry(kKeychainModule, "vesk_open_keychain"))) {
+                resolveEntry(kKeychainModule, "veskOpenKeychain", moduleFolders()))) {
             m_store.reset(open(&m_service));
         }
     }

@@ -19,9 +19,9 @@ inline constexpr auto kKeychainModule = "vesk-keychain";
 // The folders a module is looked for in, first to last.
 QStringList moduleFolders();
 
-// Lists with the FTP module; a module that cannot be loaded gives a failed listing that says
-// which file is missing.
-FtpLister moduleFtpLister();
+// Lists with the FTP module found in `folders`; a module that cannot be loaded gives a failed
+// listing that says which file is missing.
+FtpLister moduleFtpLister(QStringList folders = moduleFolders());
 
 // The keyring of the keychain module, opened at its first use; without the module every read
 // finds the keyring unavailable and nothing is kept.

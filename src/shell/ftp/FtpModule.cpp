@@ -3,8 +3,8 @@
 #include "shell/FtpListing.h"
 #include "shell/LateModules.h"
 
-extern "C" Q_DECL_EXPORT void vesk_list_ftp_folder(const vesk::FtpListRequest* request,
-                                                   const std::atomic<bool>* cancel,
-                                                   vesk::FtpListResult* result) {
+extern "C" Q_DECL_EXPORT void veskListFtpFolder(const vesk::FtpListRequest* request,
+                                                const std::atomic<bool>* cancel,
+                                                vesk::FtpListResult* result) {
     *result = vesk::listFtpFolder(*request, cancel);
 }

@@ -3,6 +3,6 @@
 #include "shell/KeychainSecretStore.h"
 #include "shell/LateModules.h"
 
-extern "C" Q_DECL_EXPORT vesk::SecretStore* vesk_open_keychain(const QString* service) {
+extern "C" Q_DECL_EXPORT vesk::SecretStore* veskOpenKeychain(const QString* service) {
     return new vesk::KeychainSecretStore(*service);
 }
