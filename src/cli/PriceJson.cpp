@@ -5,6 +5,7 @@
 #include "documents/ServiceKind.h"
 #include "engine/NumberFormat.h"
 #include "engine/PhaseBreakdown.h"
+#include "engine/Tax.h"
 
 #include <QJsonArray>
 
@@ -53,12 +54,11 @@ QString serviceCodeOf(const CalcState& state) {
 }
 
 double vatAmount(const CalcState& state) {
-    return shownValue(chosenAmountShown(state) * state.vatRate / 100.0, NumberPattern::Cents);
+    return shownValue(taxOn(chosenAmountShown(state), state.vatRate).vat, NumberPattern::Cents);
 }
 
 double grandTotal(const CalcState& state) {
-    return shownValue(chosenAmountShown(state) * (1.0 + state.vatRate / 100.0),
-                      NumberPattern::Cents);
+    return shownValue(taxOn(chosenAmountShown(state), state.vatRate).gross, NumberPattern::Cents);
 }
 
 // The ratio as the window shows it, at its two decimals.

@@ -13,8 +13,12 @@ std::optional<RunEnd> PriceRun::writePdf() {
     if (!m_request.pdfPath) {
         return std::nullopt;
     }
+    if (*m_request.pdfPath == u"-") {
+        return UsageError{u"--pdf takes a file name: a PDF does not go to standard output"_s};
+    }
     if (m_pdf.renderer == nullptr) {
-        return UsageError{u"--pdf: this program draws no PDF"_s};
+        return UsageError{u"--pdf: the PDF writer (vesk-pdf-writer) is not installed beside "
+                          u"vesk-calc"_s};
     }
     PositionedBoxes& boxes = m_session.boxes();
     boxes.setPressedButton(13);

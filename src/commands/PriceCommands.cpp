@@ -2,6 +2,7 @@
 #include "Commands.h"
 #include "NumberEntry.h"
 #include "engine/NumberFormat.h"
+#include "engine/Repricing.h"
 #include "engine/Rounding.h"
 
 #include <QStringBuilder>
@@ -91,7 +92,7 @@ void Commands::applyStandardHourPrice(double kuna, const QString& typed) {
     if (state.kunaFactor == 1.0) {
         setHourPrice(state, kuna, typed);
     } else {
-        setHourPrice(state, ShownNumber::of(roundHalfEven(kuna / state.kunaFactor, 2),
+        setHourPrice(state, ShownNumber::of(hourPriceInCurrency(kuna, state.kunaFactor),
                                             NumberPattern::General));
     }
     if (state.totalMin.value) {

@@ -3,6 +3,7 @@
 #include "ServiceKind.h"
 #include "TextColumns.h"
 #include "engine/NumberFormat.h"
+#include "engine/Tax.h"
 
 namespace vesk {
 
@@ -88,16 +89,15 @@ void writeTotals(const CalcState& state, TextColumns& out) {
     out.endLine();
     out.emptyLines(1);
 
-    const double chosen = chosenAmountShown(state);
+    const TaxedAmount taxed = taxOn(chosenAmountShown(state), state.vatRate);
     const QString currency = currencyName(state.priceCurrency);
     out.tab(3);
     out.write(u"PDV "_s + vatRateText(state.vatRate) + u" %: "_s + currency);
-    out.rightAligned(formatNumber(chosen * state.vatRate / 100.0, NumberPattern::Cents), 60);
+    out.rightAligned(formatNumber(taxed.vat, NumberPattern::Cents), 60);
     out.endLine();
     out.tab(3);
     out.write(u"U K U P N O: "_s + currency);
-    out.rightAligned(formatNumber(chosen * (1.0 + state.vatRate / 100.0), NumberPattern::Cents),
-                     60);
+    out.rightAligned(formatNumber(taxed.gross, NumberPattern::Cents), 60);
     out.endLine();
 }
 

@@ -50,6 +50,7 @@ std::optional<QString> saveChosen(DocumentContext& context, const PdfDocument& d
         showWriteFailure(context.boxes, *failure);
         return std::nullopt;
     }
+    context.boxes.showNote(u"PDF dokument je spremljen u "_s + QDir::toNativeSeparators(path));
     return path;
 }
 

@@ -13,7 +13,7 @@
 
 // "Spremi kao PDF…" of the calculation and of the offer: the save dialog starts in the
 // documents' folder ("Ispisi", "Ponude") with the text document's name and ".pdf", and the
-// file is written whole or not at all.
+// file is written whole or not at all; the status line then names it.
 namespace vesk {
 
 struct PdfOutput {

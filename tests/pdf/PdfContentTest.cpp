@@ -123,6 +123,8 @@ TEST_F(PdfCommandTest, AFailedDrawingKeepsTheEarlierFileAndSaysSo) {
 
     EXPECT_EQ(save(c, m_renderer), m_dialogs.answer);
     EXPECT_TRUE(fileBytes(m_dialogs.answer).startsWith("%PDF-"));
+    ASSERT_FALSE(m_boxes.notes().empty());
+    EXPECT_EQ(m_boxes.notes().back(), u"PDF dokument je spremljen u "_s + m_dialogs.answer);
 }
 
 TEST(PdfMetadataTest, ATextStringIsUtf16WithItsMark) {

@@ -4,6 +4,7 @@
 #include "documents/CalculationBody.h"
 #include "documents/ProgramStamp.h"
 #include "engine/NumberFormat.h"
+#include "engine/Tax.h"
 
 #include <QRegularExpression>
 
@@ -76,14 +77,13 @@ void writePhaseTable(const CalcState& state, PrintColumns& out) {
 }
 
 void writeTotals(const CalcState& state, PrintColumns& out) {
-    const double chosen = chosenAmountShown(state);
+    const TaxedAmount taxed = taxOn(chosenAmountShown(state), state.vatRate);
     const QString currency = currencyName(state.priceCurrency);
     out.write(u"PDV "_s + vatRateText(state.vatRate) + u" %: "_s + currency);
-    out.rightAligned(formatNumber(chosen * state.vatRate / 100.0, NumberPattern::Cents), 60);
+    out.rightAligned(formatNumber(taxed.vat, NumberPattern::Cents), 60);
     out.endLine();
     out.write(u"U K U P N O: "_s + currency);
-    out.rightAligned(formatNumber(chosen * (1.0 + state.vatRate / 100.0), NumberPattern::Cents),
-                     60);
+    out.rightAligned(formatNumber(taxed.gross, NumberPattern::Cents), 60);
     out.endLine();
     out.emptyLines(2);
 }
