@@ -86,7 +86,7 @@ int JobChannel::showMessage(const BoxRequest& request) {
             if (answer != nullptr && m_replayFault.isEmpty()) {
                 m_replayFault = kUnexpectedBox;
             }
-            return closable ? kBoxClosed : last;
+            return closable ? kBoxClosed : closingButton(request.buttons);
         }
         button = answer->button;
     } else {

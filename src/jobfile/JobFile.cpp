@@ -80,7 +80,7 @@ public:
             return fail(u"Datoteka sadrži neispravan odgovor."_s);
         }
         if (object.contains(u"gumb"_s)) {
-            return integer(object.value(u"gumb"_s), -1, 1, out.button);
+            return integer(object.value(u"gumb"_s), -1, 2, out.button);
         }
         const QJsonValue text = object.value(u"tekst"_s);
         if (!text.isString() && !text.isNull()) {

@@ -20,7 +20,7 @@ class QuietWorld final : public Boxes,
                          public WindowControl,
                          public Clock {
 public:
-    int showMessage(const BoxRequest& request) override { return buttonCount(request.buttons) - 1; }
+    int showMessage(const BoxRequest& request) override { return closingButton(request.buttons); }
     std::optional<QString> askText(const TextRequest&) override { return std::nullopt; }
     void run(DeviationsDialog& dialog) override;
 
