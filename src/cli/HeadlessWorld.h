@@ -28,6 +28,7 @@ public:
     void closeAll() override {}
 
     void writeStandardHourPrice(const QString&) override {}
+    void writeEuroHourPrice(const QString&) override {}
     void writeVatRate(double) override {}
 
     int screenWidth() const override;

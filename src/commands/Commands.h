@@ -105,6 +105,7 @@ private:
 
     void repriceFee();
     void applyStandardHourPrice(double kuna, const QString& typed);
+    void setStandardEuroHourPrice();
 
     QString suppliedFile(const QString& relativePath) const;
     void showMessages(const ComputeResult& result);

@@ -77,7 +77,9 @@ void Commands::convertToEuro() {
     state.currencyConverted = true;
 
     const bool inKuna = state.kunaFactor == 1.0;
-    if (!inKuna) {
+    if (state.inEuro()) {
+        setExchangeRate(state, kEuroRate, euroRateText());
+    } else if (!inKuna) {
         setExchangeRate(state, state.kunaFactor);
     } else if (m_lastEuroRate) {
         setExchangeRate(state, *m_lastEuroRate);
@@ -96,8 +98,14 @@ void Commands::convertToEuro() {
     state.kunaFactor = rate;
     m_lastEuroRate = rate;
 
-    setHourPrice(state, ShownNumber::of(roundHalfEven(state.hourPrice / state.kunaFactor, 2),
-                                        NumberPattern::General));
+    if (state.euroPriceBeforeConversion) {
+        setHourPrice(state, state.euroPriceBeforeConversion->value,
+                     state.euroPriceBeforeConversion->text);
+        state.euroPriceBeforeConversion.reset();
+    } else {
+        setHourPrice(state, ShownNumber::of(roundHalfEven(state.hourPrice / state.kunaFactor, 2),
+                                            NumberPattern::General));
+    }
     repriceAll();
 }
 
@@ -134,7 +142,15 @@ void Commands::convertToKuna() {
     }
     state.kunaFactor = 1.0;
     setExchangeRate(state, 1.0, u"1"_s);
-    setHourPrice(state, state.standardHourPrice, QString::number(state.standardHourPrice));
+    if (state.inEuro()) {
+        // The euro price at the fixed rate, so that every amount is its euro amount in kuna;
+        // the way back restores the euro price exactly.
+        state.euroPriceBeforeConversion = TypedPrice{state.hourPrice, state.hourPriceText};
+        setHourPrice(state,
+                     ShownNumber::of(kunaPriceOfEuro(state.hourPrice), NumberPattern::General));
+    } else {
+        setHourPrice(state, state.standardHourPrice, QString::number(state.standardHourPrice));
+    }
     repriceAll();
 }
 

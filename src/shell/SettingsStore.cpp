@@ -1,8 +1,10 @@
 #include "SettingsStore.h"
 
+#include "commands/NumberEntry.h"
 #include "engine/NumberFormat.h"
 #include "engine/Rounding.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
 #include <cmath>
@@ -61,6 +63,30 @@ int SettingsStore::standardHourPrice() const {
 
 void SettingsStore::writeStandardHourPrice(const QString& typed) {
     write(setting_key::kSatnica, typed);
+}
+
+TypedPrice SettingsStore::euroHourPrice() const {
+    const std::optional<double> stored = euroPriceEntry(read(setting_key::kSatnicaEUR).trimmed());
+    const double euro = stored && *stored >= 0.0 ? *stored : euroPriceOfKuna(standardHourPrice());
+    return {euro, formatNumber(euro, NumberPattern::Cents)};
+}
+
+void SettingsStore::writeEuroHourPrice(const QString& shown) {
+    write(setting_key::kSatnicaEUR, shown);
+}
+
+Currency SettingsStore::workingCurrency() const {
+    return read(setting_key::kValuta).trimmed() == u"EUR" ? Currency::Euro : Currency::Kuna;
+}
+
+void SettingsStore::writeWorkingCurrency(Currency currency) {
+    write(setting_key::kValuta,
+          currency == Currency::Euro ? QStringLiteral("EUR") : QStringLiteral("kn"));
+}
+
+bool SettingsStore::firstStart() const {
+    const QSettings settings(kApplication, kApplication);
+    return !QFileInfo::exists(settings.fileName());
 }
 
 double SettingsStore::vatRate() const {

@@ -55,9 +55,11 @@ struct FakeHelp final : HelpViewer {
 
 struct FakeSettings final : SettingsWriter {
     QStringList hourPrices;
+    QStringList euroHourPrices;
     std::vector<double> vatRates;
 
     void writeStandardHourPrice(const QString& typed) override { hourPrices.append(typed); }
+    void writeEuroHourPrice(const QString& shown) override { euroHourPrices.append(shown); }
     void writeVatRate(double percent) override { vatRates.push_back(percent); }
 };
 
