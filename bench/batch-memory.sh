@@ -36,9 +36,11 @@ for rows in 100000 1000000; do
     [[ $records -eq $((rows + 1)) ]] || { echo "$rows rows gave $records records" >&2; exit 1; }
     peak_kb=$(sed -n 's/^\tMaximum resident set size (kbytes): //p' "$work/time.txt")
     wall=$(sed -n 's/^\tElapsed (wall clock) time (h:mm:ss or m:ss): //p' "$work/time.txt")
-    cpu=$(sed -n 's/^\tPercent of CPU this job got: //p' "$work/time.txt")
-    printf 'vesk-calc batch, %7d rows: %s wall, %s CPU, peak %d MB\n' \
-        "$rows" "$wall" "$cpu" $(((peak_kb + 500) / 1000))
+    # Processor time is what a loaded machine changes least.
+    cpu_s=$(awk -F': ' '/^\t(User|System) time/ { s += $2 } END { printf "%.1f", s }' \
+        "$work/time.txt")
+    printf 'vesk-calc batch, %7d rows: %s wall, %s s of processor time, peak %d MB\n' \
+        "$rows" "$wall" "$cpu_s" $(((peak_kb + 500) / 1000))
     if [[ $rows -eq 1000000 && $peak_kb -ge $limit_kb ]]; then
         echo "over the limit of 100 MB" >&2
         status=1

@@ -41,6 +41,17 @@ for ((i = 0; i < 3; i++)); do
 done
 batch_s=$(awk -v ns="$batch_best" 'BEGIN { printf "%.3f", ns / 1e9 }')
 
+# The same batch on one processor of those this process may use: its processor time, beside
+# an awk pass that splits and writes the same CSV, the floor of reading and writing it.
+cpu=$(taskset -pc $$ | sed 's/.*: //; s/[-,].*//')
+cpu_seconds() { awk 'END { printf "%.2f", $1 + $2 }' "$1"; }
+/usr/bin/time -o "$work/batch.time" -f "%U %S" taskset -c "$cpu" "$calc" batch "$work/batch.csv" \
+    >/dev/null 2>&1 || true
+/usr/bin/time -o "$work/awk.time" -f "%U %S" taskset -c "$cpu" \
+    awk -F, -v OFS=, '{ $1 = $1; print }' "$work/batch.csv" >/dev/null
+
 echo "vesk-calc price, one process:  median $price_median ms, slowest $price_max ms of $runs (limit 20 ms)"
 echo "vesk-calc batch, 100 000 rows: $batch_s s, best of 3 (limit 1 s)"
+echo "vesk-calc batch on one processor: $(cpu_seconds "$work/batch.time") s of processor time;" \
+    "an awk pass over the same CSV $(cpu_seconds "$work/awk.time") s"
 awk -v m="$price_median" -v b="$batch_s" 'BEGIN { exit !(m < 20 && b < 1) }'

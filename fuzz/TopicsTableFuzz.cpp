@@ -1,6 +1,6 @@
 // The topics table of a damaged or hostile help file ("/#TOPICS", "/#URLTBL", "/#URLSTR",
-// "/#STRINGS"): no read outside the four objects, one titled entry for each page, and
-// every page a normalised path inside the archive.
+// "/#STRINGS"): no read outside the four objects, one titled entry for each page and every
+// page, titled or listed, a normalised path inside the archive.
 #include "ArchivePathCheck.h"
 #include "FuzzSupport.h"
 #include "help/chm/LittleEndian.h"
@@ -42,6 +42,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         vesk::fuzz::checkArchivePath(path);
         VESK_FUZZ_CHECK(!pages.contains(path.toCaseFolded()));
         pages.insert(path.toCaseFolded());
+    }
+    const QStringList listed = vesk::chm::topicTablePaths(
+        {objects[0], objects[1], objects[2], objects[3]}, "windows-1250");
+    VESK_FUZZ_CHECK(listed.size() <= objects[1].size() / 12);
+    QSet<QString> seen;
+    for (const QString& path : listed) {
+        vesk::fuzz::checkArchivePath(path);
+        VESK_FUZZ_CHECK(!seen.contains(path.toCaseFolded()));
+        seen.insert(path.toCaseFolded());
     }
     return 0;
 }

@@ -3,17 +3,32 @@
 #include "engine/BoundConversion.h"
 
 namespace vesk {
+namespace {
+
+BoundsInCurrency rowBounds(const ServiceRow& row, double kunaFactor) {
+    if (row.family == ServiceFamily::SpatialPlan) {
+        return kunaBoundsInCurrency(row.lowKn, row.highKn, {0, 0, 0}, 1.0);
+    }
+    return kunaBoundsInCurrency(row.lowKn, row.highKn, row.limitKn, kunaFactor);
+}
+
+EntryBounds entryBounds(const ConvertedBounds& bounds) {
+    return EntryBounds{bounds.pvLow, bounds.pvHigh, bounds.categoryLimit,
+                       rangeTextFor(bounds.pvLow, bounds.pvHigh)};
+}
+
+} // namespace
+
+EntryBounds boundsInCurrency(const ServiceRow& row, double kunaFactor) {
+    return entryBounds(rowBounds(row, kunaFactor).bounds);
+}
 
 std::optional<EntryBounds> convertBounds(const ServiceRow& row, double kunaFactor) {
-    const bool unitBased = row.family == ServiceFamily::SpatialPlan;
-    const auto bounds = unitBased
-                            ? convertKunaBounds(row.lowKn, row.highKn, {0, 0, 0}, 1.0)
-                            : convertKunaBounds(row.lowKn, row.highKn, row.limitKn, kunaFactor);
-    if (!bounds) {
+    const BoundsInCurrency converted = rowBounds(row, kunaFactor);
+    if (!converted.fits) {
         return std::nullopt;
     }
-    return EntryBounds{bounds->pvLow, bounds->pvHigh, bounds->categoryLimit,
-                       rangeTextFor(bounds->pvLow, bounds->pvHigh)};
+    return entryBounds(converted.bounds);
 }
 
 } // namespace vesk

@@ -18,7 +18,11 @@ struct EntryBounds {
 };
 
 // Kuna amounts divided by kunaFactor, rounded half to even; spatial plans keep their
-// accounting units and have no limits whatever the factor. Nothing when a bound leaves 32 bits.
+// accounting units and have no limits whatever the factor. A bound beyond 32 bits holds
+// every bound within 0 and the largest 32-bit number (kunaBoundsInCurrency).
+EntryBounds boundsInCurrency(const ServiceRow& row, double kunaFactor);
+
+// The same, or nothing when a bound leaves 32 bits.
 std::optional<EntryBounds> convertBounds(const ServiceRow& row, double kunaFactor);
 
 } // namespace vesk

@@ -13,7 +13,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <atomic>
-#include <future>
+#include <optional>
 #include <thread>
 #include <variant>
 #include <vector>
@@ -34,7 +34,6 @@ QString number(const std::optional<double>& value) {
 
 QStringList resultFields(const CalcSession& session) {
     const CalcState& state = session.state();
-    const WindowModel& window = session.window();
     const bool normHours = !isPercentagePriced(state);
     return {serviceCodeOf(state),
             normHours ? number(state.nsMin) : QString(),
@@ -43,8 +42,8 @@ QStringList resultFields(const CalcSession& session) {
             number(state.totalMax.value),
             number(state.chosenNs.value),
             number(state.chosenAmount.value),
-            number(vatAmount(state, window)),
-            number(grandTotal(state, window)),
+            number(vatAmount(state)),
+            number(grandTotal(state)),
             QString(),
             QString(),
             QString()};
@@ -121,30 +120,56 @@ constexpr qint64 kBlockBytes = qint64{4} * 1024 * 1024;
 // Fewer rows than this a thread are not worth its start.
 constexpr std::size_t kRowsPerThread = 64;
 
-// Each row is priced in a session of its own, so the rows are shared out among the threads;
-// the outputs keep the order of the rows.
-std::vector<RowOutput> priceBlock(const QStringList& columns, const std::vector<CsvRecord>& rows,
-                                  const CliSettings& settings, int usable) {
-    std::vector<RowOutput> outputs(rows.size());
-    std::atomic<std::size_t> nextRow{0};
-    const auto work = [&] {
-        for (std::size_t i = nextRow++; i < rows.size(); i = nextRow++) {
-            outputs[i] = rowOutput(columns, rows[i], settings);
+// One block of rows priced by helper threads from the start, and by the thread that asks for
+// the outputs once it joins in. Each row is priced in a session of its own; the outputs keep
+// the order of the rows. The rows are freed by the thread that read them.
+class BlockPricing {
+public:
+    BlockPricing(const QStringList& columns, std::vector<CsvRecord> rows,
+                 const CliSettings& settings, int usable)
+        : m_columns(columns)
+        , m_settings(settings)
+        , m_rows(std::move(rows))
+        , m_outputs(m_rows.size()) {
+        const std::size_t threads = std::clamp<std::size_t>(m_rows.size() / kRowsPerThread, 1,
+                                                            static_cast<std::size_t>(usable));
+        m_helpers.reserve(threads - 1);
+        for (std::size_t t = 1; t < threads; ++t) {
+            m_helpers.emplace_back([this] { work(); });
         }
-    };
-    const std::size_t threads =
-        std::clamp<std::size_t>(rows.size() / kRowsPerThread, 1, static_cast<std::size_t>(usable));
-    std::vector<std::thread> pool;
-    pool.reserve(threads - 1);
-    for (std::size_t t = 1; t < threads; ++t) {
-        pool.emplace_back(work);
     }
-    work();
-    for (std::thread& thread : pool) {
-        thread.join();
+    BlockPricing(const BlockPricing&) = delete;
+    BlockPricing& operator=(const BlockPricing&) = delete;
+    ~BlockPricing() { join(); }
+
+    std::vector<RowOutput> finish() {
+        work();
+        join();
+        return std::move(m_outputs);
     }
-    return outputs;
-}
+
+private:
+    void work() {
+        for (std::size_t i = m_next++; i < m_rows.size(); i = m_next++) {
+            m_outputs[i] = rowOutput(m_columns, m_rows[i], m_settings);
+        }
+    }
+
+    void join() {
+        for (std::thread& helper : m_helpers) {
+            if (helper.joinable()) {
+                helper.join();
+            }
+        }
+    }
+
+    const QStringList& m_columns;
+    const CliSettings& m_settings;
+    std::vector<CsvRecord> m_rows;
+    std::vector<RowOutput> m_outputs;
+    std::atomic<std::size_t> m_next{0};
+    std::vector<std::thread> m_helpers;
+};
 
 bool isBlank(const CsvRecord& record) {
     if (record.problem != CsvProblem::None) {
@@ -235,24 +260,20 @@ int runBatch(QIODevice& input, QIODevice& out, QIODevice& err, const CliSettings
         return exit_status::kOutputFailed;
     }
     const int usable = run.threads > 0 ? run.threads : usableProcessors();
-    const auto price = [&, usable](std::vector<CsvRecord> rows) {
-        return std::async(std::launch::async, [&, usable, rows = std::move(rows)] {
-            return priceBlock(std::get<QStringList>(columns), rows, settings, usable);
-        });
-    };
+    const auto& names = std::get<QStringList>(columns);
     int status = exit_status::kPriced;
     qint64 rowsDone = 0;
     // The next block is read while one is priced, and written while the next is priced.
-    std::vector<CsvRecord> first = readBlock(reader);
-    std::future<std::vector<RowOutput>> pricing;
-    if (!first.empty()) {
-        pricing = price(std::move(first));
+    std::optional<BlockPricing> pricing;
+    if (std::vector<CsvRecord> first = readBlock(reader); !first.empty()) {
+        pricing.emplace(names, std::move(first), settings, usable);
     }
-    while (pricing.valid()) {
+    while (pricing) {
         std::vector<CsvRecord> next = readBlock(reader);
-        const std::vector<RowOutput> outputs = pricing.get();
+        const std::vector<RowOutput> outputs = pricing->finish();
+        pricing.reset();
         if (!next.empty()) {
-            pricing = price(std::move(next));
+            pricing.emplace(names, std::move(next), settings, usable);
         }
         QByteArray text;
         for (const RowOutput& row : outputs) {

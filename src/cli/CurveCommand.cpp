@@ -185,7 +185,7 @@ CommandOutput runCurveCommand(const QStringList& arguments, const CliSettings& s
         return CommandOutput{
             {}, refusalText(std::get<Refusal>(*end)).toUtf8(), exit_status::kRefused};
     }
-    const CalcState& state = run.session().state();
+    const CalcState state = run.session().stateWithBoundsInForce();
     const CurveSamples samples = sampleCurves(state, options.points);
     if (options.svgPath) {
         return written(*options.svgPath, curveSvg(samples, titleOf(state)));

@@ -27,9 +27,9 @@ public:
     bool openHelpFile(const QString&, const QString&) override { return false; }
     void closeAll() override {}
 
-    void writeStandardHourPrice(const QString&) override {}
-    void writeEuroHourPrice(const QString&) override {}
-    void writeVatRate(double) override {}
+    bool writeStandardHourPrice(const QString&) override { return true; }
+    bool writeEuroHourPrice(const QString&) override { return true; }
+    bool writeVatRate(double) override { return true; }
 
     int screenWidth() const override;
     int phaseFrameLeft() const override { return 0; }

@@ -59,14 +59,14 @@ CommandOutput runPriceCommand(const QStringList& arguments, const CliSettings& s
         return output;
     }
     if (request.json) {
-        QJsonObject json = priceJson(session.state(), session.window());
+        QJsonObject json = priceJson(session.state());
         if (request.targetFee) {
             json.insert(u"targetFee"_s, targetFeeJson(session.state(), *request.targetFee));
         }
         output.out = jsonBytes(json);
         return output;
     }
-    QString text = priceText(session.state(), session.window(), settings.stamp);
+    QString text = priceText(session.state(), settings.stamp);
     if (request.targetFee) {
         text += targetFeeText(session.state(), *request.targetFee);
     }

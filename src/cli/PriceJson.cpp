@@ -5,6 +5,7 @@
 #include "documents/ServiceKind.h"
 #include "engine/NumberFormat.h"
 #include "engine/PhaseBreakdown.h"
+#include "engine/Tax.h"
 
 #include <QJsonArray>
 
@@ -52,24 +53,23 @@ QString serviceCodeOf(const CalcState& state) {
     return state.serviceCode.isEmpty() ? state.supervisionKind : state.serviceCode;
 }
 
-double vatAmount(const CalcState& state, const WindowModel& window) {
-    return shownValue(chosenAmountShown(window) * state.vatRate / 100.0, NumberPattern::Cents);
+double vatAmount(const CalcState& state) {
+    return shownValue(taxOn(chosenAmountShown(state), state.vatRate).vat, NumberPattern::Cents);
 }
 
-double grandTotal(const CalcState& state, const WindowModel& window) {
-    return shownValue(chosenAmountShown(window) * (1.0 + state.vatRate / 100.0),
-                      NumberPattern::Cents);
+double grandTotal(const CalcState& state) {
+    return shownValue(taxOn(chosenAmountShown(state), state.vatRate).gross, NumberPattern::Cents);
 }
 
+// The ratio as the window shows it, at its two decimals.
 std::optional<double> feeRatioPercent(const CalcState& state) {
-    const QStringList lines = state.feeRatioText.split(u'\r');
-    if (!state.feeRatioShown || lines.size() < 2) {
+    if (!state.feeRatioShown) {
         return std::nullopt;
     }
-    return parseShownNumber(QString(lines[1]).remove(u'%').trimmed());
+    return shownValue(state.feeRatioPercent, NumberPattern::Percent2);
 }
 
-QJsonObject priceJson(const CalcState& state, const WindowModel& window) {
+QJsonObject priceJson(const CalcState& state) {
     const bool normHours = !isPercentagePriced(state);
     const QString variant = variantName(state.selectedVariant);
     return QJsonObject{
@@ -90,8 +90,8 @@ QJsonObject priceJson(const CalcState& state, const WindowModel& window) {
         {u"chosenAmount"_s, number(state.chosenAmount)},
         {u"feeRatioPercent"_s, number(feeRatioPercent(state))},
         {u"vatRate"_s, state.vatRate},
-        {u"vat"_s, vatAmount(state, window)},
-        {u"grandTotal"_s, grandTotal(state, window)},
+        {u"vat"_s, vatAmount(state)},
+        {u"grandTotal"_s, grandTotal(state)},
     };
 }
 

@@ -13,17 +13,21 @@ std::optional<RunEnd> PriceRun::writePdf() {
     if (!m_request.pdfPath) {
         return std::nullopt;
     }
+    if (*m_request.pdfPath == u"-") {
+        return UsageError{u"--pdf takes a file name: a PDF does not go to standard output"_s};
+    }
     if (m_pdf.renderer == nullptr) {
-        return UsageError{u"--pdf: this program draws no PDF"_s};
+        return UsageError{u"--pdf: the PDF writer (vesk-pdf-writer) is not installed beside "
+                          u"vesk-calc"_s};
     }
     PositionedBoxes& boxes = m_session.boxes();
     boxes.setPressedButton(13);
-    if (chosenAmountShown(m_session.window()) == 0.0) {
+    if (chosenAmountShown(m_session.state()) == 0.0) {
         boxes.placeBelowButton(13);
         boxes.showNoNormHours();
     } else {
-        const PdfDocument document = reportPdfDocument(m_session.state(), m_session.window(),
-                                                       m_pdf.office, m_settings.stamp);
+        const PdfDocument document =
+            reportPdfDocument(m_session.state(), m_pdf.office, m_settings.stamp);
         if (const auto failure = writePdfFile(document, *m_pdf.renderer, *m_request.pdfPath)) {
             showWriteFailure(boxes, *failure);
         }

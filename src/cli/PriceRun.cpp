@@ -43,14 +43,18 @@ QString serviceOption(ServiceBy by) {
     return {};
 }
 
-// The options of a frame that the user can click now.
-template <typename Label>
-QString clickable(const std::array<Element, kCategoryCount>& options, int count, Label label) {
+// A category option the user can click now: in a column the service shows, and enabled.
+// Read from the state, which the window's options show.
+bool categoryClickable(const CalcState& state, int index) {
+    const bool inColumns = index < kCategoryCount - 1 || state.categoryColumns == kCategoryCount;
+    return inColumns && state.categoryEnabled[static_cast<size_t>(index)];
+}
+
+QString clickableCategories(const CalcState& state) {
     QStringList names;
-    for (int k = 0; k < count; ++k) {
-        const Element& option = options[static_cast<size_t>(k)];
-        if (option.shown && option.enabled) {
-            names.append(label(k));
+    for (int k = 0; k < kCategoryCount; ++k) {
+        if (categoryClickable(state, k)) {
+            names.append(romanCategory(k + 1));
         }
     }
     return names.join(u", "_s);
@@ -63,7 +67,7 @@ PriceRun::PriceRun(const PriceRequest& request, const CliSettings& settings, Cli
     , m_settings(settings)
     , m_pdf(std::move(pdf))
     , m_session(m_boxes, m_geometry, settings.standardHourPrice,
-                request.vatRate.value_or(settings.vatRate))
+                request.vatRate.value_or(settings.vatRate), WindowDerivation::OnRead)
     , m_world(m_geometry, settings.stamp.today)
     , m_deviations(request.deviation.value_or(QString()), request.reduce)
     , m_commands(m_session, CommandsEnvironment{{},
@@ -202,11 +206,11 @@ std::optional<RunEnd> PriceRun::typeValue() {
 }
 
 std::optional<RunEnd> PriceRun::compute() {
-    const WindowModel& window = m_session.window();
-    if (window.fraKat.shown) {
+    const CalcState& state = m_session.state();
+    if (state.categoriesShown) {
         return clickCategory();
     }
-    if (window.fraMjerilo.shown) {
+    if (state.scalesShown) {
         return clickScale();
     }
     if (m_request.category != 0 || m_request.scale != 0) {
@@ -218,15 +222,13 @@ std::optional<RunEnd> PriceRun::compute() {
 }
 
 std::optional<RunEnd> PriceRun::clickCategory() {
-    const WindowModel& window = m_session.window();
-    const QString offered =
-        clickable(window.optK, kCategoryCount, [](int k) { return romanCategory(k + 1); });
+    const CalcState& state = m_session.state();
+    const QString offered = clickableCategories(state);
     if (m_request.category == 0) {
         return usage(serviceName() + u" needs --category, one of: "_s + offered);
     }
     const int index = m_request.category - 1;
-    const Element& option = window.optK[static_cast<size_t>(index)];
-    if (!option.shown || !option.enabled) {
+    if (!categoryClickable(state, index)) {
         return usage(serviceName() + u" offers --category "_s + offered);
     }
     beginStep(u"category"_s, romanCategory(m_request.category));
@@ -284,7 +286,7 @@ std::optional<RunEnd> PriceRun::setHourPrice() {
 
 // A click on the lower total, the chosen amount or the upper total of the price strip.
 std::optional<RunEnd> PriceRun::chooseVariant() {
-    if (m_request.variant == PriceVariant::None || !m_session.window().picCijena.shown) {
+    if (m_request.variant == PriceVariant::None || !m_session.state().pricePanelShown) {
         return std::nullopt;
     }
     CalcState& state = m_session.state();
@@ -308,15 +310,14 @@ std::optional<RunEnd> PriceRun::chooseVariant() {
 // A click that clears the phase's check box.
 std::optional<RunEnd> PriceRun::excludePhases() {
     for (const int number : m_request.exclude) {
-        const WindowModel& window = m_session.window();
         CalcState& state = m_session.state();
-        if (!window.fraFaze.shown || number > state.phaseCount) {
-            return usage(window.fraFaze.shown ? serviceName() + u" has the phases 1 to "_s +
-                                                    QString::number(state.phaseCount)
-                                              : serviceName() + u" has no phases"_s);
+        if (!state.phasesShown || number > state.phaseCount) {
+            return usage(state.phasesShown ? serviceName() + u" has the phases 1 to "_s +
+                                                 QString::number(state.phaseCount)
+                                           : serviceName() + u" has no phases"_s);
         }
         PhaseRow& phase = state.phases[static_cast<size_t>(number - 1)];
-        if (!window.fraFaze.enabled || !phase.enabled) {
+        if (!state.phaseGridEnabled || !phase.enabled) {
             continue;
         }
         beginStep(u"exclude"_s, QString::number(number));
@@ -349,15 +350,14 @@ std::optional<RunEnd> PriceRun::writeReport() {
     beginStep(u"report"_s, *m_request.reportPath);
     PositionedBoxes& boxes = m_session.boxes();
     boxes.setPressedButton(13);
-    if (chosenAmountShown(m_session.window()) == 0.0) {
+    if (chosenAmountShown(m_session.state()) == 0.0) {
         boxes.placeBelowButton(13);
         boxes.showNoNormHours();
         boxes.setPressedButton(std::nullopt);
         return refusalSinceLastLook(u"Refused"_s);
     }
-    updateCategoryLabel(m_session.state(), m_session.window());
-    const QByteArray bytes =
-        encodeLines(reportLines(m_session.state(), m_session.window(), m_settings.stamp));
+    updateCategoryLabel(m_session.state());
+    const QByteArray bytes = encodeLines(reportLines(m_session.state(), m_settings.stamp));
     if (*m_request.reportPath == u"-") {
         m_reportBytes = bytes;
         boxes.setPressedButton(std::nullopt);

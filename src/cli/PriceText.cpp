@@ -5,10 +5,10 @@
 
 namespace vesk::cli {
 
-QString priceText(CalcState& state, const WindowModel& window, const ProgramStamp& stamp) {
-    updateCategoryLabel(state, window);
+QString priceText(CalcState& state, const ProgramStamp& stamp) {
+    updateCategoryLabel(state);
     QString text;
-    for (const QString& line : calculationBody(state, window, false, stamp)) {
+    for (const QString& line : calculationBody(state, false, stamp)) {
         text += line;
         text += u'\n';
     }

@@ -2,13 +2,12 @@
 
 #include "documents/ProgramStamp.h"
 #include "engine/CalcState.h"
-#include "model/WindowModel.h"
 
 #include <QString>
 
 // The calculation as the report body shows it, one line after another, each ended by "\n".
 namespace vesk::cli {
 
-QString priceText(CalcState& state, const WindowModel& window, const ProgramStamp& stamp);
+QString priceText(CalcState& state, const ProgramStamp& stamp);
 
 } // namespace vesk::cli

@@ -1,9 +1,11 @@
 #include "CliMain.h"
-#include "pdf/PdfWriterRenderer.h"
+#include "documents/PdfRenderer.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
-#include <QGuiApplication>
+#include <QFileInfo>
+#include <QLibrary>
 #include <cstring>
 #include <memory>
 #include <unistd.h>
@@ -15,7 +17,6 @@ bool openStream(QFile& file, int descriptor, QIODevice::OpenMode mode) {
     return file.open(descriptor, mode | QIODevice::Unbuffered, QFileDevice::DontCloseHandle);
 }
 
-// Only a PDF needs Qt Gui (its fonts and drawing), on the offscreen platform: no display.
 bool drawsPdf(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--pdf") == 0 || std::strncmp(argv[i], "--pdf=", 6) == 0) {
@@ -25,19 +26,52 @@ bool drawsPdf(int argc, char* argv[]) {
     return false;
 }
 
-std::unique_ptr<QCoreApplication> application(bool gui, int& argc, char* argv[]) {
-    if (!gui) {
-        return std::make_unique<QCoreApplication>(argc, argv);
+// The folder of the running program; the PDF module is looked for only beside it.
+QString programFolder(const char* argv0) {
+    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    return QFileInfo(self.isEmpty() ? QString::fromLocal8Bit(argv0) : self).absolutePath();
+}
+
+using StartApplication = QCoreApplication* (*)(int*, char**);
+using MakeRenderer = vesk::PdfRenderer* (*)();
+
+// The PDF writer module with Qt Gui: beside the program (a build or a portable copy), else in
+// the installed library folder. It is loaded for "price --pdf" alone and stays loaded to the
+// end (a QLibrary that goes does not unload its library).
+struct PdfModule {
+    std::unique_ptr<QLibrary> library;
+    StartApplication startApplication = nullptr;
+    MakeRenderer makeRenderer = nullptr;
+};
+
+PdfModule loadPdfModule(const char* argv0) {
+    const QDir folder(programFolder(argv0));
+    for (const QString& candidate : {folder.filePath(QStringLiteral("vesk-pdf-writer")),
+                                     QDir::cleanPath(folder.filePath(QStringLiteral(
+                                         VESK_PDF_MODULE_FOLDER "/vesk-pdf-writer")))}) {
+        PdfModule module{std::make_unique<QLibrary>(candidate)};
+        if (module.library->load()) {
+            module.startApplication =
+                reinterpret_cast<StartApplication>(module.library->resolve("veskPdfApplication"));
+            module.makeRenderer =
+                reinterpret_cast<MakeRenderer>(module.library->resolve("veskPdfRenderer"));
+            if (module.startApplication != nullptr && module.makeRenderer != nullptr) {
+                return module;
+            }
+        }
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QGuiApplication>(argc, argv);
+    return {};
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const bool pdf = drawsPdf(argc, argv);
-    const std::unique_ptr<QCoreApplication> app = application(pdf, argc, argv);
+    const PdfModule pdf = drawsPdf(argc, argv) ? loadPdfModule(argv[0]) : PdfModule{};
+    const std::unique_ptr<QCoreApplication> app(pdf.startApplication != nullptr
+                                                    ? pdf.startApplication(&argc, argv)
+                                                    : new QCoreApplication(argc, argv));
+    const std::unique_ptr<vesk::PdfRenderer> renderer(
+        pdf.makeRenderer != nullptr ? pdf.makeRenderer() : nullptr);
     QFile input;
     QFile out;
     QFile err;
@@ -46,8 +80,6 @@ int main(int argc, char* argv[]) {
         !openStream(err, STDERR_FILENO, QIODevice::WriteOnly)) {
         return 1;
     }
-    vesk::PdfWriterRenderer renderer;
     return vesk::cli::runCli(QCoreApplication::arguments().mid(1),
-                             {input, out, err, isatty(STDERR_FILENO) == 1},
-                             pdf ? &renderer : nullptr);
+                             {input, out, err, isatty(STDERR_FILENO) == 1}, renderer.get());
 }

@@ -2,8 +2,9 @@
 // phase, the total norm hours from experience and the norm hours of one phase.
 #include "Commands.h"
 #include "NumberEntry.h"
-#include "engine/ElectricalFees.h"
+#include "engine/NormHourChanges.h"
 #include "engine/PhaseBreakdown.h"
+#include "engine/PhaseFigures.h"
 #include "engine/Rounding.h"
 
 #include <QStringBuilder>
@@ -56,10 +57,6 @@ QString plain(double value) {
     return formatNumber(value, NumberPattern::General);
 }
 
-double enabledFactor(const PhaseRow& phase) {
-    return phase.enabled ? 1.0 : 0.0;
-}
-
 bool reportsChoiceOnly(const CalcState& state) {
     return state.serviceCode == u"Einst" || state.serviceCode == u"KonzE" || state.unitBased;
 }
@@ -87,9 +84,7 @@ void Commands::generalChange(bool increase) {
     }
     // A second change starts from the unchanged norm hours, never from the first change.
     if (state.adjustFactor != 1.0) {
-        state.adjustFactor = 1.0;
-        restoreUnadjustedVariant();
-        state.adjustmentNoteShown = false;
+        showMessages(dropGeneralChange(state));
     }
     const ChangeTexts& texts = changeTexts(increase);
     boxes.setCaptions(kAskCaptions);
@@ -108,112 +103,32 @@ void Commands::generalChange(bool increase) {
         boxes.showBadEntry();
         return;
     }
-    const double factor = increase ? 1.0 + *rate / 100.0 : 1.0 - *rate / 100.0;
-    if (*rate / 100.0 > 0.5 || factor <= 0.0) {
+    const std::optional<double> factor = generalChangeFactor(*rate, increase);
+    if (!factor) {
         if (!increase) {
             boxes.placeFormMiddle();
         }
         boxes.showBadEntry();
         return;
     }
-    state.adjustFactor = factor;
-    recomputeAdjusted();
+    state.adjustFactor = *factor;
+    showMessages(recomputeAdjusted(state));
     // After the recomputation, whose variants hide the note, so that it stays in sight.
-    if (increase ? factor > 1.0 : factor < 1.0) {
+    if (increase ? *factor > 1.0 : *factor < 1.0) {
         state.adjustmentNote =
             (reportsChoiceOnly(state) ? texts.choice : texts.allHours) % *answer % u" %"_s;
         state.adjustmentNoteShown = true;
     }
 }
 
-// The chosen variant again at adjustFactor 1, phase rows included, so that a cancelled
-// second change shows the unchanged norm hours; a percentage fee is computed again.
-void Commands::restoreUnadjustedVariant() {
-    CalcState& state = m_session.state();
-    if (isPercentagePriced(state)) {
-        recomputeAdjusted();
-        return;
-    }
-    showMessages(chooseVariantAgain(state));
-}
-
-// The shown norm hours and amounts at the present adjustFactor, by kind of service.
-void Commands::recomputeAdjusted() {
-    CalcState& state = m_session.state();
-    if (state.serviceCode == u"Einst") {
-        const ComputeResult result = computeElectricalDesignFee(state);
-        showMessages(result);
-        if (!result.refused()) {
-            state.totalMin = state.chosenAmount;
-            state.totalMax = state.chosenAmount;
-        }
-        return;
-    }
-    if (state.serviceCode == u"NEinst") {
-        computeElectricalSupervisionFee(state);
-        return;
-    }
-    if (state.serviceCode == u"KonzE") {
-        computeElectricalConsultingFee(state);
-        return;
-    }
-    if (hasNoPhases(state)) {
-        switch (state.selectedVariant) {
-        case PriceVariant::Lowest:
-            showMessages(chooseLowest(state));
-            break;
-        case PriceVariant::Highest:
-            showMessages(chooseHighest(state));
-            break;
-        case PriceVariant::Middle:
-            state.chosenNs =
-                ShownNumber::of(roundHalfEven(roundHalfEven((state.nsMin + state.nsMax) / 2.0) *
-                                              state.adjustFactor),
-                                NumberPattern::General);
-            break;
-        case PriceVariant::None:
-            return;
-        }
-        state.chosenAmount = ShownNumber::of(
-            roundHalfEven(state.hourPrice * state.chosenNs.orZero()), NumberPattern::GroupedCents);
-        updateFeeRatio(state);
-        return;
-    }
-    const double chosen = state.chosenNs.orZero() * state.adjustFactor;
-    for (int i = 0; i < state.phaseCount; ++i) {
-        PhaseRow& phase = state.phases[static_cast<size_t>(i)];
-        phase.ns = ShownNumber::of(
-            roundHalfEven(((phase.sharePercent * chosen) / 100.0) * enabledFactor(phase)),
-            NumberPattern::General);
-    }
-    sumPhaseNs();
-    pricePhases();
-}
-
 void Commands::sumPhaseNs() {
     const RenderOnReturn rendered{m_session};
-    CalcState& state = m_session.state();
-    double sum = 0.0;
-    for (int i = 0; i < state.phaseCount; ++i) {
-        sum += state.phases[static_cast<size_t>(i)].ns.orZero();
-    }
-    state.chosenNs = ShownNumber::of(roundHalfEven(sum), NumberPattern::Grouped);
+    sumPhaseNormHours(m_session.state());
 }
 
-// The sum is held in a double, exact far beyond 32 bits.
 void Commands::pricePhases() {
     const RenderOnReturn rendered{m_session};
-    CalcState& state = m_session.state();
-    double total = 0.0;
-    for (int i = 0; i < state.phaseCount; ++i) {
-        PhaseRow& phase = state.phases[static_cast<size_t>(i)];
-        const double amount =
-            roundHalfEven(state.hourPrice * phase.ns.orZero() * enabledFactor(phase));
-        phase.amountChosen = ShownNumber::of(amount, NumberPattern::Cents);
-        total += amount;
-    }
-    state.chosenAmount = ShownNumber::of(total, NumberPattern::Cents);
-    updateFeeRatio(state);
+    pricePhaseNormHours(m_session.state());
 }
 
 void Commands::roundPhaseNs() {
@@ -222,20 +137,7 @@ void Commands::roundPhaseNs() {
     if (state.chosenNs.shown() == 0.0 || !state.phasesShown || state.serviceCode == u"Einst") {
         return;
     }
-    double totalNs = 0.0;
-    double totalAmount = 0.0;
-    for (int i = 0; i < state.phaseCount; ++i) {
-        PhaseRow& phase = state.phases[static_cast<size_t>(i)];
-        const double ns = roundHalfEven(phase.ns.shown());
-        phase.ns = ShownNumber::of(ns, NumberPattern::General);
-        phase.amountChosen = ShownNumber::of(ns * state.hourPrice, NumberPattern::Cents);
-        // The total counts each rounded phase with the general factor; the phases show none.
-        totalNs = roundHalfEven(totalNs + ns * state.adjustFactor);
-        totalAmount = roundHalfEven(totalAmount + phase.amountChosen.shown());
-    }
-    state.chosenNs = ShownNumber::of(totalNs, NumberPattern::Grouped);
-    state.chosenAmount = ShownNumber::of(totalAmount, NumberPattern::Cents);
-    updateFeeRatio(state);
+    roundPhaseNormHours(state);
 }
 
 void Commands::enterTotalNs() {
@@ -264,9 +166,8 @@ void Commands::enterTotalNs() {
     // the position of the positioned boxes stays as it was.
     const BoxPoint before{boxes.boxX(), boxes.boxY()};
     boxes.setPosition({6100, 3600});
-    const std::optional<QString> answer =
-        boxes.askText(prompt, u"Unos iskustvenog broja Ns"_s,
-                      plain(roundHalfEven((state.nsMin + state.nsMax) / 2.0)));
+    const std::optional<QString> answer = boxes.askText(
+        prompt, u"Unos iskustvenog broja Ns"_s, plain(middleNormHours(state.nsMin, state.nsMax)));
     boxes.setPosition(before);
     if (!answer || answer->isEmpty()) {
         return;
@@ -277,15 +178,9 @@ void Commands::enterTotalNs() {
         boxes.showBadEntry();
         return;
     }
-    for (int i = 0; i < state.phaseCount; ++i) {
-        PhaseRow& phase = state.phases[static_cast<size_t>(i)];
-        phase.ns = ShownNumber::of(
-            roundHalfEven(((*value * state.adjustFactor) * phase.sharePercent / 100.0) *
-                          enabledFactor(phase)),
-            NumberPattern::General);
-    }
-    sumPhaseNs();
-    pricePhases();
+    spreadNormHours(state, *value * state.adjustFactor);
+    sumPhaseNormHours(state);
+    pricePhaseNormHours(state);
 }
 
 void Commands::enterPhaseNs(int index) {
@@ -305,15 +200,16 @@ void Commands::enterPhaseNs(int index) {
     PhaseRow& phase = state.phases[static_cast<size_t>(index)];
     const double ns = phase.ns.shown();
     const QString prompt =
-        QStringList{u"Odustajanje ostavlja postojeće norma sate."_s,
-                    u"Računski norma sati su: "_s % phase.ns.text() % u" iz okvira "_s %
-                        plain(roundHalfEven(phase.sharePercent * state.nsMin / 100.0)) % u" - "_s %
-                        plain(roundHalfEven(phase.sharePercent * state.nsMax / 100.0)) % u". "_s,
-                    u"Željene norma sate unosite kao cijeli broj, bez decimala, u rasponu od 0 "
-                    u"(nema faze) do dvostrukog odabranog iznosa, u ovom slučaju: "_s %
-                        plain(roundHalfEven(2.0 * ns)),
-                    u"Nulu uklanjate ponovnim odabirom cijene ili kvačicom!"_s,
-                    u"Ogledni primjer unosa broja sati, umanjen za oko 10 % je:"_s}
+        QStringList{
+            u"Odustajanje ostavlja postojeće norma sate."_s,
+            u"Računski norma sati su: "_s % phase.ns.text() % u" iz okvira "_s %
+                plain(roundHalfEven(phaseShare(phase.sharePercent, true, state.nsMin))) % u" - "_s %
+                plain(roundHalfEven(phaseShare(phase.sharePercent, true, state.nsMax))) % u". "_s,
+            u"Željene norma sate unosite kao cijeli broj, bez decimala, u rasponu od 0 "
+            u"(nema faze) do dvostrukog odabranog iznosa, u ovom slučaju: "_s %
+                plain(roundHalfEven(2.0 * ns)),
+            u"Nulu uklanjate ponovnim odabirom cijene ili kvačicom!"_s,
+            u"Ogledni primjer unosa broja sati, umanjen za oko 10 % je:"_s}
             .join(kCr);
     boxes.setCaptions(kAskCaptions);
     boxes.setPosition({divideTwips(geometry.windowWidth() + geometry.windowLeft(), 2),
@@ -330,20 +226,7 @@ void Commands::enterPhaseNs(int index) {
         boxes.showBadEntry();
         return;
     }
-    phase.ns = ShownNumber::of(*value, NumberPattern::General);
-    const ShownNumber amount = ShownNumber::of(*value * state.hourPrice, NumberPattern::Cents);
-    if (state.selectedVariant == PriceVariant::Lowest) {
-        phase.amountMin = amount;
-    } else {
-        phase.amountMax = amount;
-    }
-    phase.amountChosen = amount;
-    if (*value == 0.0) {
-        phase.enabled = false;
-        showMessages(togglePhase(state, index));
-    }
-    sumPhaseNs();
-    pricePhases();
+    showMessages(setPhaseNormHours(state, index, *value));
 }
 
 } // namespace vesk

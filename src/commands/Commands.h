@@ -100,10 +100,7 @@ private:
     void runDocumentCommand(int index);
 
     void generalChange(bool increase);
-    void restoreUnadjustedVariant();
-    void recomputeAdjusted();
 
-    void repriceFee();
     void applyStandardHourPrice(double kuna, const QString& typed);
     void setStandardEuroHourPrice();
 

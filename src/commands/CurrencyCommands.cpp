@@ -4,8 +4,7 @@
 #include "KunaRange.h"
 #include "NumberEntry.h"
 #include "engine/BoundConversion.h"
-#include "engine/ElectricalFees.h"
-#include "engine/PhaseBreakdown.h"
+#include "engine/Repricing.h"
 #include "engine/Rounding.h"
 
 #include <QStringList>
@@ -40,15 +39,6 @@ Currency currencyOfRate(double rate, std::optional<double> lastEuroRate) {
         return Currency::Euro;
     }
     return Currency::ChosenUnit;
-}
-
-// The percentage fees that never refuse.
-void runFee(CalcState& state) {
-    if (state.serviceCode == u"NEinst") {
-        computeElectricalSupervisionFee(state);
-    } else if (state.serviceCode == u"KonzE") {
-        computeElectricalConsultingFee(state);
-    }
 }
 
 } // namespace
@@ -103,7 +93,7 @@ void Commands::convertToEuro() {
                      state.euroPriceBeforeConversion->text);
         state.euroPriceBeforeConversion.reset();
     } else {
-        setHourPrice(state, ShownNumber::of(roundHalfEven(state.hourPrice / state.kunaFactor, 2),
+        setHourPrice(state, ShownNumber::of(hourPriceInCurrency(state.hourPrice, state.kunaFactor),
                                             NumberPattern::General));
     }
     repriceAll();
@@ -196,70 +186,12 @@ void Commands::chooseCurrency() {
 
 void Commands::repriceAll() {
     const RenderOnReturn rendered{m_session};
-    CalcState& state = m_session.state();
-    if (isPercentagePriced(state)) {
-        repriceFee();
-        return;
-    }
-    if (hasNoPhases(state)) {
-        state.totalMin =
-            ShownNumber::of(roundHalfEven(state.hourPrice * (state.adjustFactor * state.nsMin)),
-                            NumberPattern::GroupedCents);
-        state.totalMax =
-            ShownNumber::of(roundHalfEven(state.hourPrice * (state.nsMax * state.adjustFactor)),
-                            NumberPattern::GroupedCents);
-        // chosenNs carries the general factor already; the amount takes it once.
-        if (state.selectedVariant != PriceVariant::None) {
-            state.chosenAmount =
-                ShownNumber::of(roundHalfEven(state.hourPrice * state.chosenNs.orZero()),
-                                NumberPattern::GroupedCents);
-        }
-        updateFeeRatio(state);
-        return;
-    }
-    repricePhases();
-    computePhaseAmounts(state);
-    computeTotals(state);
-    updateFeeRatio(state);
+    showMessages(vesk::repriceAll(m_session.state()));
 }
 
 void Commands::repricePhases() {
     const RenderOnReturn rendered{m_session};
-    CalcState& state = m_session.state();
-    double total = 0.0;
-    for (int i = 0; i < state.phaseCount; ++i) {
-        PhaseRow& phase = state.phases[static_cast<size_t>(i)];
-        const double enabled = phase.enabled ? 1.0 : 0.0;
-        phase.amountChosen =
-            ShownNumber::of(phase.ns.orZero() * state.hourPrice * enabled, NumberPattern::Cents);
-        total = roundHalfEven(total + phase.amountChosen.shown());
-    }
-    // Nothing chosen stays "0", which the conversions read as nothing to convert.
-    state.chosenAmount = total != 0.0 ? ShownNumber::of(total, NumberPattern::Cents)
-                                      : ShownNumber::of(0, NumberPattern::General);
-}
-
-// The fee at the present factor. While a general change is in force the fee leaves the
-// totals alone; they are taken in the new price and currency as the change would take them.
-void Commands::repriceFee() {
-    CalcState& state = m_session.state();
-    if (state.serviceCode == u"Einst") {
-        const ComputeResult result = computeElectricalDesignFee(state);
-        showMessages(result);
-        if (!result.refused() && state.adjustFactor != 1.0) {
-            state.totalMin = state.chosenAmount;
-            state.totalMax = state.chosenAmount;
-        }
-        return;
-    }
-    if (state.adjustFactor != 1.0) {
-        CalcState unadjusted = state;
-        unadjusted.adjustFactor = 1.0;
-        runFee(unadjusted);
-        state.totalMin = unadjusted.totalMin;
-        state.totalMax = unadjusted.totalMax;
-    }
-    runFee(state);
+    vesk::repricePhases(m_session.state());
 }
 
 } // namespace vesk

@@ -10,22 +10,21 @@ void Commands::runDocumentCommand(int index) {
     DocumentContext context{m_session.boxes(), m_env.desktop, m_env.clock, m_env.programFolder,
                             m_env.version};
     CalcState& state = m_session.state();
-    const WindowModel& window = m_session.window();
     switch (index) {
     case 13:
-        storeReport(context, state, window, m_documents);
+        storeReport(context, state, m_documents);
         break;
     case 14:
         viewReport(context, m_documents);
         break;
     case 15:
-        createOffer(context, state, window, m_documents);
+        createOffer(context, state, m_documents);
         break;
     case 16:
         viewOffer(context, m_documents);
         break;
     case 17:
-        closeOffer(context, state, window, m_documents);
+        closeOffer(context, state, m_documents);
         break;
     default:
         break;

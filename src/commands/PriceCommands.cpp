@@ -2,6 +2,7 @@
 #include "Commands.h"
 #include "NumberEntry.h"
 #include "engine/NumberFormat.h"
+#include "engine/Repricing.h"
 #include "engine/Rounding.h"
 
 #include <QStringBuilder>
@@ -39,11 +40,20 @@ std::optional<QString> askPriceEntry(PositionedBoxes& boxes, const QString& prom
     return boxes.askText(prompt, title, proposed);
 }
 
-// The note that an accepted setting is stored and applies at once.
-void confirmStored(PositionedBoxes& boxes, const QString& text) {
+// The note that an accepted setting applies at once and is stored; or, where the store could
+// not be written, that it holds only until the program closes.
+void confirmStored(PositionedBoxes& boxes, const QString& text, bool stored) {
     boxes.setCaptions({u"&U &redu"_s});
     boxes.armBoxHook();
-    boxes.showMessage(text, kStored, MessageIcon::Information);
+    if (stored) {
+        boxes.showMessage(text, kStored, MessageIcon::Information);
+        return;
+    }
+    boxes.showMessage(text % kCr %
+                          u"Upis u postavke nije uspio (mapa postavki se ne može pisati): "
+                          u"vrijednost vrijedi do zatvaranja programa, a pri idućem pokretanju "
+                          u"vrijedi prijašnja."_s,
+                      kStored, MessageIcon::Error);
 }
 
 } // namespace
@@ -83,10 +93,10 @@ void Commands::setStandardHourPrice() {
         state.standardHourPrice = static_cast<std::int16_t>(roundHalfEven(*value));
         applyStandardHourPrice(*value, *answer);
         const bool readsBack = parseShownNumber(*answer) == value;
-        m_env.settings.writeStandardHourPrice(
+        const bool stored = m_env.settings.writeStandardHourPrice(
             readsBack ? *answer : formatNumber(*value, NumberPattern::General));
-        confirmStored(boxes,
-                      u"Cijena norma sate je "_s % *answer % u" kn i primjenjuje se odmah."_s);
+        confirmStored(
+            boxes, u"Cijena norma sate je "_s % *answer % u" kn i primjenjuje se odmah."_s, stored);
         return;
     }
 }
@@ -124,9 +134,10 @@ void Commands::setStandardEuroHourPrice() {
                 repriceAll();
             }
         }
-        m_env.settings.writeEuroHourPrice(price.text);
+        const bool stored = m_env.settings.writeEuroHourPrice(price.text);
         confirmStored(boxes,
-                      u"Cijena norma sate je "_s % price.text % u" € i primjenjuje se odmah."_s);
+                      u"Cijena norma sate je "_s % price.text % u" € i primjenjuje se odmah."_s,
+                      stored);
         return;
     }
 }
@@ -138,7 +149,7 @@ void Commands::applyStandardHourPrice(double kuna, const QString& typed) {
     if (state.kunaFactor == 1.0) {
         setHourPrice(state, kuna, typed);
     } else {
-        setHourPrice(state, ShownNumber::of(roundHalfEven(kuna / state.kunaFactor, 2),
+        setHourPrice(state, ShownNumber::of(hourPriceInCurrency(kuna, state.kunaFactor),
                                             NumberPattern::General));
     }
     if (state.totalMin.value) {
@@ -169,9 +180,11 @@ void Commands::setVatRate() {
             continue;
         }
         state.vatRate = *value;
-        m_env.settings.writeVatRate(*value);
-        confirmStored(boxes, u"Stopa poreza na dodanu vrijednost je "_s % *answer %
-                                 u" % i primjenjuje se odmah."_s);
+        const bool stored = m_env.settings.writeVatRate(*value);
+        confirmStored(boxes,
+                      u"Stopa poreza na dodanu vrijednost je "_s % *answer %
+                          u" % i primjenjuje se odmah."_s,
+                      stored);
         return;
     }
 }

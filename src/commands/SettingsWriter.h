@@ -11,13 +11,16 @@ public:
     virtual ~SettingsWriter() = default;
 
     // "Satnica": the accepted standard norm-hour price, exactly as the user typed it.
-    virtual void writeStandardHourPrice(const QString& typed) = 0;
+    // False when the store could not keep it (a folder that cannot be written).
+    virtual bool writeStandardHourPrice(const QString& typed) = 0;
 
     // "SatnicaEUR": the accepted standard euro price, to the cent ("45,50").
-    virtual void writeEuroHourPrice(const QString& shown) = 0;
+    // False when the store could not keep it.
+    virtual bool writeEuroHourPrice(const QString& shown) = 0;
 
     // "ZadnjaStopa": the accepted tax rate in percent, stored in its plain shown form.
-    virtual void writeVatRate(double percent) = 0;
+    // False when the store could not keep it.
+    virtual bool writeVatRate(double percent) = 0;
 };
 
 } // namespace vesk

@@ -3,6 +3,7 @@
 #include "ServiceKind.h"
 #include "TextColumns.h"
 #include "engine/NumberFormat.h"
+#include "engine/Tax.h"
 
 namespace vesk {
 
@@ -17,11 +18,13 @@ QString oneLine(QString text) {
     return text;
 }
 
-void writeHeadOfPrice(const CalcState& state, const WindowModel& window, TextColumns& out) {
-    out.centred(window.lblProjekt.text);
+void writeHeadOfPrice(const CalcState& state, TextColumns& out) {
+    out.centred(state.title);
     out.endLine();
     out.emptyLines(2);
-    out.line(window.lblPv.text + u": "_s + window.txtPV.text + u" "_s + window.lblValuta.text);
+    out.line(state.inputHeading + u": "_s +
+             formatNumber(state.budgetValue, NumberPattern::Grouped) + u" "_s +
+             currencyName(state.entryCurrency));
     if (!state.categoryLabel.isEmpty() && !state.unitBased) {
         out.line(u"Stupanj složenosti: "_s + state.categoryLabel);
     }
@@ -29,18 +32,19 @@ void writeHeadOfPrice(const CalcState& state, const WindowModel& window, TextCol
         out.line(u"Okvir norma sati: "_s + formatNumber(state.nsMin, NumberPattern::General) +
                  u" - "_s + formatNumber(state.nsMax, NumberPattern::General));
     }
-    out.line(u"Cijena norma sata: "_s + window.lblcNs.text + u" "_s + window.lblValutaF.text);
-    if (!window.lblOdstup.text.isEmpty()) {
-        out.line(oneLine(window.lblOdstup.text));
+    out.line(u"Cijena norma sata: "_s + state.hourPriceText + u" "_s +
+             currencyName(state.priceCurrency));
+    if (!state.deviationNote.isEmpty()) {
+        out.line(oneLine(state.deviationNote));
     }
-    if (!window.lblMV.text.isEmpty()) {
-        out.line(window.lblMV.text);
+    if (!state.adjustmentNote.isEmpty()) {
+        out.line(state.adjustmentNote);
     }
     out.emptyLines(2);
 }
 
-void writeColumnHead(const CalcState& state, const WindowModel& window, TextColumns& out) {
-    if (!window.fraFaze.shown && window.lblSumaNs.text.isEmpty()) {
+void writeColumnHead(const CalcState& state, TextColumns& out) {
+    if (!state.phasesShown && state.chosenNs.text().isEmpty()) {
         return;
     }
     if (!writesWithoutPhases(state)) {
@@ -56,54 +60,52 @@ void writeColumnHead(const CalcState& state, const WindowModel& window, TextColu
     out.endLine();
 }
 
-void writePhaseRows(const CalcState& state, const WindowModel& window, TextColumns& out) {
+void writePhaseRows(const CalcState& state, TextColumns& out) {
     if (writesWithoutPhases(state)) {
         return;
     }
     for (int i = 0; i < state.phaseCount && i < kMaxPhases; ++i) {
-        const PhaseRowView& row = window.phaseRows[static_cast<size_t>(i)];
-        out.write(row.lblnf.text);
-        out.rightAligned(row.lblF.text, 29);
+        const PhaseRow& phase = state.phases[static_cast<size_t>(i)];
+        out.write(phase.name);
+        out.rightAligned(QString::number(phase.sharePercent), 29);
         out.write(u" %"_s);
         if (writesPhaseNormHours(state)) {
-            out.rightAligned(row.lblNs.text, 41);
+            out.rightAligned(phase.ns.text(), 41);
         }
-        out.rightAligned(row.lblO.text, 60);
+        out.rightAligned(phase.amountChosen.text(), 60);
         out.tab(60);
         out.endLine();
     }
     out.line(ruleLine(u'-', kRuleWidth));
 }
 
-void writeTotals(const CalcState& state, const WindowModel& window, TextColumns& out) {
+void writeTotals(const CalcState& state, TextColumns& out) {
     out.tab(3);
     out.write(u"Ukupno:"_s);
     if (writesNormHours(state)) {
-        out.rightAligned(window.lblSumaNs.text, 41);
+        out.rightAligned(state.chosenNs.text(), 41);
     }
-    out.rightAligned(window.lblOdabir.text, 60);
+    out.rightAligned(state.chosenAmount.text(), 60);
     out.endLine();
     out.emptyLines(1);
 
-    const double chosen = chosenAmountShown(window);
-    const QString currency = window.lblValutaF.text;
+    const TaxedAmount taxed = taxOn(chosenAmountShown(state), state.vatRate);
+    const QString currency = currencyName(state.priceCurrency);
     out.tab(3);
     out.write(u"PDV "_s + vatRateText(state.vatRate) + u" %: "_s + currency);
-    out.rightAligned(formatNumber(chosen * state.vatRate / 100.0, NumberPattern::Cents), 60);
+    out.rightAligned(formatNumber(taxed.vat, NumberPattern::Cents), 60);
     out.endLine();
     out.tab(3);
     out.write(u"U K U P N O: "_s + currency);
-    out.rightAligned(formatNumber(chosen * (1.0 + state.vatRate / 100.0), NumberPattern::Cents),
-                     60);
+    out.rightAligned(formatNumber(taxed.gross, NumberPattern::Cents), 60);
     out.endLine();
 }
 
-void writeReportFooter(const WindowModel& window, const ProgramStamp& stamp, TextColumns& out) {
+void writeReportFooter(const CalcState& state, const ProgramStamp& stamp, TextColumns& out) {
     const QString rule = ruleLine(u'-', kRuleWidth);
     out.line(rule);
     out.emptyLines(2);
-    const double budget = parseShownNumber(window.txtPV.text).value_or(0.0);
-    const double percent = chosenAmountShown(window) * 100.0 / budget;
+    const double percent = chosenAmountShown(state) * 100.0 / state.budget();
     out.line(u"To je "_s + formatNumber(percent, NumberPattern::Percent3) + u" %"_s +
              u" od proračunske vrijednosti"_s);
     out.line(rule);
@@ -115,30 +117,29 @@ void writeReportFooter(const WindowModel& window, const ProgramStamp& stamp, Tex
 
 } // namespace
 
-double chosenAmountShown(const WindowModel& window) {
-    return parseShownNumber(window.lblOdabir.text).value_or(0.0);
+double chosenAmountShown(const CalcState& state) {
+    return state.chosenAmount.shown();
 }
 
 QString vatRateText(double vatRate) {
     return formatNumber(vatRate, NumberPattern::General);
 }
 
-void writeCalculationBody(TextColumns& out, const CalcState& state, const WindowModel& window,
-                          bool isReport, const ProgramStamp& stamp) {
-    writeHeadOfPrice(state, window, out);
-    writeColumnHead(state, window, out);
+void writeCalculationBody(TextColumns& out, const CalcState& state, bool isReport,
+                          const ProgramStamp& stamp) {
+    writeHeadOfPrice(state, out);
+    writeColumnHead(state, out);
     out.line(ruleLine(u'-', kRuleWidth));
-    writePhaseRows(state, window, out);
-    writeTotals(state, window, out);
+    writePhaseRows(state, out);
+    writeTotals(state, out);
     if (isReport) {
-        writeReportFooter(window, stamp, out);
+        writeReportFooter(state, stamp, out);
     }
 }
 
-QStringList calculationBody(const CalcState& state, const WindowModel& window, bool isReport,
-                            const ProgramStamp& stamp) {
+QStringList calculationBody(const CalcState& state, bool isReport, const ProgramStamp& stamp) {
     TextColumns out;
-    writeCalculationBody(out, state, window, isReport, stamp);
+    writeCalculationBody(out, state, isReport, stamp);
     return out.lines();
 }
 

@@ -2,7 +2,6 @@
 
 #include "ProgramStamp.h"
 #include "engine/CalcState.h"
-#include "model/WindowModel.h"
 
 #include <QStringList>
 
@@ -16,15 +15,14 @@ inline constexpr int kRuleWidth = 62; // the hyphen and "=" rules
 class TextColumns;
 
 // Writes the rows of the body in order; the rows after the total with tax only when `isReport`.
-void writeCalculationBody(TextColumns& out, const CalcState& state, const WindowModel& window,
-                          bool isReport, const ProgramStamp& stamp);
+void writeCalculationBody(TextColumns& out, const CalcState& state, bool isReport,
+                          const ProgramStamp& stamp);
 
 // The body's lines on their own.
-QStringList calculationBody(const CalcState& state, const WindowModel& window, bool isReport,
-                            const ProgramStamp& stamp);
+QStringList calculationBody(const CalcState& state, bool isReport, const ProgramStamp& stamp);
 
 // The chosen amount, lblOdabir read as a number; 0 when it shows none.
-double chosenAmountShown(const WindowModel& window);
+double chosenAmountShown(const CalcState& state);
 
 // The tax rate in its plain form: 25, 12,5.
 QString vatRateText(double vatRate);

@@ -7,9 +7,8 @@ namespace vesk {
 
 using namespace Qt::Literals::StringLiterals;
 
-QString documentTitle(const CalcState& state, const WindowModel& window) {
-    QString title =
-        window.txtNaziv.text != kNamePlaceholder ? window.txtNaziv.text : window.lblProjekt.text;
+QString documentTitle(const CalcState& state) {
+    QString title = state.jobName != kNamePlaceholder ? state.jobName : state.title;
     if (state.serviceCode == u"PPUPUZ" || state.serviceCode == u"PPUPUN") {
         title.remove(u" 1 : "_s);
     }
@@ -19,33 +18,29 @@ QString documentTitle(const CalcState& state, const WindowModel& window) {
     return title;
 }
 
-void updateCategoryLabel(CalcState& state, const WindowModel& window) {
+void updateCategoryLabel(CalcState& state) {
     static const std::array<QString, kScaleCount> kScales{u"Mj 1:1000"_s, u"Mj 1:2000"_s,
                                                           u"Mj 1:5000"_s};
-    if (window.fraKat.shown) {
-        for (int k = 0; k < kCategoryCount; ++k) {
-            if (window.optK[static_cast<size_t>(k)].checked) {
-                state.categoryLabel = romanCategory(k + 1);
-            }
-        }
+    static constexpr std::array<int, kScaleCount> kScaleDenominators{1000, 2000, 5000};
+    if (state.categoriesShown && state.category > 0) {
+        state.categoryLabel = romanCategory(state.category);
     }
-    if (window.fraMjerilo.shown) {
-        for (int k = 0; k < kScaleCount; ++k) {
-            if (window.optM[static_cast<size_t>(k)].checked) {
-                state.categoryLabel = kScales[static_cast<size_t>(k)];
+    if (state.scalesShown) {
+        for (size_t k = 0; k < kScaleCount; ++k) {
+            if (state.mapScale == kScaleDenominators[k]) {
+                state.categoryLabel = kScales[k];
             }
         }
     }
 }
 
-QStringList reportLines(const CalcState& state, const WindowModel& window,
-                        const ProgramStamp& stamp) {
+QStringList reportLines(const CalcState& state, const ProgramStamp& stamp) {
     TextColumns out;
     out.emptyLines(1);
-    out.centred(window.txtNaziv.text);
+    out.centred(state.jobName);
     out.endLine();
     out.emptyLines(2);
-    writeCalculationBody(out, state, window, true, stamp);
+    writeCalculationBody(out, state, true, stamp);
     QStringList lines = out.lines();
     padLines(lines, kPageLines);
     return lines;

@@ -2,7 +2,6 @@
 
 #include "ProgramStamp.h"
 #include "engine/CalcState.h"
-#include "model/WindowModel.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,15 +15,14 @@ inline const QString kNamePlaceholder = QStringLiteral("Naziv - Objekt - Usluga"
 
 // The typed name of the job, or the service title while the name box holds its placeholder;
 // without the " 1 : " of an urban plan's scale and the "TEHNIČKO " of consulting.
-QString documentTitle(const CalcState& state, const WindowModel& window);
+QString documentTitle(const CalcState& state);
 
 // categoryLabel from the chosen category option ("I".."VI") while the category frame shows,
 // then from the chosen scale ("Mj 1:1000"...) while the scale frame shows; with nothing
 // chosen it keeps its value.
-void updateCategoryLabel(CalcState& state, const WindowModel& window);
+void updateCategoryLabel(CalcState& state);
 
 // Every line of the report file.
-QStringList reportLines(const CalcState& state, const WindowModel& window,
-                        const ProgramStamp& stamp);
+QStringList reportLines(const CalcState& state, const ProgramStamp& stamp);
 
 } // namespace vesk

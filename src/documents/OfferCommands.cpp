@@ -95,8 +95,8 @@ QString offerFolder(const QString& programFolder) {
 }
 
 std::optional<QString> createOffer(DocumentContext& context, CalcState& state,
-                                   const WindowModel& window, DocumentState& documents) {
-    const double chosen = chosenAmountShown(window);
+                                   DocumentState& documents) {
+    const double chosen = chosenAmountShown(state);
     if (chosen == 0.0) {
         context.boxes.placeBelowButton(13);
         context.boxes.showNoNormHours();
@@ -106,8 +106,8 @@ std::optional<QString> createOffer(DocumentContext& context, CalcState& state,
     if (const auto failure = ensureFolder(folder)) {
         return failWith(context, *failure);
     }
-    updateCategoryLabel(state, window);
-    const QStringList body = calculationBody(state, window, false, stampOf(context));
+    updateCategoryLabel(state);
+    const QStringList body = calculationBody(state, false, stampOf(context));
     DocumentState next = documents;
     next.offerCalcCount += 1;
     std::optional<WriteFailure> failure;
@@ -115,16 +115,15 @@ std::optional<QString> createOffer(DocumentContext& context, CalcState& state,
         FolderLock lock(folder);
         failure = lock.acquire(context.lockWaitMilliseconds) == FolderLock::State::Busy
                       ? kBusy
-                      : addCalculationToOffer(folder, next, window.txtNaziv.text, body);
+                      : addCalculationToOffer(folder, next, state.jobName, body);
     }
     if (failure) {
         return failWith(context, *failure);
     }
     if (!documents.offerStarted) {
-        next.offerRecord =
-            PdfOfferRecord{next.offerName, window.txtNaziv.text, {}, 0, false, 0.0, {}};
+        next.offerRecord = PdfOfferRecord{next.offerName, state.jobName, {}, 0, false, 0.0, {}};
     }
-    next.offerRecord.calculations.push_back(pdfCalculation(state, pdfLabels(window)));
+    next.offerRecord.calculations.push_back(pdfCalculation(state, pdfLabels(state)));
     next.offerStarted = true;
     next.lastDocumentPath = next.offerPath;
     next.offerTotal =
@@ -146,13 +145,13 @@ bool viewOffer(DocumentContext& context, const DocumentState& documents) {
 }
 
 std::optional<QString> closeOffer(DocumentContext& context, const CalcState& state,
-                                  const WindowModel& window, DocumentState& documents) {
+                                  DocumentState& documents) {
     if (!documents.offerStarted) {
         noteNoOpenOffer(context.boxes);
         return std::nullopt;
     }
-    const QStringList totals = offerTotalsLines(documents.offerTotal, state.vatRate,
-                                                window.lblValutaF.text, stampOf(context));
+    const QStringList totals = offerTotalsLines(
+        documents.offerTotal, state.vatRate, currencyName(state.priceCurrency), stampOf(context));
     std::optional<WriteFailure> failure;
     {
         FolderLock lock(QFileInfo(documents.offerPath).absolutePath());
@@ -165,7 +164,7 @@ std::optional<QString> closeOffer(DocumentContext& context, const CalcState& sta
     }
     documents.offerRecord.closed = true;
     documents.offerRecord.vatRate = state.vatRate;
-    documents.offerRecord.currency = pdfLabels(window).totalsCurrency;
+    documents.offerRecord.currency = pdfLabels(state).totalsCurrency;
     documents.lastDocumentPath.clear();
     documents.offerCalcCount = 0;
     documents.offerStarted = false;

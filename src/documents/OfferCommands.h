@@ -3,7 +3,6 @@
 #include "DocumentContext.h"
 #include "DocumentState.h"
 #include "engine/CalcState.h"
-#include "model/WindowModel.h"
 
 #include <QString>
 #include <optional>
@@ -21,7 +20,7 @@ QString offerFolder(const QString& programFolder);
 // "Ponude" when none is open. Returns the offer's path; nothing when there was nothing to add
 // or the write failed (its box shown).
 std::optional<QString> createOffer(DocumentContext& context, CalcState& state,
-                                   const WindowModel& window, DocumentState& documents);
+                                   DocumentState& documents);
 
 // Opens the offer, open or closed, with the user's default program; with none, the
 // file-missing message under button 16, and under it too why an offer did not open. True
@@ -32,6 +31,6 @@ bool viewOffer(DocumentContext& context, const DocumentState& documents);
 // open offer it writes nothing and says so in the status line. Returns the path of the
 // closed offer.
 std::optional<QString> closeOffer(DocumentContext& context, const CalcState& state,
-                                  const WindowModel& window, DocumentState& documents);
+                                  DocumentState& documents);
 
 } // namespace vesk

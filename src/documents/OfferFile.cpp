@@ -4,6 +4,7 @@
 #include "Cp1250.h"
 #include "TextColumns.h"
 #include "engine/NumberFormat.h"
+#include "engine/Tax.h"
 
 #include <algorithm>
 
@@ -57,8 +58,9 @@ QStringList offerTotalsLines(std::int64_t total, double vatRate, const QString& 
     out.line(ruleLine(u'=', kRuleWidth));
     out.emptyLines(2);
     amountLine(out, u"U K U P N O: "_s + currency, sum);
-    amountLine(out, u"PDV "_s + vatRateText(vatRate) + u" %: "_s + currency, sum * vatRate / 100.0);
-    amountLine(out, u"S V E U K U P N O: "_s + currency, sum * (1.0 + vatRate / 100.0));
+    const TaxedAmount taxed = taxOn(sum, vatRate);
+    amountLine(out, u"PDV "_s + vatRateText(vatRate) + u" %: "_s + currency, taxed.vat);
+    amountLine(out, u"S V E U K U P N O: "_s + currency, taxed.gross);
     out.line(ruleLine(u'-', kRuleWidth));
     out.emptyLines(1);
     for (const QString& line : programLines(stamp)) {

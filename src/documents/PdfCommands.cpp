@@ -50,20 +50,21 @@ std::optional<QString> saveChosen(DocumentContext& context, const PdfDocument& d
         showWriteFailure(context.boxes, *failure);
         return std::nullopt;
     }
+    context.boxes.showNote(u"PDF dokument je spremljen u "_s + QDir::toNativeSeparators(path));
     return path;
 }
 
 } // namespace
 
 QString reportPdfPath(const QString& programFolder, const CalcState& state,
-                      const WindowModel& window, const DocumentState& documents) {
+                      const DocumentState& documents) {
     const QString folder = reportFolder(programFolder);
     const QFileInfo stored(documents.lastDocumentPath);
     const bool reportStored = !documents.lastDocumentPath.isEmpty() &&
                               QDir(stored.absolutePath()) == QDir(folder) &&
                               stored.suffix() == u"txt";
-    const QString stem = reportStored ? stored.completeBaseName()
-                                      : safeFileStem(documentTitle(state, window).toLower());
+    const QString stem =
+        reportStored ? stored.completeBaseName() : safeFileStem(documentTitle(state).toLower());
     return QDir(folder).filePath(stem + kPdfSuffix);
 }
 
@@ -75,11 +76,11 @@ QString offerPdfPath(const DocumentState& documents) {
     return path + kPdfSuffix;
 }
 
-PdfDocument reportPdfDocument(CalcState& state, const WindowModel& window,
-                              const OfficeDetails& office, const ProgramStamp& stamp) {
-    updateCategoryLabel(state, window);
-    const PdfLabels labels = pdfLabels(window);
-    return pdfReport(pdfCalculation(state, labels), documentTitle(state, window),
+PdfDocument reportPdfDocument(CalcState& state, const OfficeDetails& office,
+                              const ProgramStamp& stamp) {
+    updateCategoryLabel(state);
+    const PdfLabels labels = pdfLabels(state);
+    return pdfReport(pdfCalculation(state, labels), documentTitle(state),
                      PdfHead{office, labels.jobName, stamp});
 }
 
@@ -95,19 +96,16 @@ std::optional<WriteFailure> writePdfFile(const PdfDocument& document, PdfRendere
 }
 
 std::optional<PdfDocument> reportDocumentToShow(DocumentContext& context, CalcState& state,
-                                                const WindowModel& window,
                                                 const OfficeDetails& office) {
-    if (chosenAmountShown(window) == 0.0) {
+    if (chosenAmountShown(state) == 0.0) {
         context.boxes.placeBelowButton(13);
         context.boxes.showNoNormHours();
         return std::nullopt;
     }
-    return reportPdfDocument(state, window, office,
-                             ProgramStamp{context.version, context.clock.today()});
+    return reportPdfDocument(state, office, ProgramStamp{context.version, context.clock.today()});
 }
 
 std::optional<PdfDocument> offerDocumentToShow(DocumentContext& context, const CalcState& state,
-                                               const WindowModel& window,
                                                const DocumentState& documents,
                                                const OfficeDetails& office) {
     const PdfOfferRecord& offer = documents.offerRecord;
@@ -120,29 +118,26 @@ std::optional<PdfDocument> offerDocumentToShow(DocumentContext& context, const C
     }
     // An open offer shows the totals it would close with now.
     const double vatRate = offer.closed ? offer.vatRate : state.vatRate;
-    const QString currency = offer.closed ? offer.currency : pdfLabels(window).totalsCurrency;
+    const QString currency = offer.closed ? offer.currency : pdfLabels(state).totalsCurrency;
     return pdfOffer(
         offer, vatRate, currency,
         PdfHead{office, offer.jobName, ProgramStamp{context.version, context.clock.today()}});
 }
 
 std::optional<QString> saveReportPdf(DocumentContext& context, CalcState& state,
-                                     const WindowModel& window, const DocumentState& documents,
-                                     PdfOutput& output) {
-    const std::optional<PdfDocument> document =
-        reportDocumentToShow(context, state, window, output.office);
+                                     const DocumentState& documents, PdfOutput& output) {
+    const std::optional<PdfDocument> document = reportDocumentToShow(context, state, output.office);
     if (!document) {
         return std::nullopt;
     }
     return saveChosen(context, *document, output,
-                      reportPdfPath(context.programFolder, state, window, documents));
+                      reportPdfPath(context.programFolder, state, documents));
 }
 
 std::optional<QString> saveOfferPdf(DocumentContext& context, const CalcState& state,
-                                    const WindowModel& window, const DocumentState& documents,
-                                    PdfOutput& output) {
+                                    const DocumentState& documents, PdfOutput& output) {
     const std::optional<PdfDocument> document =
-        offerDocumentToShow(context, state, window, documents, output.office);
+        offerDocumentToShow(context, state, documents, output.office);
     if (!document) {
         return std::nullopt;
     }

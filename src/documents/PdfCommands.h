@@ -6,7 +6,6 @@
 #include "PdfRenderer.h"
 #include "WriteFailure.h"
 #include "engine/CalcState.h"
-#include "model/WindowModel.h"
 #include "print/FileDialogs.h"
 
 #include <QString>
@@ -14,7 +13,7 @@
 
 // "Spremi kao PDF…" of the calculation and of the offer: the save dialog starts in the
 // documents' folder ("Ispisi", "Ponude") with the text document's name and ".pdf", and the
-// file is written whole or not at all.
+// file is written whole or not at all; the status line then names it.
 namespace vesk {
 
 struct PdfOutput {
@@ -27,30 +26,26 @@ struct PdfOutput {
 // under button 13. Returns the path written; nothing when cancelled, refused or failed (its
 // box shown).
 std::optional<QString> saveReportPdf(DocumentContext& context, CalcState& state,
-                                     const WindowModel& window, const DocumentState& documents,
-                                     PdfOutput& output);
+                                     const DocumentState& documents, PdfOutput& output);
 
 // The open or last closed offer as a PDF; with none this run, a box says so.
 std::optional<QString> saveOfferPdf(DocumentContext& context, const CalcState& state,
-                                    const WindowModel& window, const DocumentState& documents,
-                                    PdfOutput& output);
+                                    const DocumentState& documents, PdfOutput& output);
 
 // Where the dialogs start: the report's name when one was stored for this job, else the
 // job's title; the offer's name.
 QString reportPdfPath(const QString& programFolder, const CalcState& state,
-                      const WindowModel& window, const DocumentState& documents);
+                      const DocumentState& documents);
 QString offerPdfPath(const DocumentState& documents);
 
 // The report's document of the calculation on display (its category label brought up to date).
-PdfDocument reportPdfDocument(CalcState& state, const WindowModel& window,
-                              const OfficeDetails& office, const ProgramStamp& stamp);
+PdfDocument reportPdfDocument(CalcState& state, const OfficeDetails& office,
+                              const ProgramStamp& stamp);
 
 // The documents the commands save or print; with nothing to show, the refusal's box and nothing.
 std::optional<PdfDocument> reportDocumentToShow(DocumentContext& context, CalcState& state,
-                                                const WindowModel& window,
                                                 const OfficeDetails& office);
 std::optional<PdfDocument> offerDocumentToShow(DocumentContext& context, const CalcState& state,
-                                               const WindowModel& window,
                                                const DocumentState& documents,
                                                const OfficeDetails& office);
 

@@ -22,9 +22,13 @@ QString withoutColon(QString caption) {
 
 } // namespace
 
-PdfLabels pdfLabels(const WindowModel& window) {
-    return {window.txtNaziv.text,   withoutColon(window.lblPv.text), window.lblcNs.text,
-            window.lblValutaF.text, oneLine(window.lblOdstup.text),  window.lblMV.text};
+PdfLabels pdfLabels(const CalcState& state) {
+    return {state.jobName,
+            withoutColon(state.inputHeading),
+            state.hourPriceText,
+            currencyName(state.priceCurrency),
+            oneLine(state.deviationNote),
+            state.adjustmentNote};
 }
 
 } // namespace vesk

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/WindowModel.h"
+#include "engine/CalcState.h"
 
 #include <QString>
 
@@ -19,6 +19,6 @@ struct PdfLabels {
     bool operator==(const PdfLabels&) const = default;
 };
 
-PdfLabels pdfLabels(const WindowModel& window);
+PdfLabels pdfLabels(const CalcState& state);
 
 } // namespace vesk

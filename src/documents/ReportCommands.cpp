@@ -49,8 +49,8 @@ QString reportFolder(const QString& programFolder) {
 }
 
 std::optional<QString> storeReport(DocumentContext& context, CalcState& state,
-                                   const WindowModel& window, DocumentState& documents) {
-    if (chosenAmountShown(window) == 0.0) {
+                                   DocumentState& documents) {
+    if (chosenAmountShown(state) == 0.0) {
         context.boxes.placeBelowButton(13);
         context.boxes.showNoNormHours();
         return std::nullopt;
@@ -58,13 +58,13 @@ std::optional<QString> storeReport(DocumentContext& context, CalcState& state,
     if (const auto failure = ensureFolder(reportFolder(context.programFolder))) {
         return failWith(context, *failure);
     }
-    return writeCalculationReport(context, state, window, documents);
+    return writeCalculationReport(context, state, documents);
 }
 
 std::optional<QString> writeCalculationReport(DocumentContext& context, CalcState& state,
-                                              const WindowModel& window, DocumentState& documents) {
+                                              DocumentState& documents) {
     const QString folder = reportFolder(context.programFolder);
-    const QString stem = documentFileStem(folder, documentTitle(state, window).toLower());
+    const QString stem = documentFileStem(folder, documentTitle(state).toLower());
     NameChoice choice = NameChoice::Plain;
     if (QFileInfo::exists(QDir(folder).filePath(stem + u".txt"_s))) {
         switch (askOverwrite(context.boxes)) {
@@ -80,9 +80,9 @@ std::optional<QString> writeCalculationReport(DocumentContext& context, CalcStat
         }
     }
 
-    updateCategoryLabel(state, window);
-    const QByteArray bytes = encodeLines(
-        reportLines(state, window, ProgramStamp{context.version, context.clock.today()}));
+    updateCategoryLabel(state);
+    const QByteArray bytes =
+        encodeLines(reportLines(state, ProgramStamp{context.version, context.clock.today()}));
     QString path;
     std::optional<WriteFailure> failure;
     {

@@ -3,7 +3,6 @@
 #include "DocumentContext.h"
 #include "DocumentState.h"
 #include "engine/CalcState.h"
-#include "model/WindowModel.h"
 
 #include <QString>
 #include <optional>
@@ -20,14 +19,14 @@ QString reportFolder(const QString& programFolder);
 // Returns the path written; nothing when there was nothing to store, or the write failed
 // (its box shown, any earlier file intact).
 std::optional<QString> storeReport(DocumentContext& context, CalcState& state,
-                                   const WindowModel& window, DocumentState& documents);
+                                   DocumentState& documents);
 
 // Writes the report of the calculation on display into "Ispisi", named after the job (safe
 // for a file name and cut to the file system's longest name), asking before it replaces a
 // file of that name (closing that question writes nothing); remembers it as the last
 // document and says where it went in the status line.
 std::optional<QString> writeCalculationReport(DocumentContext& context, CalcState& state,
-                                              const WindowModel& window, DocumentState& documents);
+                                              DocumentState& documents);
 
 // Opens the document written last with the user's default program and forgets it; with
 // none remembered, the file-missing message under button 14. A document that cannot be

@@ -14,8 +14,19 @@ struct ConvertedBounds {
     std::array<std::int32_t, 3> categoryLimit{0, 0, 0};
 };
 
-// Each kuna amount divided by kunaFactor (kuna per unit of the entry currency) and
-// rounded half to even; a limit of 0 stays 0. Nothing when a result leaves 32 bits.
+struct BoundsInCurrency {
+    ConvertedBounds bounds;
+    bool fits = true; // every bound came out within 32 bits
+};
+
+// Each kuna amount divided by kunaFactor (kuna per unit of the entry currency) and rounded
+// half to even; a limit of 0 stays 0. When a result leaves 32 bits (a currency worth a small
+// fraction of a kuna) `fits` is false and every bound is held within 0 and the largest
+// 32-bit number, so that the range check refuses what lies beyond instead of wrapping.
+BoundsInCurrency kunaBoundsInCurrency(std::int64_t lowKn, std::int64_t highKn,
+                                      std::array<std::int64_t, 3> limitKn, double kunaFactor);
+
+// The same bounds, or nothing when one of them leaves 32 bits.
 std::optional<ConvertedBounds> convertKunaBounds(std::int64_t lowKn, std::int64_t highKn,
                                                  std::array<std::int64_t, 3> limitKn,
                                                  double kunaFactor);

@@ -138,6 +138,7 @@ struct CalcState {
 
     Step step = Step::ChooseService;
     QString feeRatioText;
+    double feeRatioPercent = 0.0; // the fee as a percent of the value, as lblOdnos shows it
     bool feeRatioShown = false;
     QString rangeText;
     Currency entryCurrency = Currency::Kuna; // lblValuta

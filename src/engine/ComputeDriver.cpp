@@ -4,6 +4,7 @@
 #include "DriverMessages.h"
 #include "ElectricalFees.h"
 #include "PhaseBreakdown.h"
+#include "PhaseFigures.h"
 #include "Rounding.h"
 #include "SpatialPlanCurves.h"
 #include "SupervisionCurves.h"
@@ -55,12 +56,7 @@ ComputeResult computeConsulting(CalcState& state) {
     if (result.refused()) {
         return result;
     }
-    state.totalMin =
-        ShownNumber::of(roundHalfEven(state.hourPrice * (state.adjustFactor * state.nsMin)),
-                        NumberPattern::GroupedCents);
-    state.totalMax =
-        ShownNumber::of(roundHalfEven(state.hourPrice * (state.nsMax * state.adjustFactor)),
-                        NumberPattern::GroupedCents);
+    priceNormHourTotals(state, state.adjustFactor);
     state.pricePanelShown = true;
     return result;
 }
@@ -71,10 +67,8 @@ ComputeResult computeSupervision(CalcState& state) {
     if (result.outcome != Outcome::Done) {
         return result;
     }
-    state.totalMin =
-        ShownNumber::of(roundHalfEven(state.hourPrice * state.nsMin), NumberPattern::GroupedCents);
-    state.totalMax =
-        ShownNumber::of(roundHalfEven(state.hourPrice * state.nsMax), NumberPattern::GroupedCents);
+    // A supervision computed anew leaves a general change out of its totals.
+    priceNormHourTotals(state, 1.0);
     state.chosenNs = ShownNumber::of(0, NumberPattern::General);
     state.chosenAmount = ShownNumber::of(0, NumberPattern::General);
     state.pricePanelShown = true;
@@ -99,6 +93,13 @@ ComputeResult computeUnits(CalcState& state) {
 }
 
 } // namespace
+
+void priceNormHourTotals(CalcState& state, double factor) {
+    state.totalMin = ShownNumber::of(pricedNormHours(state.hourPrice, state.nsMin, factor),
+                                     NumberPattern::GroupedCents);
+    state.totalMax = ShownNumber::of(pricedNormHours(state.hourPrice, state.nsMax, factor),
+                                     NumberPattern::GroupedCents);
+}
 
 ComputeResult computeCalculation(CalcState& state) {
     const double value = state.budget();

@@ -12,6 +12,10 @@ ComputeResult computeCalculation(CalcState& state);
 // Curves (unless unit-based), phase amounts and totals, from adjustFactor 1.
 ComputeResult recomputeDesign(CalcState& state);
 
+// The totals of a service without phases: nsMin and nsMax changed by `factor`, priced at
+// hourPrice and rounded half to even, "#,#.00".
+void priceNormHourTotals(CalcState& state, double factor);
+
 // Empties every result and names the user's next step.
 void clearResults(CalcState& state);
 

@@ -37,6 +37,15 @@ constexpr PowerCurve kConsultingUpper{0.000091, 0.9517};
 
 constexpr double kSewerNoHighCategoriesUpTo = 220000.0;
 constexpr double kSewerNoTopCategoryUpTo = 1500000.0;
+constexpr int kSewerTopCategory = 5;
+
+// The lowest category the sewer rules take away at x, 0 for none.
+int firstSewerCategoryRuledOut(double xKuna) {
+    if (xKuna <= kSewerNoHighCategoriesUpTo) {
+        return 4;
+    }
+    return xKuna <= kSewerNoTopCategoryUpTo ? kSewerTopCategory : 0;
+}
 
 Message sewerCategoryRefusal(BoxAnchor anchor) {
     return Message{u" Ne može"_s,
@@ -48,29 +57,20 @@ Message sewerCategoryRefusal(BoxAnchor anchor) {
                    false};
 }
 
-void refuseCategories(CalcState& state, std::initializer_list<int> categories) {
-    for (const int k : categories) {
-        state.categoryEnabled[static_cast<size_t>(k - 1)] = false;
-        if (state.category == k) {
-            state.category = 0;
-        }
-    }
-    state.formulaRefused = true;
-}
-
-// External water supply and sewers rule out the high categories for small works.
+// The chosen category and every higher one the rules take away are refused.
 bool refuseSewerCategory(CalcState& state, double xKuna, std::vector<Message>& messages) {
-    if (xKuna <= kSewerNoHighCategoriesUpTo && (state.category == 4 || state.category == 5)) {
-        refuseCategories(state, {4, 5});
-        messages.push_back(sewerCategoryRefusal(BoxAnchor::InputWidthMiddle));
-        return true;
+    if (!sewerCategoryRuledOut(xKuna, state.category)) {
+        return false;
     }
-    if (xKuna <= kSewerNoTopCategoryUpTo && state.category == 5) {
-        refuseCategories(state, {5});
-        messages.push_back(sewerCategoryRefusal(BoxAnchor::InputWidth15Middle));
-        return true;
+    const int first = firstSewerCategoryRuledOut(xKuna);
+    for (int k = first; k <= kSewerTopCategory; ++k) {
+        state.categoryEnabled[static_cast<size_t>(k - 1)] = false;
     }
-    return false;
+    state.category = 0;
+    state.formulaRefused = true;
+    messages.push_back(sewerCategoryRefusal(
+        first == kSewerTopCategory ? BoxAnchor::InputWidth15Middle : BoxAnchor::InputWidthMiddle));
+    return true;
 }
 
 } // namespace
@@ -88,26 +88,37 @@ const CurveTable* findDesignCurves(QStringView code) {
     return nullptr;
 }
 
+bool sewerCategoryRuledOut(double xKuna, int category) {
+    const int first = firstSewerCategoryRuledOut(xKuna);
+    return first != 0 && category >= first && category <= kSewerTopCategory;
+}
+
+std::optional<CurveHours> designCurveHours(QStringView code, double xKuna, int category,
+                                           double multiplier) {
+    if (code == u"KonzA") {
+        return CurveHours{kConsultingLower.at(xKuna), kConsultingUpper.at(xKuna)};
+    }
+    const CurveTable* table = findDesignCurves(code);
+    if (table == nullptr || category < 1 || category > table->categories) {
+        return std::nullopt;
+    }
+    const double factor = table->takesMultiplier ? multiplier : 1.0;
+    const PowerCurve& lower = table->curves[static_cast<size_t>(category - 1)];
+    const PowerCurve& upper = table->curves[static_cast<size_t>(category)];
+    return CurveHours{lower.at(xKuna, factor), upper.at(xKuna, factor)};
+}
+
 Outcome evaluateCurves(CalcState& state, std::vector<Message>& messages) {
     const double x = state.budgetInKuna();
-    if (state.serviceCode == u"KonzA"_s) {
-        return storeNormHours(state, kConsultingLower.at(x), kConsultingUpper.at(x), messages);
-    }
-    const CurveTable* table = findDesignCurves(state.serviceCode);
-    if (table == nullptr) {
-        return Outcome::Done;
-    }
-    if (table->code == u"GNkanal" && refuseSewerCategory(state, x, messages)) {
+    if (state.serviceCode == u"GNkanal"_s && refuseSewerCategory(state, x, messages)) {
         return Outcome::FormulaRefused;
     }
-    const int k = state.category;
-    if (k < 1 || k > table->categories) {
+    const std::optional<CurveHours> hours =
+        designCurveHours(state.serviceCode, x, state.category, state.nsMultiplier);
+    if (!hours) {
         return Outcome::Done;
     }
-    const double multiplier = table->takesMultiplier ? state.nsMultiplier : 1.0;
-    const PowerCurve& lower = table->curves[static_cast<size_t>(k - 1)];
-    const PowerCurve& upper = table->curves[static_cast<size_t>(k)];
-    return storeNormHours(state, lower.at(x, multiplier), upper.at(x, multiplier), messages);
+    return storeNormHours(state, hours->lower, hours->upper, messages);
 }
 
 } // namespace vesk

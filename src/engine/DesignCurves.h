@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalcState.h"
+#include "NormHours.h"
 #include "Outcome.h"
 #include "PowerCurve.h"
 
@@ -21,6 +22,16 @@ struct CurveTable {
 
 std::span<const CurveTable> designCurveTables();
 const CurveTable* findDesignCurves(QStringView code);
+
+// The curves of a design or consulting service at x kuna, the multiplier applied where the
+// table takes it: "KonzA" has one pair whatever the category, the rest the pair of category
+// 1..n. Nothing for a code without curves or a category outside its table.
+std::optional<CurveHours> designCurveHours(QStringView code, double xKuna, int category,
+                                           double multiplier);
+
+// External water supply and sewers ("GNkanal") rule out categories IV and V up to
+// 220 000 kn and V up to 1 500 000 kn.
+bool sewerCategoryRuledOut(double xKuna, int category);
 
 // Fills nsMin and nsMax for the chosen category. "GNkanal" may refuse instead
 // (FormulaRefused, formulaRefused set); upper norm hours beyond 32 bits give

@@ -4,6 +4,7 @@
 #include "DriverMessages.h"
 #include "FeeBrackets.h"
 #include "PhaseBreakdown.h"
+#include "PhaseFigures.h"
 #include "Rounding.h"
 
 #include <array>
@@ -43,7 +44,8 @@ constexpr double kBracketFeeLowKuna = 40700.0;
 constexpr double kBracketFeeHighKuna = 370000000.0;
 
 void showFeeRatio(CalcState& state) {
-    writeFeeRatioText(state.feeRatioText, state.chosenAmount.shown() * 100.0 / state.budget());
+    state.feeRatioPercent = state.chosenAmount.shown() * 100.0 / state.budget();
+    writeFeeRatioText(state.feeRatioText, state.feeRatioPercent);
     state.feeRatioShown = true;
 }
 
@@ -56,28 +58,17 @@ void copyAmountToTotals(CalcState& state) {
 
 // The fee of the chosen category in the entry currency, before the phases.
 std::optional<ShownNumber> designFee(const CalcState& state) {
-    const int k = state.category;
-    if (k < 1 || k > kCategoryCount) {
+    const std::optional<double> fee = electricalDesignFee(
+        state.category, state.budget(), state.exchangeRate, state.nsMultiplier, state.adjustFactor);
+    if (!fee) {
         return std::nullopt;
     }
-    const DesignFeeRate& rate = kDesignFeeRates[static_cast<size_t>(k - 1)];
-    const double rateKuna = state.exchangeRate;
-    const double x = rateKuna * state.budget();
-    const double percent = rate.c / std::pow(x / kDesignFeeReferenceKuna, rate.e);
-    const double feeKuna = roundHalfEven(rateKuna * (state.budget() * state.nsMultiplier) *
-                                         state.adjustFactor * percent / 100.0);
-    return ShownNumber::of(feeKuna / rateKuna, NumberPattern::Cents);
+    return ShownNumber::of(*fee, NumberPattern::Cents);
 }
 
-// The budget value in kuna as it reads in decimal: 5 809 000 at the rate 0.7 is
-// 4 066 300 kn and meets that bound, although the binary product falls a hair short.
-constexpr int kKunaDecimals = 6;
-
 Outcome computeBracketFee(CalcState& state, std::span<const FeeBracket> brackets) {
-    const double kuna = roundHalfEven(state.budget() * state.exchangeRate, kKunaDecimals);
-    const FeeBracket& bracket = bracketOf(brackets, kuna);
     state.chosenAmount = ShownNumber::of(
-        roundHalfEven(state.budget() * state.adjustFactor * bracket.ratePercent / 100.0),
+        bracketFee(brackets, state.budget(), state.exchangeRate, state.adjustFactor),
         NumberPattern::Cents);
     state.rangeText =
         rangeTextFor(kBracketFeeLowKuna / state.kunaFactor, kBracketFeeHighKuna / state.kunaFactor);
@@ -88,6 +79,29 @@ Outcome computeBracketFee(CalcState& state, std::span<const FeeBracket> brackets
 
 } // namespace
 
+std::optional<double> electricalDesignFee(int category, double budget, double exchangeRate,
+                                          double multiplier, double adjustFactor) {
+    if (category < 1 || category > kCategoryCount) {
+        return std::nullopt;
+    }
+    const DesignFeeRate& rate = kDesignFeeRates[static_cast<size_t>(category - 1)];
+    const double x = exchangeRate * budget;
+    const double percent = rate.c / std::pow(x / kDesignFeeReferenceKuna, rate.e);
+    const double feeKuna =
+        roundHalfEven(exchangeRate * (budget * multiplier) * adjustFactor * percent / 100.0);
+    return feeKuna / exchangeRate;
+}
+
+// The budget value in kuna as it reads in decimal: 5 809 000 at the rate 0.7 is
+// 4 066 300 kn and meets that bound, although the binary product falls a hair short.
+double bracketFee(std::span<const FeeBracket> brackets, double budget, double exchangeRate,
+                  double adjustFactor) {
+    constexpr int kKunaDecimals = 6;
+    const double kuna = roundHalfEven(budget * exchangeRate, kKunaDecimals);
+    const FeeBracket& bracket = bracketOf(brackets, kuna);
+    return roundHalfEven(budget * adjustFactor * bracket.ratePercent / 100.0);
+}
+
 ComputeResult computeElectricalDesignFee(CalcState& state) {
     const std::optional<ShownNumber> fee = designFee(state);
     const double spread = fee ? fee->shown() : state.chosenAmount.shown();
@@ -95,8 +109,7 @@ ComputeResult computeElectricalDesignFee(CalcState& state) {
     std::int32_t sum = 0;
     for (int i = 0; i < state.phaseCount; ++i) {
         const PhaseRow& phase = state.phases[static_cast<size_t>(i)];
-        const double amount =
-            roundHalfEven(phase.sharePercent * spread / 100.0 * (phase.enabled ? 1.0 : 0.0));
+        const double amount = roundHalfEven(phaseShare(phase.sharePercent, phase.enabled, spread));
         const auto next = roundToInt32(static_cast<double>(sum) + amount);
         if (!next) {
             return {Outcome::TooLarge, {tooLargeMessage()}};

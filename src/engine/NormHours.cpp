@@ -5,15 +5,23 @@
 
 namespace vesk {
 
+std::optional<NormHourRange> roundNormHours(const CurveHours& hours) {
+    const auto upperWhole = roundToInt32(hours.upper);
+    if (!upperWhole) {
+        return std::nullopt;
+    }
+    return NormHourRange{roundHalfEven(hours.lower), *upperWhole};
+}
+
 Outcome storeNormHours(CalcState& state, double lower, double upper,
                        std::vector<Message>& messages) {
-    const auto upperWhole = roundToInt32(upper);
-    if (!upperWhole) {
+    const std::optional<NormHourRange> range = roundNormHours({lower, upper});
+    if (!range) {
         messages.push_back(tooLargeMessage());
         return Outcome::TooLarge;
     }
-    state.nsMin = roundHalfEven(lower);
-    state.nsMax = *upperWhole;
+    state.nsMin = range->nsMin;
+    state.nsMax = range->nsMax;
     return Outcome::Done;
 }
 

@@ -3,12 +3,29 @@
 #include "CalcState.h"
 #include "Outcome.h"
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace vesk {
 
-// Stores a curve's lower and upper norm hours, each rounded half to even; the
-// upper ones must fit 32 bits, else TooLarge with its box and nothing stored.
+// A curve pair's lower and upper norm hours at one value, unrounded.
+struct CurveHours {
+    double lower = 0.0;
+    double upper = 0.0;
+};
+
+// The norm hours as a calculation holds them.
+struct NormHourRange {
+    double nsMin = 0.0;
+    std::int32_t nsMax = 0;
+};
+
+// Each rounded half to even; nothing when the upper ones leave 32 bits.
+std::optional<NormHourRange> roundNormHours(const CurveHours& hours);
+
+// Stores a curve's lower and upper norm hours, rounded as roundNormHours does; upper norm
+// hours beyond 32 bits give TooLarge with its box and nothing stored.
 Outcome storeNormHours(CalcState& state, double lower, double upper,
                        std::vector<Message>& messages);
 

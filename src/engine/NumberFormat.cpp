@@ -205,7 +205,8 @@ double shownValue(double value, NumberPattern pattern) {
     }
     const int decimals = ruleOf(pattern).decimals;
     // Beyond 2^52 units of the last place the printed digits are the binary value's own.
-    if (std::fabs(value) * std::pow(10.0, decimals) >= 0x1p52) {
+    if (std::fabs(value) * static_cast<double>(kUnitsPerWhole[static_cast<size_t>(decimals)]) >=
+        0x1p52) {
         return parseShownNumber(formatNumber(value, pattern)).value_or(0.0);
     }
     const double rounded = roundDecimal(value, decimals, HalfRule::AwayFromZero);

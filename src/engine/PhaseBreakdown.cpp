@@ -2,6 +2,7 @@
 
 #include "DriverMessages.h"
 #include "ElectricalFees.h"
+#include "PhaseFigures.h"
 #include "Rounding.h"
 
 namespace vesk {
@@ -9,10 +10,6 @@ namespace vesk {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-double enabledFactor(const PhaseRow& phase) {
-    return phase.enabled ? 1.0 : 0.0;
-}
 
 template <typename Visit> void forEachPhase(CalcState& state, Visit visit) {
     for (int i = 0; i < state.phaseCount; ++i) {
@@ -48,13 +45,12 @@ bool hasNoPhases(const CalcState& state) {
 void computePhaseAmounts(CalcState& state) {
     const double price = state.hourPrice;
     forEachPhase(state, [&](PhaseRow& phase) {
-        const double share = phase.sharePercent;
-        phase.amountMin = ShownNumber::of(
-            roundHalfEven(enabledFactor(phase) * ((share * (price * state.nsMin)) / 100.0)),
-            NumberPattern::Cents);
-        phase.amountMax = ShownNumber::of(
-            roundHalfEven(((share * (price * state.nsMax)) / 100.0) * enabledFactor(phase)),
-            NumberPattern::Cents);
+        phase.amountMin =
+            ShownNumber::of(phaseAmount(phase.sharePercent, phase.enabled, price, state.nsMin),
+                            NumberPattern::Cents);
+        phase.amountMax =
+            ShownNumber::of(phaseAmount(phase.sharePercent, phase.enabled, price, state.nsMax),
+                            NumberPattern::Cents);
     });
 }
 
@@ -79,7 +75,7 @@ ComputeResult chooseLowest(CalcState& state) {
         return {Outcome::Nothing, {}};
     }
     if (hasNoPhases(state)) {
-        state.chosenNs = ShownNumber::of(roundHalfEven(state.adjustFactor * state.nsMin),
+        state.chosenNs = ShownNumber::of(roundHalfEven(state.nsMin * state.adjustFactor),
                                          NumberPattern::General);
         state.chosenAmount = state.totalMin;
         finishChoice(state, PriceVariant::Lowest, TextColour::Green);
@@ -89,12 +85,10 @@ ComputeResult chooseLowest(CalcState& state) {
     computeTotals(state);
     double total = 0.0;
     forEachPhase(state, [&](PhaseRow& phase) {
-        const double share = phase.sharePercent;
-        total += roundHalfEven(enabledFactor(phase) * ((share * state.nsMin) / 100.0), 1) *
-                 state.adjustFactor;
+        const double ns = phaseShare(phase.sharePercent, phase.enabled, state.nsMin);
+        total += roundHalfEven(ns, 1) * state.adjustFactor;
         phase.amountChosen = phase.amountMin;
-        phase.ns = ShownNumber::of(enabledFactor(phase) * ((share * state.nsMin) / 100.0),
-                                   NumberPattern::Tenths);
+        phase.ns = ShownNumber::of(ns, NumberPattern::Tenths);
     });
     state.chosenNs = normHourTotal(total);
     state.chosenAmount = state.totalMin;
@@ -115,12 +109,10 @@ ComputeResult chooseHighest(CalcState& state) {
     }
     double total = 0.0;
     forEachPhase(state, [&](PhaseRow& phase) {
-        const double share = phase.sharePercent;
-        total += roundHalfEven(((share * state.nsMax) / 100.0) * enabledFactor(phase), 1) *
-                 state.adjustFactor;
+        const double ns = phaseShare(phase.sharePercent, phase.enabled, state.nsMax);
+        total += roundHalfEven(ns, 1) * state.adjustFactor;
         phase.amountChosen = phase.amountMax;
-        phase.ns = ShownNumber::of(((share * state.nsMax) / 100.0) * enabledFactor(phase),
-                                   NumberPattern::Tenths);
+        phase.ns = ShownNumber::of(ns, NumberPattern::Tenths);
     });
     state.chosenNs = normHourTotal(total);
     state.chosenAmount = state.totalMax;
@@ -133,7 +125,7 @@ ComputeResult chooseMiddle(CalcState& state) {
         return {Outcome::Nothing, {}};
     }
     if (hasNoPhases(state)) {
-        const double ns = roundHalfEven((state.nsMin + state.nsMax) / 2.0);
+        const double ns = middleNormHours(state.nsMin, state.nsMax);
         state.chosenNs = ShownNumber::of(ns, NumberPattern::General);
         state.chosenAmount = ShownNumber::of(ns * state.hourPrice, NumberPattern::GroupedCents);
         state.selectedVariant = PriceVariant::Middle;
@@ -149,8 +141,7 @@ ComputeResult chooseMiddle(CalcState& state) {
     double amount = 0.0;
     for (int i = 0; i < state.phaseCount; ++i) {
         const PhaseRow& phase = state.phases[static_cast<size_t>(i)];
-        const double ns =
-            roundHalfEven(enabledFactor(phase) * ((phase.sharePercent * middle) / 100.0));
+        const double ns = roundHalfEven(phaseShare(phase.sharePercent, phase.enabled, middle));
         phaseNs[static_cast<size_t>(i)] = ns;
         hours = roundHalfEven(hours + ns);
         amount = roundHalfEven(amount + ns * state.hourPrice);
@@ -241,7 +232,8 @@ void updateFeeRatio(CalcState& state) {
     }
     const double chosen = state.chosenAmount.shown();
     if (state.pricePanelShown && chosen != 0.0 && state.budget() != 0.0) {
-        writeFeeRatioText(state.feeRatioText, (chosen * 100.0) / state.budget());
+        state.feeRatioPercent = (chosen * 100.0) / state.budget();
+        writeFeeRatioText(state.feeRatioText, state.feeRatioPercent);
         state.feeRatioShown = true;
         return;
     }

@@ -66,15 +66,22 @@ const PowerCurve& lowerCurve(const SupervisionCurveTable& table, int category) {
 
 } // namespace
 
+std::optional<CurveHours> supervisionCurveHours(QStringView kind, double xKuna, int category) {
+    const SupervisionCurveTable* table = findTable(kind);
+    if (table == nullptr || category < 1 || category > table->categories) {
+        return std::nullopt;
+    }
+    const PowerCurve& upper = table->curves[static_cast<size_t>(category)];
+    return CurveHours{lowerCurve(*table, category).at(xKuna), upper.at(xKuna)};
+}
+
 Outcome evaluateSupervisionCurves(CalcState& state, std::vector<Message>& messages) {
-    const SupervisionCurveTable* table = findTable(state.supervisionKind);
-    const int k = state.category;
-    if (table == nullptr || k < 1 || k > table->categories) {
+    const std::optional<CurveHours> hours =
+        supervisionCurveHours(state.supervisionKind, state.budgetInKuna(), state.category);
+    if (!hours) {
         return Outcome::Nothing;
     }
-    const double x = state.budgetInKuna();
-    const PowerCurve& upper = table->curves[static_cast<size_t>(k)];
-    return storeNormHours(state, lowerCurve(*table, k).at(x), upper.at(x), messages);
+    return storeNormHours(state, hours->lower, hours->upper, messages);
 }
 
 } // namespace vesk

@@ -5,11 +5,9 @@
 #include "engine/ComputeDriver.h"
 #include "engine/ElectricalFees.h"
 #include "engine/NumberFormat.h"
+#include "engine/Repricing.h"
 #include "engine/Rounding.h"
 #include "model/ShowResults.h"
-
-#include <algorithm>
-#include <limits>
 
 namespace vesk {
 
@@ -17,46 +15,48 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// A bound beyond 32 bits (a currency worth a small fraction of a kuna) is held at the
-// largest whole number, so the range check refuses what lies beyond instead of wrapping.
-std::int32_t saturatedBound(std::int64_t kuna, double kunaFactor) {
-    const double value = roundHalfEven(static_cast<double>(kuna) / kunaFactor);
-    const double top = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(std::clamp(value, 0.0, top));
-}
-
-EntryBounds boundsInCurrency(const ServiceRow& row, double kunaFactor) {
-    if (auto bounds = convertBounds(row, kunaFactor)) {
-        return *bounds;
-    }
-    EntryBounds bounds;
-    bounds.pvLow = saturatedBound(row.lowKn, kunaFactor);
-    bounds.pvHigh = saturatedBound(row.highKn, kunaFactor);
-    for (size_t k = 0; k < bounds.categoryLimit.size(); ++k) {
-        bounds.categoryLimit[k] = saturatedBound(row.limitKn[k], kunaFactor);
-    }
-    bounds.rangeText = rangeTextFor(bounds.pvLow, bounds.pvHigh);
-    return bounds;
+// The supervision options' captions, looked up once for every session of the process.
+const std::array<QString, kSupervisionKinds>& supervisionCaptions() {
+    static const std::array<QString, kSupervisionKinds> kCaptions = [] {
+        std::array<QString, kSupervisionKinds> captions{};
+        for (int i = 0; i < kSupervisionKinds; ++i) {
+            if (const ServiceRow* row = supervisionRow(i)) {
+                captions[static_cast<size_t>(i)] = row->menuCaption;
+            }
+        }
+        return captions;
+    }();
+    return kCaptions;
 }
 
 } // namespace
 
 CalcSession::CalcSession(Boxes& boxes, const WindowGeometry& geometry,
-                         std::int16_t standardHourPrice, double vatRate)
-    : m_boxes(boxes, geometry, &m_state) {
+                         std::int16_t standardHourPrice, double vatRate,
+                         WindowDerivation derivation)
+    : m_derivation(derivation)
+    , m_boxes(boxes, geometry, &m_state) {
     m_state.standardHourPrice = standardHourPrice;
     m_state.vatRate = vatRate;
     setHourPrice(m_state, standardHourPrice, QString::number(standardHourPrice));
-    for (int i = 0; i < kSupervisionKinds; ++i) {
-        if (const ServiceRow* row = supervisionRow(i)) {
-            m_state.supervisionCaptions[static_cast<size_t>(i)] = row->menuCaption;
-        }
-    }
+    m_state.supervisionCaptions = supervisionCaptions();
     render();
 }
 
 void CalcSession::render() {
+    if (m_derivation == WindowDerivation::OnRead) {
+        m_windowStale = true;
+        return;
+    }
     showResults(m_state, m_window);
+}
+
+const WindowModel& CalcSession::window() const {
+    if (m_windowStale) {
+        m_windowStale = false;
+        showResults(m_state, m_window);
+    }
+    return m_window;
 }
 
 int CalcSession::show(const Message& message) {
@@ -82,6 +82,19 @@ void CalcSession::keepBoundsInForce() {
         return;
     }
     setBounds(*m_bounds.row, m_bounds.withLimits);
+}
+
+CalcState CalcSession::stateWithBoundsInForce() const {
+    CalcState state = m_state;
+    if (m_bounds.row != nullptr && m_bounds.kunaFactor != m_state.kunaFactor) {
+        const EntryBounds bounds = boundsInCurrency(*m_bounds.row, m_state.kunaFactor);
+        state.pvLow = bounds.pvLow;
+        state.pvHigh = bounds.pvHigh;
+        if (m_bounds.withLimits) {
+            state.categoryLimit = bounds.categoryLimit;
+        }
+    }
+    return state;
 }
 
 ComputeResult CalcSession::runComputation() {
@@ -148,7 +161,7 @@ void CalcSession::chooseExchangeRate(double rate, const QString& typed, Currency
     m_state.kunaFactor = rate;
     m_state.entryCurrency = currency;
     m_state.priceCurrency = currency;
-    setHourPrice(m_state, ShownNumber::of(roundHalfEven(m_state.standardHourPrice / rate, 2),
+    setHourPrice(m_state, ShownNumber::of(hourPriceInCurrency(m_state.standardHourPrice, rate),
                                           NumberPattern::General));
     render();
 }

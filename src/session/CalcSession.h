@@ -22,17 +22,25 @@
 // Every front end drives this object; after each call the window model is up to date.
 namespace vesk {
 
+// When render() derives the window model: at once, for a window and anything that holds the
+// model; or when window() is next read, for a run without a window that reads it between
+// actions only (vesk-calc), so that the model is derived where it is read.
+enum class WindowDerivation { OnRender, OnRead };
+
 class CalcSession {
 public:
     CalcSession(Boxes& boxes, const WindowGeometry& geometry, std::int16_t standardHourPrice = 100,
-                double vatRate = 25.0);
+                double vatRate = 25.0, WindowDerivation derivation = WindowDerivation::OnRender);
     CalcSession(const CalcSession&) = delete;
     CalcSession& operator=(const CalcSession&) = delete;
 
     CalcState& state() { return m_state; }
     const CalcState& state() const { return m_state; }
-    // The window model as render() last derived it; read only.
-    const WindowModel& window() const { return m_window; }
+    // The calculation as the next computation sees it: the range and the category limits
+    // converted for the present kunaFactor (a conversion of the currency leaves them behind).
+    CalcState stateWithBoundsInForce() const;
+    // The window model as render() derived it; read only.
+    const WindowModel& window() const;
     PositionedBoxes& boxes() { return m_boxes; }
 
     // Menus. An entry of the service menus or "&Nadzor" under "&Nadzor i savjet"; a
@@ -78,7 +86,7 @@ public:
     ComputeResult runComputation();
     // Shows a message at its anchor (or where the last box went); returns the button.
     int show(const Message& message);
-    // Derives the window model from the state.
+    // Derives the window model from the state (see WindowDerivation).
     void render();
 
     // The "Valuta" setting and the standard euro price; a change applies from the next
@@ -107,7 +115,9 @@ private:
     };
 
     CalcState m_state;
-    WindowModel m_window;
+    WindowDerivation m_derivation;
+    mutable bool m_windowStale = false;
+    mutable WindowModel m_window;
     PositionedBoxes m_boxes;
     BoundsSource m_bounds;
 };

@@ -42,11 +42,16 @@ QString SettingsStore::read(const QString& key, const QString& fallback) const {
     return value.toString();
 }
 
-void SettingsStore::write(const QString& key, const QString& text) {
+QString SettingsStore::location() const {
+    return QSettings(kApplication, kApplication).fileName();
+}
+
+bool SettingsStore::write(const QString& key, const QString& text) {
     QSettings settings(kApplication, kApplication);
     settings.beginGroup(kSection);
     settings.setValue(key, text);
     settings.sync();
+    return settings.status() == QSettings::NoError;
 }
 
 int SettingsStore::standardHourPrice() const {
@@ -61,8 +66,8 @@ int SettingsStore::standardHourPrice() const {
     return static_cast<int>(whole);
 }
 
-void SettingsStore::writeStandardHourPrice(const QString& typed) {
-    write(setting_key::kSatnica, typed);
+bool SettingsStore::writeStandardHourPrice(const QString& typed) {
+    return write(setting_key::kSatnica, typed);
 }
 
 TypedPrice SettingsStore::euroHourPrice() const {
@@ -71,17 +76,17 @@ TypedPrice SettingsStore::euroHourPrice() const {
     return {euro, formatNumber(euro, NumberPattern::Cents)};
 }
 
-void SettingsStore::writeEuroHourPrice(const QString& shown) {
-    write(setting_key::kSatnicaEUR, shown);
+bool SettingsStore::writeEuroHourPrice(const QString& shown) {
+    return write(setting_key::kSatnicaEUR, shown);
 }
 
 Currency SettingsStore::workingCurrency() const {
     return read(setting_key::kValuta).trimmed() == u"EUR" ? Currency::Euro : Currency::Kuna;
 }
 
-void SettingsStore::writeWorkingCurrency(Currency currency) {
-    write(setting_key::kValuta,
-          currency == Currency::Euro ? QStringLiteral("EUR") : QStringLiteral("kn"));
+bool SettingsStore::writeWorkingCurrency(Currency currency) {
+    return write(setting_key::kValuta,
+                 currency == Currency::Euro ? QStringLiteral("EUR") : QStringLiteral("kn"));
 }
 
 bool SettingsStore::firstStart() const {
@@ -97,8 +102,8 @@ double SettingsStore::vatRate() const {
     return *rate;
 }
 
-void SettingsStore::writeVatRate(double percent) {
-    write(setting_key::kZadnjaStopa, formatNumber(percent, NumberPattern::General));
+bool SettingsStore::writeVatRate(double percent) {
+    return write(setting_key::kZadnjaStopa, formatNumber(percent, NumberPattern::General));
 }
 
 bool SettingsStore::readsAsOne(const QString& key) const {
@@ -110,8 +115,8 @@ bool SettingsStore::flatButtons() const {
     return readsAsOne(setting_key::kIzgled);
 }
 
-void SettingsStore::writeFlatButtons(bool on) {
-    write(setting_key::kIzgled, on ? QStringLiteral("1") : QStringLiteral("0"));
+bool SettingsStore::writeFlatButtons(bool on) {
+    return write(setting_key::kIzgled, on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 QString SettingsStore::updateHost() const {

@@ -35,22 +35,23 @@ inline constexpr double kHighestVatRate = 100.0;
 class SettingsStore : public SettingsWriter {
 public:
     QString read(const QString& key, const QString& fallback = {}) const;
-    void write(const QString& key, const QString& text);
+    // False when the store could not be written (its folder read-only or missing).
+    bool write(const QString& key, const QString& text);
 
     // "Satnica": kuna per norm hour, rounded half to even; 100 when missing, unreadable
     // or outside 0 to kHighestHourPrice.
     int standardHourPrice() const;
     // The accepted entry, as the user typed it.
-    void writeStandardHourPrice(const QString& typed) override;
+    bool writeStandardHourPrice(const QString& typed) override;
 
     // "SatnicaEUR": euro per norm hour to the cent; when missing or unreadable, the kuna
     // price at the fixed rate, rounded to the cent.
     TypedPrice euroHourPrice() const;
-    void writeEuroHourPrice(const QString& shown) override;
+    bool writeEuroHourPrice(const QString& shown) override;
 
     // "Valuta": Euro for "EUR", Kuna for anything else or a missing key.
     Currency workingCurrency() const;
-    void writeWorkingCurrency(Currency currency);
+    bool writeWorkingCurrency(Currency currency);
     // No settings file yet: the very first start of the program.
     bool firstStart() const;
 
@@ -58,11 +59,11 @@ public:
     // kHighestVatRate.
     double vatRate() const;
     // Stored in its shown form ("12,5").
-    void writeVatRate(double percent) override;
+    bool writeVatRate(double percent) override;
 
     // "Izgled": on only when the whole number read is 1.
     bool flatButtons() const;
-    void writeFlatButtons(bool on);
+    bool writeFlatButtons(bool on);
 
     // The update server and the maker's addresses; none has a built-in value.
     // The host may carry a port ("ftp.example.hr:2121").
@@ -76,6 +77,9 @@ public:
     QString productPageUrl() const;
     QString makerWebUrl() const;
     QString makerMailAddress() const;
+
+    // The file that holds the settings, where the user sets the update server.
+    QString location() const;
 
 private:
     bool readsAsOne(const QString& key) const;

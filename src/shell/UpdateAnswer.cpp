@@ -10,9 +10,18 @@ bool isConnectionFailure(int code) {
     switch (code) {
     case CURLE_COULDNT_RESOLVE_PROXY:
     case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_CONNECT:
     case CURLE_OPERATION_TIMEDOUT:
     case CURLE_INTERFACE_FAILED:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The host was reached: the line works, the server did not take the exchange.
+bool isServerRefusal(int code) {
+    switch (code) {
+    case CURLE_COULDNT_CONNECT:
     case CURLE_GOT_NOTHING:
     case CURLE_SEND_ERROR:
     case CURLE_RECV_ERROR:
@@ -74,12 +83,22 @@ UpdateAnswer failedAnswer(int errorNumber, const QString& errorText) {
     return answer;
 }
 
+UpdateAnswer notConfiguredAnswer(const QString& settingsFile) {
+    UpdateAnswer answer;
+    answer.outcome = UpdateOutcome::NotConfigured;
+    answer.errorText = settingsFile;
+    return answer;
+}
+
 UpdateAnswer answerFromListing(const FtpListResult& result, const ProgramVersion& running) {
     if (result.curlCode == CURLE_ABORTED_BY_CALLBACK) {
         return {UpdateOutcome::Cancelled, {}, 0, {}};
     }
     if (isConnectionFailure(result.curlCode)) {
         return {UpdateOutcome::NoConnection, {}, 0, {}};
+    }
+    if (isServerRefusal(result.curlCode)) {
+        return {UpdateOutcome::ServerRefused, {}, result.curlCode, result.detail};
     }
     if (result.curlCode != CURLE_OK) {
         return failedAnswer(result.curlCode, describeFailure(result));
@@ -88,15 +107,22 @@ UpdateAnswer answerFromListing(const FtpListResult& result, const ProgramVersion
     if (names.isEmpty()) {
         return {UpdateOutcome::NotNewer, kNoArchiveName, 0, {}};
     }
-    const QString& offered = names.last();
-    const std::optional<ProgramVersion> version = archiveVersion(offered);
-    if (!version) {
+    std::optional<ProgramVersion> newest;
+    QString offered;
+    for (const QString& name : names) {
+        const std::optional<ProgramVersion> version = archiveVersion(name);
+        if (version && (!newest || *newest < *version)) {
+            newest = version;
+            offered = name;
+        }
+    }
+    if (!newest) {
         return failedAnswer(kErrorBadArchiveName,
                             QStringLiteral("Naziv arhive na poslužitelju \"%1\" nije oblika "
                                            "\"Vesk 1.2.3.zip\".")
-                                .arg(offered));
+                                .arg(names.last()));
     }
-    return {*version > running ? UpdateOutcome::Newer : UpdateOutcome::NotNewer, offered, 0, {}};
+    return {*newest > running ? UpdateOutcome::Newer : UpdateOutcome::NotNewer, offered, 0, {}};
 }
 
 } // namespace vesk

@@ -40,9 +40,34 @@ BoxRequest noConnection() {
                            QStringLiteral("Jeste li spojeni na Internet?"),
                            QStringLiteral("Možda vaš vatrozid sprećava Vesk-u izlaz?"),
                            QStringLiteral("Provjerite dostupnost svojim preglednikom:"),
-                           QStringLiteral("Izbornik -> Pomoć -> CNs (Vesk) na Web-u")}
+                           QStringLiteral("Izbornik -> Pomoć -> Vesk na Web-u")}
                    .join(kCrLf);
     box.icon = MessageIcon::Question;
+    return box;
+}
+
+BoxRequest serverRefused(const UpdateAnswer& answer) {
+    BoxRequest box;
+    box.title = QStringLiteral(" Poslužitelj ne odgovara");
+    box.text = QStringList{QStringLiteral("Poslužitelj za dogradnje je dostupan, ali nije "
+                                          "prihvatio vezu (%1).")
+                               .arg(answer.errorText),
+                           QStringLiteral("Veza s Internetom radi; pokušajte kasnije.")}
+                   .join(kCrLf);
+    box.icon = MessageIcon::Information;
+    return box;
+}
+
+BoxRequest notConfigured(const UpdateAnswer& answer) {
+    BoxRequest box;
+    box.title = QStringLiteral(" Provjera dogradnje");
+    box.text = QStringList{QStringLiteral("Poslužitelj za provjeru dogradnje nije upisan."),
+                           QStringLiteral("Upišite ga u odjeljak [Startup] datoteke postavki"),
+                           answer.errorText,
+                           QStringLiteral("pod ključevima updateHost (poslužitelj) i updateUser "
+                                          "(korisnik).")}
+                   .join(kCrLf);
+    box.icon = MessageIcon::Information;
     return box;
 }
 
@@ -65,6 +90,10 @@ std::optional<BoxRequest> updateAnswerBox(const UpdateAnswer& answer,
         return nothingNew(window);
     case UpdateOutcome::NoConnection:
         return noConnection();
+    case UpdateOutcome::ServerRefused:
+        return serverRefused(answer);
+    case UpdateOutcome::NotConfigured:
+        return notConfigured(answer);
     case UpdateOutcome::Failed:
         return failure(answer);
     case UpdateOutcome::Cancelled:

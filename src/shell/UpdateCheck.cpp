@@ -34,9 +34,7 @@ bool UpdateCheck::start() {
     request.host = m_settings.updateHost();
     request.user = m_settings.updateUser();
     if (request.host.isEmpty() || request.user.isEmpty()) {
-        finishLater(failedAnswer(kErrorServerNotSet,
-                                 QStringLiteral("U postavkama nisu upisani poslužitelj i korisnik "
-                                                "za provjeru dogradnje.")));
+        finishLater(notConfiguredAnswer(m_settings.location()));
         return true;
     }
     const std::optional<QString> password = m_password.obtain(request.user, request.host);

@@ -58,9 +58,20 @@ struct FakeSettings final : SettingsWriter {
     QStringList euroHourPrices;
     std::vector<double> vatRates;
 
-    void writeStandardHourPrice(const QString& typed) override { hourPrices.append(typed); }
-    void writeEuroHourPrice(const QString& shown) override { euroHourPrices.append(shown); }
-    void writeVatRate(double percent) override { vatRates.push_back(percent); }
+    bool stores = true; // false: a store that cannot be written
+
+    bool writeStandardHourPrice(const QString& typed) override {
+        hourPrices.append(typed);
+        return stores;
+    }
+    bool writeEuroHourPrice(const QString& shown) override {
+        euroHourPrices.append(shown);
+        return stores;
+    }
+    bool writeVatRate(double percent) override {
+        vatRates.push_back(percent);
+        return stores;
+    }
 };
 
 // The window's width goes into the geometry the boxes are placed by, as the real one would.

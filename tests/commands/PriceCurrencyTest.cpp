@@ -165,6 +165,25 @@ TEST_F(CommandsTest, ARefusedRateIsAskedAgain) {
     EXPECT_TRUE(view().fraPV.shown);
 }
 
+// The price and the rate still apply; the box says they will not outlast the run.
+TEST_F(CommandsTest, ASettingTheStoreCannotKeepIsNotConfirmedAsStored) {
+    settings.stores = false;
+    boxes.expectText(kPriceTitle, u"150"_s);
+    boxes.expectMessage(u" Upis u registar"_s);
+    EXPECT_TRUE(commands.runMenuItem(u"mnuONs"));
+    EXPECT_EQ(lastMessage().icon, MessageIcon::Error);
+    EXPECT_TRUE(
+        lastMessage().text.startsWith(u"Cijena norma sate je 150 kn i primjenjuje se odmah.\r"_s));
+    EXPECT_TRUE(lastMessage().text.contains(u"Upis u postavke nije uspio"_s));
+    EXPECT_EQ(state().standardHourPrice, 150);
+
+    boxes.expectText(kVatTitle, u"12,5"_s);
+    boxes.expectMessage(u" Upis u registar"_s);
+    EXPECT_TRUE(commands.runMenuItem(u"mnuOStopa"));
+    EXPECT_EQ(lastMessage().icon, MessageIcon::Error);
+    EXPECT_TRUE(lastMessage().text.contains(u"Upis u postavke nije uspio"_s));
+}
+
 TEST_F(CommandsTest, StandardPriceIsPersistedAsTypedAndAppliesAtOnce) {
     compute(kBuilding, u"1500000"_s, 2);
     commands.runToolbarCommand(5);

@@ -15,8 +15,8 @@ using namespace testing_support;
 const ProgramStamp kStamp{kTestVersion, QDate(2026, 3, 5)};
 
 QStringList report(Calculation c) {
-    updateCategoryLabel(c.state, c.window);
-    return reportLines(c.state, c.window, kStamp);
+    updateCategoryLabel(c.state);
+    return reportLines(c.state, kStamp);
 }
 
 struct GoldenCase {
@@ -67,7 +67,7 @@ QString lineStartingWith(const QStringList& lines, const QString& start) {
 
 TEST(CalculationBody, TaxAndTotalOfAThousandAtTwentyFivePercentEndInColumn59) {
     Calculation c = withChosenAmount(consultingArchitects(), u"1.000,00"_s);
-    const QStringList body = calculationBody(c.state, c.window, false, kStamp);
+    const QStringList body = calculationBody(c.state, false, kStamp);
     const QString tax = lineStartingWith(body, u"PDV "_s);
     const QString total = lineStartingWith(body, u"U K U P N O: "_s);
     EXPECT_EQ(tax, u"  PDV 25 %: kn"_s + QString(39, u' ') + u"250,00"_s);
@@ -79,7 +79,7 @@ TEST(CalculationBody, TaxAndTotalOfAThousandAtTwentyFivePercentEndInColumn59) {
 TEST(CalculationBody, TaxRateInItsPlainForm) {
     Calculation c = withChosenAmount(consultingArchitects(), u"1.000,00"_s);
     c.state.vatRate = 12.5;
-    const QStringList body = calculationBody(c.state, c.window, false, kStamp);
+    const QStringList body = calculationBody(c.state, false, kStamp);
     const QString tax = lineStartingWith(body, u"PDV "_s);
     EXPECT_TRUE(tax.startsWith(u"  PDV 12,5 %: kn "_s)) << tax.toStdString();
     EXPECT_EQ(tax.size(), 59);
@@ -89,8 +89,8 @@ TEST(CalculationBody, TaxRateInItsPlainForm) {
 
 TEST(CalculationBody, ALongPhaseNamePutsItsShareOnTheNextLineInTheShareColumn) {
     Calculation c = buildingDesign();
-    c.window.phaseRows[2].lblnf.text = u"3. Idejni projekt s dugim nazivom faze"_s;
-    const QStringList body = calculationBody(c.state, c.window, false, kStamp);
+    c.state.phases[2].name = u"3. Idejni projekt s dugim nazivom faze"_s;
+    const QStringList body = calculationBody(c.state, false, kStamp);
     const qsizetype at = body.indexOf(u"3. Idejni projekt s dugim nazivom faze"_s);
     ASSERT_GE(at, 0);
     EXPECT_EQ(body[at + 1], QString(26, u' ') + u"20 %        66           6.600,00"_s);
@@ -99,10 +99,10 @@ TEST(CalculationBody, ALongPhaseNamePutsItsShareOnTheNextLineInTheShareColumn) {
 
 TEST(CalculationBody, OmitsTheNotesAndTheColumnHeadWhenTheWindowShowsNone) {
     Calculation c = consultingElectrical();
-    c.window.lblSumaNs.text.clear();
-    const QStringList body = calculationBody(c.state, c.window, false, kStamp);
+    c.state.chosenNs = ShownNumber::empty(NumberPattern::General);
+    const QStringList body = calculationBody(c.state, false, kStamp);
     const QStringList head = body.mid(0, 8);
-    EXPECT_EQ(head, (QStringList{QString(15, u' ') + c.window.lblProjekt.text,
+    EXPECT_EQ(head, (QStringList{QString(15, u' ') + c.state.title,
                                  {},
                                  {},
                                  u"Proračunska vrijednost: 1.000.000 kn"_s,
@@ -114,10 +114,9 @@ TEST(CalculationBody, OmitsTheNotesAndTheColumnHeadWhenTheWindowShowsNone) {
 
 TEST(CalculationBody, ACategoryVCalculationNamesCategoryV) {
     Calculation c = buildingDesign();
-    c.window.optK[1].checked = false;
-    c.window.optK[4].checked = true;
-    updateCategoryLabel(c.state, c.window);
-    const QStringList body = calculationBody(c.state, c.window, false, kStamp);
+    c.state.category = 5;
+    updateCategoryLabel(c.state);
+    const QStringList body = calculationBody(c.state, false, kStamp);
     EXPECT_EQ(lineStartingWith(body, u"Stupanj"_s), u"Stupanj složenosti: V"_s);
 }
 
@@ -157,10 +156,9 @@ TEST(DocumentTitle, TypedNameOrServiceTitleWithoutScaleSpacingAndTechnicalPrefix
     for (const Case& c : cases) {
         CalcState state;
         state.serviceCode = c.code;
-        WindowModel window;
-        window.txtNaziv.text = c.typed;
-        window.lblProjekt.text = c.title;
-        EXPECT_EQ(documentTitle(state, window), c.expected) << c.name;
+        state.jobName = c.typed;
+        state.title = c.title;
+        EXPECT_EQ(documentTitle(state), c.expected) << c.name;
     }
 }
 
@@ -183,16 +181,12 @@ TEST(UpdateCategoryLabel, ReadsTheChosenOptionOfTheShownFrame) {
     for (const Case& c : cases) {
         CalcState state;
         state.categoryLabel = u"old"_s;
-        WindowModel window;
-        window.fraKat.shown = c.categories;
-        window.fraMjerilo.shown = c.scales;
-        if (c.category >= 0) {
-            window.optK[static_cast<size_t>(c.category)].checked = true;
-        }
-        if (c.scale >= 0) {
-            window.optM[static_cast<size_t>(c.scale)].checked = true;
-        }
-        updateCategoryLabel(state, window);
+        state.categoriesShown = c.categories;
+        state.scalesShown = c.scales;
+        state.category = c.category + 1;
+        state.mapScale =
+            c.scale >= 0 ? std::array{1000, 2000, 5000}[static_cast<size_t>(c.scale)] : 0;
+        updateCategoryLabel(state);
         EXPECT_EQ(state.categoryLabel, c.expected) << c.name;
     }
 }

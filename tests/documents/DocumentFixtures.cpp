@@ -48,21 +48,18 @@ void setPhases(CalcState& state, const QStringList& names, std::initializer_list
     }
 }
 
-// The window after the service was chosen and computed: what showResults writes, plus the
-// labels and frames the selection sets.
+// The calculation after the service was chosen and computed: the labels and frames the
+// selection sets.
 Calculation shown(CalcState state, bool phaseFrame, bool categoryFrame, bool scaleFrame) {
-    Calculation c{std::move(state), WindowModel()};
-    showResults(c.state, c.window);
-    c.window.lblPv.text =
-        c.state.unitBased ? u"Obračunske jedinice"_s : u"Proračunska vrijednost"_s;
-    c.window.lblValutaF.text = u"kn"_s;
-    c.window.lblcNs.text = formatNumber(c.state.hourPrice, NumberPattern::General);
-    c.window.fraPV.shown = true;
-    c.window.fraFaze.shown = phaseFrame;
-    c.window.fraKat.shown = categoryFrame;
-    c.window.fraMjerilo.shown = scaleFrame;
-    c.window.picCijena.shown = true;
-    return c;
+    state.inputHeading = state.unitBased ? u"Obračunske jedinice"_s : u"Proračunska vrijednost"_s;
+    state.priceCurrency = Currency::Kuna;
+    state.hourPriceText = formatNumber(state.hourPrice, NumberPattern::General);
+    state.inputShown = true;
+    state.phasesShown = phaseFrame;
+    state.categoriesShown = categoryFrame;
+    state.scalesShown = scaleFrame;
+    state.pricePanelShown = true;
+    return Calculation{std::move(state)};
 }
 
 // A general decrease by `rate` percent of the phases' norm hours, as the toolbar command does it.
@@ -98,11 +95,10 @@ Calculation buildingDesign() {
     decreaseAllPhases(state, 10);
     Calculation c = shown(std::move(state), true, true, false);
     c.state.jobName = u"Kuća Šimić, Đakovo"_s;
-    c.window.txtNaziv.text = c.state.jobName;
-    c.window.lblOdstup.text =
+    c.state.deviationNote =
         u"Broj norma sati se temeljem"_s + u"\r\n"_s + u"članka br. 14 mijenja za - 40 %"_s;
-    c.window.lblMV.text = u"Svi norma sati su umanjeni za ~ 10 %"_s;
-    c.window.lblMV.shown = true;
+    c.state.adjustmentNote = u"Svi norma sati su umanjeni za ~ 10 %"_s;
+    c.state.adjustmentNoteShown = true;
     return c;
 }
 
@@ -151,7 +147,7 @@ Calculation electricalDesign() {
     setPhases(state, kElectricalPhases, {2, 5, 15, 38, 40});
     computeElectricalDesignFee(state);
     Calculation c = shown(std::move(state), true, true, false);
-    c.window.txtNaziv.text = u"Trafostanica Sesvete"_s;
+    c.state.jobName = u"Trafostanica Sesvete"_s;
     return c;
 }
 
@@ -165,12 +161,15 @@ Calculation buildingSupervision() {
     state.totalMax = ShownNumber::of(18700, NumberPattern::GroupedCents);
     chooseHighest(state);
     Calculation c = shown(std::move(state), false, true, false);
-    c.window.txtNaziv.text = u"Nadzor - Poslovna zgrada Rijeka"_s;
+    c.state.jobName = u"Nadzor - Poslovna zgrada Rijeka"_s;
     return c;
 }
 
+// The chosen amount as the price strip shows it: "0", or grouped with cents.
 Calculation withChosenAmount(Calculation calculation, const QString& text) {
-    calculation.window.lblOdabir.text = text;
+    calculation.state.chosenAmount =
+        ShownNumber::of(parseShownNumber(text).value_or(0.0),
+                        text == u"0" ? NumberPattern::General : NumberPattern::GroupedCents);
     return calculation;
 }
 

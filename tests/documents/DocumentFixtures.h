@@ -21,7 +21,6 @@ namespace vesk::testing_support {
 
 struct Calculation {
     CalcState state;
-    WindowModel window;
 };
 
 // "Avisoko", category II, the middle variant after a deviation of -40 % and a general

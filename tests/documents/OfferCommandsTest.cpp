@@ -30,11 +30,11 @@ QList<QByteArray> linesOf(const QString& path) {
 class Offers : public CommandTest {
 protected:
     std::optional<QString> add(Calculation c) {
-        return createOffer(m_context, c.state, c.window, m_documents);
+        return createOffer(m_context, c.state, m_documents);
     }
     std::optional<QString> close(int answer = kNo, const Calculation& c = buildingDesign()) {
         m_boxes.expectMessage(kViewQuestion, answer);
-        return closeOffer(m_context, c.state, c.window, m_documents);
+        return closeOffer(m_context, c.state, m_documents);
     }
     QString offer(int number) const {
         return QDir(offers()).filePath(u"ponuda br %1.txt"_s.arg(number));
@@ -151,7 +151,7 @@ TEST_F(Offers, AfterClosingACreateStartsANewOfferFromZero) {
 
 TEST_F(Offers, ClosingWithNoOpenOfferChangesAndWritesNothing) {
     Calculation c = buildingDesign();
-    EXPECT_FALSE(closeOffer(m_context, c.state, c.window, m_documents));
+    EXPECT_FALSE(closeOffer(m_context, c.state, m_documents));
     EXPECT_FALSE(QFileInfo::exists(offers()));
     EXPECT_EQ(m_boxes.notes().back(), u"Nema otvorene ponude, pa nema što zatvoriti."_s);
 
@@ -159,7 +159,7 @@ TEST_F(Offers, ClosingWithNoOpenOfferChangesAndWritesNothing) {
     ASSERT_TRUE(close());
     const QByteArray closed = fileBytes(offer(1));
     const DocumentState before = m_documents;
-    EXPECT_FALSE(closeOffer(m_context, c.state, c.window, m_documents));
+    EXPECT_FALSE(closeOffer(m_context, c.state, m_documents));
     EXPECT_EQ(fileBytes(offer(1)), closed);
     EXPECT_EQ(filesIn(offers()), QStringList{u"ponuda br 1.txt"_s});
     EXPECT_EQ(m_documents.offerPath, before.offerPath);
@@ -196,7 +196,7 @@ TEST_F(Offers, AFailedCloseKeepsTheOfferOpen) {
     QFile::remove(offer(1));
     Calculation c = buildingDesign();
     m_boxes.expectMessage(u"Vesk"_s);
-    EXPECT_FALSE(closeOffer(m_context, c.state, c.window, m_documents));
+    EXPECT_FALSE(closeOffer(m_context, c.state, m_documents));
     EXPECT_EQ(m_boxes.messages().back().text,
               QString::number(ENOENT) + u" "_s + qt_error_string(ENOENT));
     EXPECT_TRUE(m_documents.offerStarted);
@@ -220,10 +220,10 @@ TEST_F(Offers, ANumberAnotherWindowHoldsOpenIsNeverGivenOut) {
 
     DocumentState secondWindow;
     Calculation c = consultingArchitects();
-    EXPECT_EQ(createOffer(m_context, c.state, c.window, secondWindow), offer(2));
+    EXPECT_EQ(createOffer(m_context, c.state, secondWindow), offer(2));
     ASSERT_TRUE(QFile::rename(offer(2), programFolder() + u"/moved/2.txt"_s));
     EXPECT_EQ(add(buildingDesign()), offer(1)) << "the first window goes on with its own offer";
-    EXPECT_EQ(createOffer(m_context, c.state, c.window, secondWindow), offer(2));
+    EXPECT_EQ(createOffer(m_context, c.state, secondWindow), offer(2));
 
     EXPECT_TRUE(offerNumberHeld(offers(), 1));
     ASSERT_TRUE(close());

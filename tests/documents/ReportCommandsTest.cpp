@@ -25,7 +25,7 @@ constexpr int kNew = 1;
 class StoreReport : public CommandTest {
 protected:
     std::optional<QString> store(Calculation& c) {
-        return storeReport(m_context, c.state, c.window, m_documents);
+        return storeReport(m_context, c.state, m_documents);
     }
     QString report(const QString& name) const { return QDir(reports()).filePath(name); }
 };
@@ -42,14 +42,13 @@ TEST_F(StoreReport, WithNoChosenAmountAsksForNormHoursAndCreatesNothing) {
 
 TEST_F(StoreReport, WritesTheReportNamedAfterTheServiceTitleInLowerCase) {
     Calculation c = buildingDesign();
-    c.window.txtNaziv.text = kNamePlaceholder;
+    c.state.jobName = kNamePlaceholder;
     const auto path = store(c);
     ASSERT_TRUE(path);
     EXPECT_EQ(*path, report(u"arhitektonski projekt zgrade.txt"_s));
     EXPECT_EQ(m_documents.lastDocumentPath, *path);
     EXPECT_EQ(c.state.categoryLabel, u"II"_s);
-    EXPECT_EQ(fileBytes(*path),
-              encodeLines(reportLines(c.state, c.window, {kTestVersion, m_clock.today()})));
+    EXPECT_EQ(fileBytes(*path), encodeLines(reportLines(c.state, {kTestVersion, m_clock.today()})));
     EXPECT_EQ(filesIn(reports()), QStringList{u"arhitektonski projekt zgrade.txt"_s});
     ASSERT_EQ(m_boxes.notes().size(), 1U);
     EXPECT_EQ(m_boxes.notes().back(), u"Izračun je pohranjen u "_s + *path);
@@ -98,7 +97,7 @@ TEST_F(StoreReport, ClosingTheOverwriteQuestionWritesNothing) {
 TEST_F(StoreReport, ALongNameIsCutToFitTheFileSystemButStaysWholeInTheReport) {
     for (const QString& typed : {QString(126, u'č'), QString(300, u'a')}) {
         Calculation c = buildingDesign();
-        c.window.txtNaziv.text = typed;
+        c.state.jobName = typed;
         const auto path = store(c);
         ASSERT_TRUE(path) << typed.size();
         const QString name = QFileInfo(*path).fileName();
@@ -119,7 +118,7 @@ TEST_F(StoreReport, ALongNameIsCutToFitTheFileSystemButStaysWholeInTheReport) {
 TEST_F(StoreReport, NumberingCountsAnEarlierReportWrittenInOtherCase) {
     createFile(report(u"ARHITEKTONSKI PROJEKT ZGRADE.TXT"_s));
     Calculation c = buildingDesign();
-    c.window.txtNaziv.text = kNamePlaceholder;
+    c.state.jobName = kNamePlaceholder;
     ASSERT_TRUE(store(c)); // the lower-case name is free: no question
     m_boxes.expectMessage(kOverwriteTitle, kNew);
     EXPECT_EQ(store(c), report(u"arhitektonski projekt zgrade3.txt"_s));
@@ -128,7 +127,7 @@ TEST_F(StoreReport, NumberingCountsAnEarlierReportWrittenInOtherCase) {
 TEST_F(StoreReport, ANameBoxWithSeparatorsStaysInsideTheReportFolder) {
     for (const QString& typed : {u"../x/y"_s, u".."_s, u"/etc/passwd"_s}) {
         Calculation c = buildingDesign();
-        c.window.txtNaziv.text = typed;
+        c.state.jobName = typed;
         const auto path = store(c);
         ASSERT_TRUE(path) << typed.toStdString();
         EXPECT_EQ(QFileInfo(*path).absolutePath(), QFileInfo(reports()).absoluteFilePath());

@@ -39,6 +39,9 @@ TEST_P(BoundConversionTest, DividesEachAmountAndRoundsHalvesToEven) {
     EXPECT_EQ(bounds->pvLow, c.pvLow) << c.name;
     EXPECT_EQ(bounds->pvHigh, c.pvHigh) << c.name;
     EXPECT_EQ(bounds->categoryLimit, c.categoryLimit) << c.name;
+    const BoundsInCurrency held = kunaBoundsInCurrency(c.lowKn, c.highKn, c.limitKn, c.kunaFactor);
+    EXPECT_TRUE(held.fits) << c.name;
+    EXPECT_EQ(held.bounds.pvHigh, c.pvHigh) << c.name;
 }
 
 constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
@@ -60,24 +63,34 @@ struct RefusalCase {
     std::int64_t highKn;
     Limits limitKn;
     double kunaFactor;
+    // What the session holds instead: every bound within 0 and the largest 32-bit number.
+    std::int32_t heldLow;
+    std::int32_t heldHigh;
+    Converted heldLimit;
 };
 
 class BoundRefusalTest : public testing::TestWithParam<RefusalCase> {};
 
-TEST_P(BoundRefusalTest, RefusesRatherThanWraps) {
+TEST_P(BoundRefusalTest, RefusesRatherThanWrapsAndHoldsEveryBoundWithin32Bits) {
     const RefusalCase& c = GetParam();
     EXPECT_FALSE(convertKunaBounds(c.lowKn, c.highKn, c.limitKn, c.kunaFactor).has_value())
         << c.name;
+    const BoundsInCurrency held = kunaBoundsInCurrency(c.lowKn, c.highKn, c.limitKn, c.kunaFactor);
+    EXPECT_FALSE(held.fits) << c.name;
+    EXPECT_EQ(held.bounds.pvLow, c.heldLow) << c.name;
+    EXPECT_EQ(held.bounds.pvHigh, c.heldHigh) << c.name;
+    EXPECT_EQ(held.bounds.categoryLimit, c.heldLimit) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BoundRefusalTest,
-    testing::Values(
-        RefusalCase{"tiny currency", 150'000, 150'000'000, {22'000'000, 37'000'000, 0}, 0.001},
-        RefusalCase{"half rounds past 32 bits", 1, 4'294'967'295LL, {0, 0, 0}, 2.0},
-        RefusalCase{"only a limit too large", 1, 2, {3'000'000'000LL, 0, 0}, 1.0},
-        RefusalCase{"zero factor", 150'000, 150'000'000, {0, 0, 0}, 0.0}),
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, BoundRefusalTest, testing::Values(
+    //          name                        lowKn    highKn           limitKn                      factor  heldLow      heldHigh   heldLimit
+    RefusalCase{"tiny currency",            150'000, 150'000'000,     {22'000'000, 37'000'000, 0}, 0.001,  150'000'000, kInt32Max, {kInt32Max, kInt32Max, 0}},
+    RefusalCase{"half rounds past 32 bits", 1,       4'294'967'295LL, {0, 0, 0},                   2.0,    0,           kInt32Max, {0, 0, 0}},
+    RefusalCase{"only a limit too large",   1,       2,               {3'000'000'000LL, 0, 0},     1.0,    1,           2,         {kInt32Max, 0, 0}},
+    RefusalCase{"zero factor",              150'000, 150'000'000,     {0, 0, 0},                   0.0,    kInt32Max,   kInt32Max, {0, 0, 0}}),
     [](const auto& info) { return caseName(info); });
+// clang-format on
 
 TEST(RangeTextTest, JoinsGroupedBoundsWithTwoBlanksEachSide) {
     EXPECT_EQ(rangeTextFor(150'000, 150'000'000), QString::fromUtf8("150.000  do  150.000.000"));

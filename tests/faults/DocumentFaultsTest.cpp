@@ -121,14 +121,14 @@ protected:
         switch (document()) {
         case Document::Report: {
             Calculation c = consultingArchitects();
-            const auto path = storeReport(m_context, c.state, c.window, m_documents);
+            const auto path = storeReport(m_context, c.state, m_documents);
             m_documents.lastDocumentPath.clear(); // so that a wrongly counted store shows
             return path.value_or(QString());
         }
         case Document::OfferAdd:
         case Document::OfferClose: {
             Calculation c = buildingDesign();
-            const auto path = createOffer(m_context, c.state, c.window, m_documents);
+            const auto path = createOffer(m_context, c.state, m_documents);
             m_documents.lastDocumentPath.clear();
             return path.value_or(QString());
         }
@@ -154,12 +154,12 @@ protected:
             Calculation c = withChosenAmount(consultingArchitects(), u"30.000,00"_s);
             m_boxes.expectMessage(kOverwriteTitle, kOverwrite);
             failureBox();
-            return storeReport(m_context, c.state, c.window, m_documents).has_value();
+            return storeReport(m_context, c.state, m_documents).has_value();
         }
         case Document::OfferAdd: {
             Calculation c = consultingArchitects();
             failureBox();
-            return createOffer(m_context, c.state, c.window, m_documents).has_value();
+            return createOffer(m_context, c.state, m_documents).has_value();
         }
         case Document::OfferClose: {
             Calculation c = buildingDesign();
@@ -167,7 +167,7 @@ protected:
                 m_boxes.expectMessage(kViewQuestion, kNo);
             }
             failureBox();
-            return closeOffer(m_context, c.state, c.window, m_documents).has_value();
+            return closeOffer(m_context, c.state, m_documents).has_value();
         }
         case Document::Snapshot:
             m_capture.picture.bmp = bitmap(kSnapshotBytes, 'n');

@@ -64,5 +64,21 @@ TEST(ManualTest, EveryLinkAndPictureLeadsInsideTheFile) {
     EXPECT_EQ(pages, 15);
 }
 
+TEST(ManualTest, ContentsAndIndexLeadToItsPages) {
+    std::unique_ptr<ChmHelpFile> manual = openManual();
+    ASSERT_TRUE(manual);
+    EXPECT_EQ(manual->contents().size(), 15);
+    EXPECT_GE(manual->index().size(), 20);
+    for (const QList<SitemapEntry>* map : {&manual->contents(), &manual->index()}) {
+        for (const SitemapEntry& entry : *map) {
+            SCOPED_TRACE(entry.name.toStdString());
+            EXPECT_TRUE(!entry.topics.isEmpty() || !entry.seeAlso.isEmpty());
+            for (const SitemapTopic& topic : entry.topics)
+                EXPECT_TRUE(manual->contains(topic.target.path));
+        }
+    }
+    EXPECT_EQ(manual->pagePaths().size(), 15);
+}
+
 } // namespace
 } // namespace vesk::chm

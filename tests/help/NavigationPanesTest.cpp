@@ -216,7 +216,7 @@ TEST(ContextIdTest, OpensTopicsOfAnotherCompilerAndSaysWhenOneIsMissing) {
     EXPECT_EQ(picture.size(), QSize(16, 16));
 }
 
-TEST(ManualPanesTest, TheProgramsOwnManualHasItsTreeSearchAndContextIds) {
+TEST(ManualPanesTest, TheProgramsOwnManualHasItsTreeIndexSearchAndContextIds) {
     std::unique_ptr<HelpWindow> window = openWindow(QStringLiteral(VESK_MANUAL), 110);
     ASSERT_TRUE(window);
     ContentsPane& tree = *window->contentsPane();
@@ -225,6 +225,13 @@ TEST(ManualPanesTest, TheProgramsOwnManualHasItsTreeSearchAndContextIds) {
     EXPECT_EQ(currentEntry(*window), QString::fromUtf8("Cijena norma sata, porez i valuta"));
     click(tree, findItem(tree, "Odstupanja"));
     EXPECT_EQ(shown(*window), QStringLiteral("/odstupanja.htm"));
+
+    IndexPane& index = *window->indexPane();
+    QTest::keyClicks(index.filterBox(), QStringLiteral("slozen"));
+    EXPECT_EQ(index.visibleKeywords(), u8({"stupanj složenosti"}));
+    QTest::keyClick(index.filterBox(), Qt::Key_Return);
+    EXPECT_EQ(shown(*window), QStringLiteral("/kategorije.htm"));
+    EXPECT_EQ(currentEntry(*window), QString::fromUtf8("Stupanj složenosti i mjerilo"));
 
     SearchPane& search = *window->searchPane();
     search.queryBox()->setText(QStringLiteral("ponuda"));

@@ -35,6 +35,10 @@ TEST(PageTextTest, DecodesByBomThenMetaThenTheFilesCodePage) {
          kLetters.toUtf8(), "windows-1250", "UTF-8"},
         {"charset outside a meta tag is text", "<p>charset=utf-8</p>", kCp1250Letters,
          "windows-1250", ""},
+        {"no meta, valid UTF-8: UTF-8, as other compilers copy it", "<html><body>",
+         kLetters.toUtf8(), "windows-1250", ""},
+        {"unknown charset, valid UTF-8: UTF-8", "<meta charset=\"x-nepoznat\">", kLetters.toUtf8(),
+         "windows-1250", "x-nepoznat"},
     };
     for (const PageCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -31,6 +31,8 @@ struct SystemCase {
     QByteArray defaultTopic = {};
     QByteArray title = {};
     std::optional<quint32> localeId = std::nullopt;
+    QByteArray contentsFile = {};
+    QByteArray indexFile = {};
 };
 
 TEST(SystemFileTest, ChecksEveryEntryLength) {
@@ -42,6 +44,9 @@ TEST(SystemFileTest, ChecksEveryEntryLength) {
          true, "start.htm", "Naslov", 0x041a},
         {"unknown codes are skipped", kVersion + entry(9, "HHA Version 4.74") + topic, true,
          "start.htm"},
+        {"the contents and index files",
+         kVersion + entry(0, QByteArray("Vesk.hhc\0", 9)) + entry(1, QByteArray("Vesk.hhk\0", 9)),
+         true, "", "", std::nullopt, "Vesk.hhc", "Vesk.hhk"},
         {"no default topic", kVersion + entry(3, "Naslov"), true, "", "Naslov"},
         {"text without its NUL ends with the entry", kVersion + entry(2, "a.htm") + entry(3, "T"),
          true, "a.htm", "T"},
@@ -63,6 +68,8 @@ TEST(SystemFileTest, ChecksEveryEntryLength) {
         EXPECT_EQ(info->defaultTopic, c.defaultTopic);
         EXPECT_EQ(info->title, c.title);
         EXPECT_EQ(info->localeId, c.localeId);
+        EXPECT_EQ(info->contentsFile, c.contentsFile);
+        EXPECT_EQ(info->indexFile, c.indexFile);
     }
 }
 

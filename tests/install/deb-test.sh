@@ -74,6 +74,10 @@ sizes=(16 24 32 48 64 128 256)
 for size in "${sizes[@]}"; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app.png")
 done
+# The PDF writer vesk-calc loads for "price --pdf", in the library folder beside usr/bin.
+pdf_module=$(cd "$root" && find usr/lib -path '*/vesk/vesk-pdf-writer.so' 2>/dev/null | head -n 1)
+[ -n "$pdf_module" ] || fail "the package lacks the PDF writer usr/lib/.../vesk/vesk-pdf-writer.so"
+expected+=("$pdf_module")
 for file in "${expected[@]}"; do
   [ -f "$root/$file" ] || fail "the package lacks /$file"
 done
@@ -132,6 +136,11 @@ sys.exit("vesk-calc gave %s" % wrong if wrong else 0)
 else
   fail "vesk-calc price exited with $?"
 fi
+
+"$root/usr/bin/vesk-calc" price --service Avisoko --value 1000000 --category III \
+  --variant middle --pdf "$scratch/report.pdf" || fail "vesk-calc price --pdf exited with $?"
+[ "$(head -c 5 "$scratch/report.pdf" 2>/dev/null)" = "%PDF-" ] ||
+  fail "vesk-calc price --pdf wrote no PDF"
 
 # Where the installed program finds vesk-help and the manual, asked beside it.
 cp "$probe" "$root/usr/bin/vesk-lookup-probe"

@@ -57,6 +57,12 @@ TEST(PdfCliTest, AnUnwritablePathIsRefusedAndNothingIsLeft) {
     EXPECT_EQ(run.status, 2) << run.err.toStdString();
     EXPECT_FALSE(run.err.isEmpty());
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+
+    const CalcRun toOutput =
+        runVeskCalc({u"price"_s, u"--service"_s, u"Avisoko"_s, u"--value"_s, u"1500000"_s,
+                     u"--category"_s, u"II"_s, u"--pdf"_s, u"-"_s});
+    EXPECT_EQ(toOutput.status, 1);
+    EXPECT_TRUE(toOutput.err.contains(u"--pdf takes a file name"_s)) << toOutput.err.toStdString();
 }
 
 } // namespace

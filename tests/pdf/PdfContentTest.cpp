@@ -54,12 +54,12 @@ class PdfColumnsTest : public ::testing::TestWithParam<ColumnsCase> {};
 TEST_P(PdfColumnsTest, FollowTheTextReport) {
     const ColumnsCase& expected = GetParam();
     const Calculation c = expected.build();
-    const PdfCalculation calculation = pdfCalculation(c.state, pdfLabels(c.window));
+    const PdfCalculation calculation = pdfCalculation(c.state, pdfLabels(c.state));
     EXPECT_EQ(calculation.phases.head, expected.head);
     EXPECT_EQ(calculation.phases.rows.size(), expected.rows);
     EXPECT_EQ(calculation.phases.align.size(), static_cast<size_t>(expected.head.size()));
     ASSERT_EQ(calculation.phases.total.size(), expected.head.size());
-    EXPECT_EQ(calculation.phases.total.last(), c.window.lblOdabir.text);
+    EXPECT_EQ(calculation.phases.total.last(), c.state.chosenAmount.text());
     for (const QStringList& row : calculation.phases.rows) {
         EXPECT_EQ(row.size(), expected.head.size());
     }
@@ -72,7 +72,7 @@ class PdfCommandTest : public CommandTest {
 protected:
     std::optional<QString> save(Calculation& c, PdfRenderer& renderer) {
         PdfOutput output{renderer, m_dialogs, {}};
-        return saveReportPdf(m_context, c.state, c.window, m_documents, output);
+        return saveReportPdf(m_context, c.state, m_documents, output);
     }
 
     PdfWriterRenderer m_renderer;
@@ -82,7 +82,7 @@ protected:
 TEST_F(PdfCommandTest, WithoutAChosenAmountNothingIsAskedOrWritten) {
     Calculation c = buildingDesign();
     c.state.chosenAmount = ShownNumber::of(0, NumberPattern::General);
-    c.window.lblOdabir.text = u"0"_s;
+    c.state.chosenAmount = ShownNumber::of(0, NumberPattern::General);
     m_boxes.expectMessage(u" Nema norma sati"_s);
     EXPECT_EQ(save(c, m_renderer), std::nullopt);
     EXPECT_TRUE(m_dialogs.requests.isEmpty());
@@ -98,10 +98,10 @@ TEST_F(PdfCommandTest, TheDialogProposesTheTextReportsNameAndCancelWritesNothing
     EXPECT_TRUE(QDir(reports()).isEmpty());
 
     // After "&Nova" stored a numbered report, the PDF takes the numbered name.
-    ASSERT_TRUE(storeReport(m_context, c.state, c.window, m_documents));
+    ASSERT_TRUE(storeReport(m_context, c.state, m_documents));
     m_boxes.expectMessage(u" Natpisati ili stvoriti novu datoteku"_s, 1);
-    ASSERT_TRUE(storeReport(m_context, c.state, c.window, m_documents));
-    EXPECT_EQ(QFileInfo(reportPdfPath(programFolder(), c.state, c.window, m_documents)).fileName(),
+    ASSERT_TRUE(storeReport(m_context, c.state, m_documents));
+    EXPECT_EQ(QFileInfo(reportPdfPath(programFolder(), c.state, m_documents)).fileName(),
               u"kuća šimić, đakovo2.pdf"_s);
 }
 
@@ -123,6 +123,8 @@ TEST_F(PdfCommandTest, AFailedDrawingKeepsTheEarlierFileAndSaysSo) {
 
     EXPECT_EQ(save(c, m_renderer), m_dialogs.answer);
     EXPECT_TRUE(fileBytes(m_dialogs.answer).startsWith("%PDF-"));
+    ASSERT_FALSE(m_boxes.notes().empty());
+    EXPECT_EQ(m_boxes.notes().back(), u"PDF dokument je spremljen u "_s + m_dialogs.answer);
 }
 
 TEST(PdfMetadataTest, ATextStringIsUtf16WithItsMark) {

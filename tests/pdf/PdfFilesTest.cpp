@@ -34,7 +34,7 @@ class PdfReportTest : public ::testing::TestWithParam<FamilyCase> {
 protected:
     QString writeReport(Calculation& c, const OfficeDetails& office = {}) {
         const QString path = m_folder.filePath(u"report.pdf"_s);
-        const PdfDocument document = reportPdfDocument(c.state, c.window, office, kTestStamp);
+        const PdfDocument document = reportPdfDocument(c.state, office, kTestStamp);
         EXPECT_EQ(writePdfFile(document, m_renderer, path), std::nullopt);
         return path;
     }
@@ -48,7 +48,7 @@ TEST_P(PdfReportTest, HoldsEveryFigureOfTheTextReport) {
     const QString path = writeReport(c);
     const QString text = pdfText(path);
     ASSERT_FALSE(text.isEmpty());
-    const QStringList report = reportLines(c.state, c.window, kTestStamp);
+    const QStringList report = reportLines(c.state, kTestStamp);
     for (const QString& figure : figuresOf(report.join(u'\n'))) {
         EXPECT_TRUE(text.contains(figure)) << figure.toStdString() << " missing in\n"
                                            << text.toStdString();
@@ -63,7 +63,7 @@ TEST_P(PdfReportTest, IsOneA4PageWithMetadataAndEmbeddedFonts) {
     const QString info = pdfInfo(path);
     EXPECT_TRUE(info.contains(u"Page size:       595 x 842 pts (A4)"_s)) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(u"Pages:\\s+1\\n"_s))) << info.toStdString();
-    EXPECT_TRUE(info.contains(u"Title:           "_s + documentTitle(c.state, c.window)))
+    EXPECT_TRUE(info.contains(u"Title:           "_s + documentTitle(c.state)))
         << info.toStdString();
     EXPECT_TRUE(info.contains(u"Author:          Arhitektonski ured Žužić d.o.o."_s));
     EXPECT_TRUE(info.contains(u"Subject:         Izračun cijene usluge: "_s + c.state.title));
@@ -98,10 +98,10 @@ protected:
 
 TEST_F(PdfLayoutTest, CroatianLettersAndMarkupInTheUsersTextsArriveAsWritten) {
     Calculation c = buildingDesign();
-    c.window.txtNaziv.text = u"Čađa & <b>Ćošić</b>, Šibenik-Žminj"_s;
+    c.state.jobName = u"Čađa & <b>Ćošić</b>, Šibenik-Žminj"_s;
     const OfficeDetails office{u"Ured đurđica"_s, u"Ilica 1, Zagreb"_s, u"12345678901"_s,
                                u"01 234 5678"_s,  u"ured@primjer.hr"_s, {}};
-    const QString path = write(reportPdfDocument(c.state, c.window, office, kTestStamp));
+    const QString path = write(reportPdfDocument(c.state, office, kTestStamp));
     const QString text = pdfText(path);
     for (const QString& expected :
          {u"Čađa & <b>Ćošić</b>, Šibenik-Žminj"_s, u"Ured đurđica"_s, u"Ilica 1, Zagreb"_s,
@@ -120,14 +120,14 @@ TEST_F(PdfLayoutTest, TheOfficesLogoIsDrawnAndAnUnreadableOneLeftOff) {
     ASSERT_TRUE(logo.save(logoPath));
     Calculation c = buildingDesign();
     OfficeDetails office{u"Ured"_s, {}, {}, {}, {}, logoPath};
-    EXPECT_EQ(pdfImages(write(reportPdfDocument(c.state, c.window, office, kTestStamp))), 1);
+    EXPECT_EQ(pdfImages(write(reportPdfDocument(c.state, office, kTestStamp))), 1);
 
     office.logoPath = m_folder.filePath(u"nije-slika.png"_s);
     QFile notAnImage(office.logoPath);
     ASSERT_TRUE(notAnImage.open(QIODevice::WriteOnly));
     notAnImage.write("not an image");
     notAnImage.close();
-    const QString path = write(reportPdfDocument(c.state, c.window, office, kTestStamp));
+    const QString path = write(reportPdfDocument(c.state, office, kTestStamp));
     EXPECT_EQ(pdfImages(path), 0);
     EXPECT_TRUE(pdfText(path).contains(u"Ured"_s));
 }

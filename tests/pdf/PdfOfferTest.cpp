@@ -26,13 +26,13 @@ protected:
     void addThreeCalculations() {
         for (Calculation (*build)() : {buildingDesign, consultingArchitects, electricalDesign}) {
             Calculation c = build();
-            ASSERT_TRUE(createOffer(m_context, c.state, c.window, m_documents));
+            ASSERT_TRUE(createOffer(m_context, c.state, m_documents));
             m_last = c;
         }
     }
     std::optional<QString> savePdf() {
         PdfOutput output{m_renderer, m_dialogs, m_office};
-        return saveOfferPdf(m_context, m_last.state, m_last.window, m_documents, output);
+        return saveOfferPdf(m_context, m_last.state, m_documents, output);
     }
 
     Calculation m_last;
@@ -44,7 +44,7 @@ protected:
 TEST_F(PdfOfferTest, AClosedOfferHoldsEveryFigureOfItsTextFile) {
     addThreeCalculations();
     m_boxes.expectMessage(kViewQuestion, 1);
-    ASSERT_TRUE(closeOffer(m_context, m_last.state, m_last.window, m_documents));
+    ASSERT_TRUE(closeOffer(m_context, m_last.state, m_documents));
 
     const QString proposed = offers() + u"/ponuda br 1.pdf"_s;
     m_dialogs.answer = offers() + u"/ponuda br 1"_s; // typed without the suffix
@@ -73,7 +73,7 @@ TEST_F(PdfOfferTest, AClosedOfferHoldsEveryFigureOfItsTextFile) {
 TEST_F(PdfOfferTest, TheSummaryTotalsAsTheTextOfferDoes) {
     addThreeCalculations();
     m_boxes.expectMessage(kViewQuestion, 1);
-    ASSERT_TRUE(closeOffer(m_context, m_last.state, m_last.window, m_documents));
+    ASSERT_TRUE(closeOffer(m_context, m_last.state, m_documents));
     const PdfDocument document =
         pdfOffer(m_documents.offerRecord, m_documents.offerRecord.vatRate,
                  m_documents.offerRecord.currency, PdfHead{{}, {}, kTestStamp});

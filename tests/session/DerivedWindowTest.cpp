@@ -74,6 +74,19 @@ TEST(DerivedWindow, IsTheSameWhateverTheModelHeldBefore) {
     }
 }
 
+// vesk-calc's sessions derive the model when it is read: after the same road it is the same.
+TEST(DerivedWindow, DerivedOnReadIsTheModelDerivedOnRender) {
+    for (const Road& road : roads()) {
+        Hands onRender;
+        Hands onRead(WindowDerivation::OnRead);
+        road.walk(onRender);
+        road.walk(onRead);
+        onRender.session.render();
+        onRead.session.render();
+        EXPECT_TRUE(onRead.window() == onRender.window()) << road.name;
+    }
+}
+
 // Each road leaves a window of its own, so the check above compares different models.
 TEST(DerivedWindow, TheRoadsLeaveDifferentWindows) {
     std::vector<WindowModel> windows;

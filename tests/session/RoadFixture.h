@@ -13,6 +13,10 @@ namespace vesk::testing_support {
 using namespace Qt::Literals::StringLiterals;
 
 struct Hands {
+    Hands() = default;
+    explicit Hands(WindowDerivation derivation)
+        : session{boxes, geometry, 100, 25.0, derivation} {}
+
     ScriptedBoxes boxes;
     DesignGeometry geometry;
     CalcSession session{boxes, geometry};

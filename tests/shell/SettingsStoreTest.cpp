@@ -106,3 +106,23 @@ TEST_F(SettingsStoreTest, AHandEditedDecimalCommaStillReads) {
 
 } // namespace
 } // namespace vesk
+
+namespace vesk {
+namespace {
+
+// A file where the store's folder should be: no user, root included, can write the store.
+TEST_F(SettingsStoreTest, AWriteThatCannotBeStoredSaysSo) {
+    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Vesk");
+    EXPECT_TRUE(m_store.writeStandardHourPrice(QStringLiteral("120")));
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_FALSE(m_store.writeStandardHourPrice(QStringLiteral("150")));
+    EXPECT_FALSE(m_store.writeVatRate(12.5));
+    EXPECT_FALSE(m_store.writeFlatButtons(true));
+    ASSERT_TRUE(QFile::remove(folder));
+}
+
+} // namespace
+} // namespace vesk

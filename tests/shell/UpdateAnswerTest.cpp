@@ -51,11 +51,22 @@ INSTANTIATE_TEST_SUITE_P(
         VersionCase{"two_digit_minor", "Vesk 1.10.0.zip", UpdateOutcome::Newer}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(UpdateAnswerTest, TheLastListedNameIsOfferedNotTheHighest) {
-    const UpdateAnswer answer =
-        answerFromListing(listed("Vesk 1.3.0.zip\r\nreadme.txt\r\nVesk 1.1.0.zip\r\n"), kRunning);
-    EXPECT_EQ(answer.outcome, UpdateOutcome::NotNewer);
-    EXPECT_EQ(answer.offeredName, QStringLiteral("Vesk 1.1.0.zip"));
+// Servers promise no order: the highest version is offered wherever it stands, and a name
+// without a version beside it is passed over.
+TEST(UpdateAnswerTest, TheNewestListedVersionIsOfferedWhereverItStands) {
+    for (const char* listing : {"Vesk 1.3.0.zip\r\nreadme.txt\r\nVesk 1.1.0.zip\r\n",
+                                "Vesk 1.1.0.zip\nVesk 1.10.0.zip\nVesk 1.3.0.zip\n",
+                                "Vesk-setup.zip\nVesk 1.3.0.zip\nVesk 0.9.9.zip\n"}) {
+        const UpdateAnswer answer = answerFromListing(listed(listing), kRunning);
+        EXPECT_EQ(answer.outcome, UpdateOutcome::Newer) << listing;
+        EXPECT_TRUE(answer.offeredName == QStringLiteral("Vesk 1.3.0.zip") ||
+                    answer.offeredName == QStringLiteral("Vesk 1.10.0.zip"))
+            << listing;
+    }
+    EXPECT_EQ(
+        answerFromListing(listed("Vesk 1.1.0.zip\nVesk 1.10.0.zip\nVesk 1.3.0.zip\n"), kRunning)
+            .offeredName,
+        QStringLiteral("Vesk 1.10.0.zip"));
 }
 
 TEST(UpdateAnswerTest, NoArchiveOffersVesk000) {
@@ -97,7 +108,8 @@ TEST_P(CurlFailureTest, MapsTheExchangeFailure) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CurlFailureTest,
     testing::Values(
-        FailureCase{"server_down", CURLE_COULDNT_CONNECT, false, UpdateOutcome::NoConnection, ""},
+        FailureCase{"server_down", CURLE_COULDNT_CONNECT, false, UpdateOutcome::ServerRefused, ""},
+        FailureCase{"dropped", CURLE_GOT_NOTHING, false, UpdateOutcome::ServerRefused, ""},
         FailureCase{"unknown_host", CURLE_COULDNT_RESOLVE_HOST, false, UpdateOutcome::NoConnection,
                     ""},
         FailureCase{"timeout", CURLE_OPERATION_TIMEDOUT, false, UpdateOutcome::NoConnection, ""},
@@ -161,7 +173,7 @@ TEST(UpdateBoxesTest, FailuresArePlainBoxes) {
               QStringLiteral("Pristup Internetu nije moguć!\r\nJeste li spojeni na Internet?\r\n"
                              "Možda vaš vatrozid sprećava Vesk-u izlaz?\r\n"
                              "Provjerite dostupnost svojim preglednikom:\r\n"
-                             "Izbornik -> Pomoć -> CNs (Vesk) na Web-u"));
+                             "Izbornik -> Pomoć -> Vesk na Web-u"));
     EXPECT_EQ(offline->icon, MessageIcon::Question);
     EXPECT_EQ(offline->buttons, BoxButtons::Ok);
     EXPECT_TRUE(offline->captions.isEmpty());
@@ -174,6 +186,21 @@ TEST(UpdateBoxesTest, FailuresArePlainBoxes) {
     EXPECT_EQ(failed->text, QStringLiteral("Greška br 9 Nema mape."));
     EXPECT_TRUE(failed->captions.isEmpty());
     EXPECT_EQ(failed->x, 0);
+
+    const auto refused = updateAnswerBox(
+        {UpdateOutcome::ServerRefused, {}, 7, QStringLiteral("Connection refused")}, kWindow);
+    ASSERT_TRUE(refused);
+    EXPECT_NE(refused->title, offline->title);
+    EXPECT_FALSE(refused->text.contains(QStringLiteral("Internetu nije")));
+    EXPECT_TRUE(refused->text.contains(QStringLiteral("Connection refused")));
+
+    const auto unset = updateAnswerBox(
+        notConfiguredAnswer(QStringLiteral("/home/ana/.config/Vesk/Vesk.conf")), kWindow);
+    ASSERT_TRUE(unset);
+    EXPECT_FALSE(unset->text.contains(QStringLiteral("Greška")));
+    EXPECT_TRUE(unset->text.contains(QStringLiteral("nije upisan")));
+    EXPECT_TRUE(unset->text.contains(QStringLiteral("/home/ana/.config/Vesk/Vesk.conf")));
+    EXPECT_TRUE(unset->text.contains(QStringLiteral("updateHost")));
 
     EXPECT_FALSE(updateAnswerBox({UpdateOutcome::Cancelled, {}, 0, {}}, kWindow));
 }

@@ -218,10 +218,11 @@ TEST_P(TlsServerTest, AnUntrustedCertificateIsRefused) {
 INSTANTIATE_TEST_SUITE_P(Servers, TlsServerTest, testing::Values(FtpServerKind::Tls),
                          [](const auto&) { return "FtpOverTls"; });
 
-TEST_F(UpdateCheckTest, AServerThatIsDownMeansNoConnection) {
+// The host answers with a refusal: the Internet works, only the server does not.
+TEST_F(UpdateCheckTest, AServerThatIsDownIsNotNoInternet) {
     pointAt(QStringLiteral("127.0.0.1:%1").arg(test::freePort()), false);
     m_keyring.write(UpdatePassword::kKey, FtpTestServer::kPassword);
-    EXPECT_EQ(check().outcome, UpdateOutcome::NoConnection);
+    EXPECT_EQ(check().outcome, UpdateOutcome::ServerRefused);
 }
 
 // Accepts connections into its backlog and never says a word.
@@ -284,7 +285,10 @@ TEST_F(UpdateCheckTest, NoPasswordMeansNoCheckAndNoBox) {
 }
 
 TEST_F(UpdateCheckTest, AServerNotSetIsToldWithoutAsking) {
-    EXPECT_EQ(check().errorNumber, kErrorServerNotSet);
+    const UpdateAnswer answer = check();
+    EXPECT_EQ(answer.outcome, UpdateOutcome::NotConfigured);
+    EXPECT_EQ(answer.errorText, SettingsStore().location());
+    EXPECT_TRUE(answer.errorText.endsWith(QStringLiteral("Vesk/Vesk.conf")));
     EXPECT_TRUE(m_prompt.prompts.isEmpty());
 }
 

@@ -12,6 +12,7 @@
     default=index.htm          the default topic
     locale=1050                the Windows LCID (1050 = Croatian)
     toc=Vesk.hhc               optional contents (sitemap) file
+    index=Vesk.hhk             optional keyword index (sitemap) file
     file=index.htm             a page or picture, repeated
     context=1000 index.htm     a context id and its topic, repeated }
 program chmpack;
@@ -73,26 +74,36 @@ begin
 end;
 
 type
-  // TChmWriter places the contents file correctly only when it is appended
-  // after the last page, from its OnLastFile event.
+  // TChmWriter places the contents and index files correctly only when they are
+  // appended after the last page, from its OnLastFile event.
   TContents = class
     Writer: TChmWriter;
     FileName: string;
+    IndexFileName: string;
     procedure Append(Sender: TObject);
   end;
 
 procedure TContents.Append(Sender: TObject);
 var
-  Toc: TMemoryStream;
+  Stream: TMemoryStream;
 begin
-  Toc := LoadStream(FileName);
-  Writer.AppendTOC(Toc);
-  Toc.Free;
+  if FileName <> '' then
+  begin
+    Stream := LoadStream(FileName);
+    Writer.AppendTOC(Stream);
+    Stream.Free;
+  end;
+  if IndexFileName <> '' then
+  begin
+    Stream := LoadStream(IndexFileName);
+    Writer.AppendIndex(Stream);
+    Stream.Free;
+  end;
 end;
 
 var
   Project: TStringList;
-  Root, Line, Key, Value, TocFile, Title: string;
+  Root, Line, Key, Value, TocFile, IndexFile, Title: string;
   CodePage: Word;
   Output: TFileStream;
   Writer: TChmWriter;
@@ -105,6 +116,7 @@ begin
   Project.LoadFromFile(ParamStr(1));
   Root := ExtractFilePath(ExpandFileName(ParamStr(1)));
   TocFile := '';
+  IndexFile := '';
   Title := '';
   CodePage := 1250;
   Output := TFileStream.Create(ParamStr(2), fmCreate);
@@ -130,6 +142,8 @@ begin
       Writer.LocaleID := StrToDWord(Value)
     else if Key = 'toc' then
       TocFile := Value
+    else if Key = 'index' then
+      IndexFile := Value
     else if Key = 'file' then
       AddFile(Writer, Root, Value)
     else if Key = 'context' then
@@ -140,8 +154,11 @@ begin
   Writer.Title := InCodePage(Title, CodePage);
   Contents := TContents.Create;
   Contents.Writer := Writer;
-  Contents.FileName := Root + TocFile;
   if TocFile <> '' then
+    Contents.FileName := Root + TocFile;
+  if IndexFile <> '' then
+    Contents.IndexFileName := Root + IndexFile;
+  if (TocFile <> '') or (IndexFile <> '') then
     Writer.OnLastFile := @Contents.Append;
   Writer.Execute;
   Contents.Free;

@@ -4,6 +4,7 @@
 #include "documents/CalculationBody.h"
 #include "documents/ProgramStamp.h"
 #include "engine/NumberFormat.h"
+#include "engine/Tax.h"
 
 #include <QRegularExpression>
 
@@ -13,27 +14,30 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-void writeHead(const CalcState& state, const WindowModel& window, PrintColumns& out) {
-    out.tab(45 - static_cast<int>(window.txtNaziv.text.size()));
-    out.write(window.txtNaziv.text);
+void writeHead(const CalcState& state, PrintColumns& out) {
+    out.tab(45 - static_cast<int>(state.jobName.size()));
+    out.write(state.jobName);
     out.endLine();
     out.emptyLines(3);
-    out.line(window.lblProjekt.text);
-    out.line(window.lblPv.text + u": "_s + window.txtPV.text + u" "_s + window.lblValuta.text);
+    out.line(state.title);
+    out.line(state.inputHeading + u": "_s +
+             formatNumber(state.budgetValue, NumberPattern::Grouped) + u" "_s +
+             currencyName(state.entryCurrency));
     if (!state.categoryLabel.isEmpty()) {
         out.line(u"Stupanj složenosti: "_s + state.categoryLabel);
     }
     out.line(u"Okvir norma sati: "_s + formatNumber(state.nsMin, NumberPattern::General) +
              u" - "_s + formatNumber(state.nsMax, NumberPattern::General));
-    out.line(u"Cijena norma sata: "_s + window.lblcNs.text + u" "_s + window.lblValutaF.text);
-    if (!window.lblOdstup.text.isEmpty()) {
+    out.line(u"Cijena norma sata: "_s + state.hourPriceText + u" "_s +
+             currencyName(state.priceCurrency));
+    if (!state.deviationNote.isEmpty()) {
         static const QRegularExpression kLineBreak(u"\r\n|\r|\n"_s);
-        for (const QString& line : window.lblOdstup.text.split(kLineBreak)) {
+        for (const QString& line : state.deviationNote.split(kLineBreak)) {
             out.line(line);
         }
     }
-    if (!window.lblMV.text.isEmpty()) {
-        out.line(u"Norma "_s + window.lblMV.text);
+    if (!state.adjustmentNote.isEmpty()) {
+        out.line(u"Norma "_s + state.adjustmentNote);
     }
     out.emptyLines(1);
 }
@@ -52,43 +56,41 @@ void writeColumnHead(bool withPhases, PrintColumns& out) {
     out.endLine();
 }
 
-void writePhaseTable(const CalcState& state, const WindowModel& window, PrintColumns& out) {
+void writePhaseTable(const CalcState& state, PrintColumns& out) {
     writeColumnHead(true, out);
     for (int i = 0; i < state.phaseCount && i < kMaxPhases; ++i) {
-        const PhaseRowView& row = window.phaseRows[static_cast<size_t>(i)];
-        out.write(row.lblnf.text);
-        out.rightAligned(row.lblF.text, 29);
+        const PhaseRow& phase = state.phases[static_cast<size_t>(i)];
+        out.write(phase.name);
+        out.rightAligned(QString::number(phase.sharePercent), 29);
         out.write(u" %"_s);
-        out.rightAligned(row.lblNs.text, 41);
-        out.rightAligned(row.lblO.text, 60);
+        out.rightAligned(phase.ns.text(), 41);
+        out.rightAligned(phase.amountChosen.text(), 60);
         out.endLine();
     }
     out.line(QString(kPrintRuleWidth, u'-'));
     out.tab(4);
     out.write(u"Ukupno:"_s);
-    out.rightAligned(window.lblSumaNs.text, 41);
-    out.rightAligned(window.lblOdabir.text, 60);
+    out.rightAligned(state.chosenNs.text(), 41);
+    out.rightAligned(state.chosenAmount.text(), 60);
     out.endLine();
     out.emptyLines(1);
 }
 
-void writeTotals(const CalcState& state, const WindowModel& window, PrintColumns& out) {
-    const double chosen = chosenAmountShown(window);
-    const QString currency = window.lblValutaF.text;
+void writeTotals(const CalcState& state, PrintColumns& out) {
+    const TaxedAmount taxed = taxOn(chosenAmountShown(state), state.vatRate);
+    const QString currency = currencyName(state.priceCurrency);
     out.write(u"PDV "_s + vatRateText(state.vatRate) + u" %: "_s + currency);
-    out.rightAligned(formatNumber(chosen * state.vatRate / 100.0, NumberPattern::Cents), 60);
+    out.rightAligned(formatNumber(taxed.vat, NumberPattern::Cents), 60);
     out.endLine();
     out.write(u"U K U P N O: "_s + currency);
-    out.rightAligned(formatNumber(chosen * (1.0 + state.vatRate / 100.0), NumberPattern::Cents),
-                     60);
+    out.rightAligned(formatNumber(taxed.gross, NumberPattern::Cents), 60);
     out.endLine();
     out.emptyLines(2);
 }
 
-void writeFootnote(const WindowModel& window, QDate today, PrintColumns& out) {
+void writeFootnote(const CalcState& state, QDate today, PrintColumns& out) {
     out.setPoints(kFootnotePoints);
-    const double budget = parseShownNumber(window.txtPV.text).value_or(0.0);
-    const double percent = chosenAmountShown(window) * 100.0 / budget;
+    const double percent = chosenAmountShown(state) * 100.0 / state.budget();
     out.line(u"To je"_s + u" "_s + formatNumber(percent, NumberPattern::Percent3) + u" %"_s +
              u" "_s + u"od proračunske vrijednosti"_s);
     out.emptyLines(6);
@@ -97,16 +99,16 @@ void writeFootnote(const WindowModel& window, QDate today, PrintColumns& out) {
 
 } // namespace
 
-QList<PrintLine> calculationPrint(const CalcState& state, const WindowModel& window, QDate today) {
+QList<PrintLine> calculationPrint(const CalcState& state, QDate today) {
     PrintColumns out;
-    writeHead(state, window, out);
-    if (window.fraFaze.shown) {
-        writePhaseTable(state, window, out);
+    writeHead(state, out);
+    if (state.phasesShown) {
+        writePhaseTable(state, out);
     } else {
         writeColumnHead(false, out);
     }
-    writeTotals(state, window, out);
-    writeFootnote(window, today, out);
+    writeTotals(state, out);
+    writeFootnote(state, today, out);
     return out.lines();
 }
 

@@ -2,7 +2,6 @@
 
 #include "PrintLines.h"
 #include "engine/CalcState.h"
-#include "model/WindowModel.h"
 
 #include <QDate>
 #include <QList>
@@ -16,6 +15,6 @@ namespace vesk {
 inline constexpr int kFootnotePoints = 8;
 inline constexpr int kPrintRuleWidth = 86;
 
-QList<PrintLine> calculationPrint(const CalcState& state, const WindowModel& window, QDate today);
+QList<PrintLine> calculationPrint(const CalcState& state, QDate today);
 
 } // namespace vesk

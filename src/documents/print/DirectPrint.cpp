@@ -7,18 +7,17 @@
 
 namespace vesk {
 
-bool printCalculation(DocumentContext& context, PrintDevices& devices, CalcState& state,
-                      const WindowModel& window) {
-    if (chosenAmountShown(window) == 0.0) {
+bool printCalculation(DocumentContext& context, PrintDevices& devices, CalcState& state) {
+    if (chosenAmountShown(state) == 0.0) {
         showNothingToPrint(context.boxes);
         return false;
     }
     if (devices.printer.choosePrinter() == PrinterChoice::Cancelled) {
         return false;
     }
-    updateCategoryLabel(state, window);
+    updateCategoryLabel(state);
     const auto failure =
-        printLines(devices.sink, QString(), calculationPrint(state, window, context.clock.today()));
+        printLines(devices.sink, QString(), calculationPrint(state, context.clock.today()));
     if (failure) {
         showDeviceFailure(context.boxes, *failure);
         return false;

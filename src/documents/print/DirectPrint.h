@@ -3,7 +3,6 @@
 #include "PrintDevices.h"
 #include "documents/DocumentContext.h"
 #include "engine/CalcState.h"
-#include "model/WindowModel.h"
 
 // The direct print of button 18 "Ispis izračuna, direktni" (menu "&Ispis").
 namespace vesk {
@@ -11,7 +10,6 @@ namespace vesk {
 // Prints the calculation on display on the program's printer after the printer dialog; with
 // no chosen amount it shows " Ne može" instead. True when the document went to the printer;
 // a printer that fails says so in a box.
-bool printCalculation(DocumentContext& context, PrintDevices& devices, CalcState& state,
-                      const WindowModel& window);
+bool printCalculation(DocumentContext& context, PrintDevices& devices, CalcState& state);
 
 } // namespace vesk

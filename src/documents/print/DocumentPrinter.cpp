@@ -8,15 +8,13 @@
 
 namespace vesk {
 
-DocumentPrinter::DocumentPrinter(DocumentContext context, CalcState& state,
-                                 const WindowModel& window, PrintDevices devices)
+DocumentPrinter::DocumentPrinter(DocumentContext context, CalcState& state, PrintDevices devices)
     : m_context(std::move(context))
     , m_state(state)
-    , m_window(window)
     , m_devices(devices) {}
 
 void DocumentPrinter::printCalculation() {
-    vesk::printCalculation(m_context, m_devices, m_state, m_window);
+    vesk::printCalculation(m_context, m_devices, m_state);
 }
 
 void DocumentPrinter::takeWindowSnapshot(bool store) {

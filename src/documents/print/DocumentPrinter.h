@@ -4,17 +4,15 @@
 #include "documents/DocumentContext.h"
 #include "engine/CalcState.h"
 #include "model/PrintCommands.h"
-#include "model/WindowModel.h"
 
 // The print commands of the window on its one calculation: buttons 18 and 19 for the
 // toolbar dispatcher, and the menu items that pick a stored file. The context's references,
-// the calculation, the window model and the devices must outlive it.
+// the calculation and the devices must outlive it.
 namespace vesk {
 
 class DocumentPrinter final : public PrintCommands {
 public:
-    DocumentPrinter(DocumentContext context, CalcState& state, const WindowModel& window,
-                    PrintDevices devices);
+    DocumentPrinter(DocumentContext context, CalcState& state, PrintDevices devices);
 
     void printCalculation() override;
     void takeWindowSnapshot(bool store) override;
@@ -27,7 +25,6 @@ public:
 private:
     DocumentContext m_context;
     CalcState& m_state;
-    const WindowModel& m_window;
     PrintDevices m_devices;
 };
 

@@ -3,7 +3,7 @@
 #include "PrintDevices.h"
 #include "PrintLines.h"
 #include "documents/DocumentContext.h"
-#include "model/WindowModel.h"
+#include "engine/CalcState.h"
 
 #include <QString>
 

@@ -91,10 +91,17 @@ AboutDialog::AboutDialog(const AboutContent& content, Desktop& desktop, QWidget*
     version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     paint(version, QColor(0, 0, 255));
 
-    addLabel("lblW", 60, 1800, 420, 195, kAboutWebLead);
+    // An address that is not set shows neither its link nor the caption in front of it.
+    QLabel* webLead = addLabel("lblW", 60, 1800, 420, 195, kAboutWebLead);
     m_web = addLabel("lblWeb", 585, 1785, 2175, 195, m_webAddress);
-    addLabel("lblCopr", 60, 2100, 705, 195, kAboutMailLead);
+    QLabel* mailLead = addLabel("lblCopr", 60, 2100, 705, 195, kAboutMailLead);
     m_mail = addLabel("lblEmail", 840, 2085, 2205, 195, m_mailAddress);
+    for (QLabel* web : {webLead, m_web}) {
+        web->setVisible(!m_webAddress.isEmpty());
+    }
+    for (QLabel* mail : {mailLead, m_mail}) {
+        mail->setVisible(!m_mailAddress.isEmpty());
+    }
     for (QLabel* link : {m_web, m_mail}) {
         link->setCursor(Qt::PointingHandCursor);
         link->installEventFilter(this);

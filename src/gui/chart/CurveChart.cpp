@@ -76,6 +76,10 @@ QLogValueAxis* logAxis(const QString& title, double low, double high, const char
     axis->setTitleText(title);
     axis->setLabelFormat(QString::fromLatin1(format));
     axis->setMinorTickCount(8);
+    QPen minor = axis->minorGridLinePen();
+    minor.setColor(QColor(225, 225, 225));
+    minor.setStyle(Qt::DotLine);
+    axis->setMinorGridLinePen(minor);
     axis->setRange(low, high);
     return axis;
 }

@@ -2,6 +2,7 @@
 
 #include "CurveChart.h"
 #include "engine/CalcState.h"
+#include "session/CalcSession.h"
 
 #include <QBoxLayout>
 #include <QChart>
@@ -35,9 +36,9 @@ QString chartTitle(const CalcState& state) {
 
 } // namespace
 
-CurveChartWindow::CurveChartWindow(const CalcState& state, QWidget* beside)
+CurveChartWindow::CurveChartWindow(const CalcSession& session, QWidget* beside)
     : QWidget(beside, Qt::Window)
-    , m_state(state)
+    , m_session(session)
     , m_beside(beside) {
     setObjectName(u"frmKrivulja"_s);
     setWindowTitle(u"Krivulja norma sati"_s);
@@ -65,7 +66,7 @@ CurveChartWindow::CurveChartWindow(const CalcState& state, QWidget* beside)
 }
 
 CurveChartWindow::Key CurveChartWindow::keyOf() const {
-    const CalcState& s = m_state;
+    const CalcState& s = m_session.state();
     return {s.serviceCode,
             s.supervisionKind,
             s.unitBased,
@@ -107,8 +108,9 @@ void CurveChartWindow::follow() {
 }
 
 void CurveChartWindow::redraw() {
-    m_samples = sampleCurves(m_state);
-    drawCurveChart(*m_chart, m_samples, chartTitle(m_state));
+    const CalcState state = m_session.stateWithBoundsInForce();
+    m_samples = sampleCurves(state);
+    drawCurveChart(*m_chart, m_samples, chartTitle(state));
     connectHover();
     m_pointText->setText(m_samples.series.empty() ? u"Odaberite uslugu."_s
                                                   : u"Pokažite krivulju za njezine brojeve."_s);

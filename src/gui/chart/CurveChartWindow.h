@@ -16,13 +16,13 @@ class QLabel;
 // curve shows its numbers; the chart is exported as PNG or SVG.
 namespace vesk {
 
-struct CalcState;
+class CalcSession;
 
 class CurveChartWindow : public QWidget {
     Q_OBJECT
 public:
-    // `state` is the calculation it follows; `beside` the window it stands next to.
-    CurveChartWindow(const CalcState& state, QWidget* beside);
+    // `session` holds the calculation it follows; `beside` is the window it stands next to.
+    CurveChartWindow(const CalcSession& session, QWidget* beside);
 
     // Shows the window to the right of the main window, drawn for the calculation as it is.
     void showBeside();
@@ -49,7 +49,7 @@ private:
                    std::int32_t, std::int32_t, QString, QString, bool>;
     Key keyOf() const;
 
-    const CalcState& m_state;
+    const CalcSession& m_session;
     QWidget* m_beside;
     CurveSamples m_samples;
     std::optional<Key> m_drawn;

@@ -38,23 +38,23 @@ PdfBinding::PdfBinding(MainWindow& window, CalcSession& session, const Commands&
 
 void PdfBinding::saveReport() {
     PdfOutput output{m_renderer, m_dialogs, readOfficeDetails()};
-    saveReportPdf(m_context, m_session.state(), m_session.window(), m_commands.documents(), output);
+    saveReportPdf(m_context, m_session.state(), m_commands.documents(), output);
 }
 
 void PdfBinding::saveOffer() {
     PdfOutput output{m_renderer, m_dialogs, readOfficeDetails()};
-    saveOfferPdf(m_context, m_session.state(), m_session.window(), m_commands.documents(), output);
+    saveOfferPdf(m_context, m_session.state(), m_commands.documents(), output);
 }
 
 void PdfBinding::printReport() {
-    if (const auto document = reportDocumentToShow(m_context, m_session.state(), m_session.window(),
-                                                   readOfficeDetails())) {
+    if (const auto document =
+            reportDocumentToShow(m_context, m_session.state(), readOfficeDetails())) {
         print(*document);
     }
 }
 
 void PdfBinding::printOffer() {
-    if (const auto document = offerDocumentToShow(m_context, m_session.state(), m_session.window(),
+    if (const auto document = offerDocumentToShow(m_context, m_session.state(),
                                                   m_commands.documents(), readOfficeDetails())) {
         print(*document);
     }

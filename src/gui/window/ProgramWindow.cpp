@@ -142,9 +142,8 @@ void ProgramWindow::Parts::makePrinting() {
     });
     const DocumentContext context{session->boxes(), *desktop, clock, programFolder,
                                   runningVersion().text()};
-    documentPrinter =
-        std::make_unique<DocumentPrinter>(context, session->state(), session->window(),
-                                          PrintDevices{*printerChooser, *sink, *dialogs, *capture});
+    documentPrinter = std::make_unique<DocumentPrinter>(
+        context, session->state(), PrintDevices{*printerChooser, *sink, *dialogs, *capture});
 }
 
 void ProgramWindow::Parts::makeCommands() {
@@ -174,6 +173,10 @@ void ProgramWindow::Parts::connectAboutAndWeb() {
     });
     window->connectMenuCommand(MenuCommand::ProductWeb,
                                [this] { openProductPage(*desktop, settings); });
+    // Without a product page set the item would do nothing: it is not offered.
+    window->mainMenu()
+        .action(MenuCommand::ProductWeb)
+        ->setVisible(isWebAddress(settings.productPageUrl()));
 }
 
 void ProgramWindow::Parts::makeUpdateCheck() {
@@ -190,7 +193,7 @@ void ProgramWindow::Parts::makeUpdateCheck() {
 void ProgramWindow::Parts::connectCurves() {
     window->connectMenuCommand(MenuCommand::CurveWindow, [this] {
         if (curves == nullptr) {
-            curves = new CurveChartWindow(session->state(), window.get());
+            curves = new CurveChartWindow(*session, window.get());
             QObject::connect(window.get(), &MainWindow::rendered, curves,
                              &CurveChartWindow::follow);
         }

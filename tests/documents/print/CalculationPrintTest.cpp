@@ -15,8 +15,8 @@ using namespace testing_support;
 const QDate kToday(2026, 3, 5);
 
 QList<PrintLine> printed(Calculation c) {
-    updateCategoryLabel(c.state, c.window);
-    return calculationPrint(c.state, c.window, kToday);
+    updateCategoryLabel(c.state);
+    return calculationPrint(c.state, kToday);
 }
 
 QStringList texts(const QList<PrintLine>& lines) {
@@ -130,7 +130,7 @@ TEST(CalculationPrint, TheNameEndsInColumn44UntilItIsTooLongThenStartsInColumnOn
     for (const Case& c :
          {Case{1, 44}, Case{18, 27}, Case{43, 2}, Case{44, 1}, Case{45, 1}, Case{90, 1}}) {
         Calculation calculation = buildingDesign();
-        calculation.window.txtNaziv.text = QString(c.length, u'n');
+        calculation.state.jobName = QString(c.length, u'n');
         const PrintLine first = printed(calculation).front();
         ASSERT_EQ(first.runs.size(), 1) << "length " << c.length;
         EXPECT_EQ(first.runs.front().column, c.column) << "length " << c.length;
@@ -152,9 +152,9 @@ TEST(CalculationPrint, WithoutThePhaseFrameOnlyTheShortHeadAndNoTotalLine) {
 
 TEST(CalculationPrint, OptionalLinesFollowTheWindow) {
     Calculation c = buildingDesign();
-    c.window.lblOdstup.text.clear();
-    c.window.lblMV.text.clear();
-    c.window.fraKat.shown = false; // no category to read: the label stays as it was
+    c.state.deviationNote.clear();
+    c.state.adjustmentNote.clear();
+    c.state.categoriesShown = false; // no category to read: the label stays as it was
     c.state.categoryLabel.clear();
     const QStringList lines = texts(printed(c));
     EXPECT_EQ(
@@ -163,14 +163,14 @@ TEST(CalculationPrint, OptionalLinesFollowTheWindow) {
                      u"Okvir norma sati: 312 - 421"_s, u"Cijena norma sata: 100 kn"_s, u""_s}));
 
     Calculation scaled = urbanPlanAtScale();
-    scaled.window.optM[0].checked = true;
+    scaled.state.mapScale = 1000;
     EXPECT_TRUE(texts(printed(scaled)).contains(u"Stupanj složenosti: Mj 1:1000"_s))
         << "a unit-based service prints its scale too";
 }
 
 TEST(CalculationPrint, ALongPhaseNameSendsItsShareToTheNextLineInTheShareColumn) {
     Calculation c = buildingDesign();
-    c.window.phaseRows[0].lblnf.text = u"1. Provjera projektnog zadatka i podloga"_s;
+    c.state.phases[0].name = u"1. Provjera projektnog zadatka i podloga"_s;
     const QList<PrintLine> lines = printed(c);
     EXPECT_EQ(lineText(lines[14]), u"1. Provjera projektnog zadatka i podloga"_s);
     EXPECT_EQ(columns(lines[15]), (QList<int>{28, 39, 52}));

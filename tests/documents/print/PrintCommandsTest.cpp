@@ -20,7 +20,7 @@ const QString kNoFolderTitle = u"  Nema mape"_s;
 
 class DirectPrint : public PrintTest {
 protected:
-    bool print(Calculation& c) { return printCalculation(m_context, m_devices, c.state, c.window); }
+    bool print(Calculation& c) { return printCalculation(m_context, m_devices, c.state); }
 };
 
 TEST_F(DirectPrint, WithNothingChosenSaysSoAndAsksForNoPrinter) {
@@ -104,7 +104,7 @@ TEST_F(StoredFile, WithOnlyOffersTheOpenDialogStartsInTheProgramFolder) {
 
 TEST_F(StoredFile, PrintsEveryLineUnchangedInCourierNewTheReportsPaddingIncluded) {
     Calculation c = buildingDesign();
-    const QStringList lines = reportLines(c.state, c.window, {kTestVersion, m_clock.today()});
+    const QStringList lines = reportLines(c.state, {kTestVersion, m_clock.today()});
     ASSERT_EQ(lines.size(), kPageLines);
     createFile(report(u"kuća šimić, đakovo.txt"_s), encodeLines(lines));
     m_dialogs.answer = report(u"kuća šimić, đakovo.txt"_s);

@@ -146,6 +146,28 @@ TEST_F(AboutDialogTest, TheWebLinkOpensTheWebAddressAndTheBoxStays) {
     EXPECT_TRUE(m_dialog.isVisible());
 }
 
+TEST(AboutDialogLinkTest, AnAddressThatIsNotSetIsNotShown) {
+    RecordingDesktop desktop;
+    AboutDialog dialog({mainWindowCaption(kVersion), kVersion, {}, QStringLiteral("info@vesk.hr")},
+                       desktop);
+    dialog.show();
+    auto visible = [&](const char* name) {
+        return dialog.findChild<QLabel*>(QString::fromLatin1(name))->isVisible();
+    };
+    EXPECT_FALSE(visible("lblW"));
+    EXPECT_FALSE(visible("lblWeb"));
+    EXPECT_TRUE(visible("lblCopr"));
+    EXPECT_TRUE(visible("lblEmail"));
+
+    AboutDialog noMail({mainWindowCaption(kVersion), kVersion, QStringLiteral("https://vesk.hr/"),
+                        QStringLiteral("  ")},
+                       desktop);
+    noMail.show();
+    EXPECT_TRUE(noMail.findChild<QLabel*>(QStringLiteral("lblWeb"))->isVisible());
+    EXPECT_FALSE(noMail.findChild<QLabel*>(QStringLiteral("lblCopr"))->isVisible());
+    EXPECT_FALSE(noMail.findChild<QLabel*>(QStringLiteral("lblEmail"))->isVisible());
+}
+
 TEST(AboutDialogLinkTest, AWebLinkThatIsNotHttpIsNotOpened) {
     RecordingDesktop desktop;
     AboutDialog dialog({mainWindowCaption(kVersion), kVersion, QStringLiteral("file:///etc/passwd"),

@@ -1,7 +1,6 @@
 #include "PdfText.h"
 #include "PrintFakes.h"
 #include "ScriptedBoxes.h"
-#include "session/CalcSession.h"
 #include "documents/CalculationReport.h"
 #include "documents/DocumentContext.h"
 #include "documents/DocumentState.h"
@@ -12,6 +11,7 @@
 #include "engine/PhaseBreakdown.h"
 #include "gui/print/QtPrintSink.h"
 #include "model/DesignGeometry.h"
+#include "session/CalcSession.h"
 
 #include <QApplication>
 #include <QFile>
@@ -106,7 +106,7 @@ protected:
     FixedClock m_clock;
     NoDesktop m_desktop;
     DocumentContext m_context{m_session.boxes(), m_desktop, m_clock, m_folder.path(), u"1.2.0"_s};
-    DocumentPrinter m_print{m_context, m_session.state(), m_session.window(),
+    DocumentPrinter m_print{m_context, m_session.state(),
                             PrintDevices{m_chooser, m_sink, m_dialogs, m_capture}};
 };
 
@@ -117,8 +117,7 @@ TEST_F(PdfPrint, TheDirectPrintOfABuildingDesignHasItsLinesAndColumns) {
     EXPECT_EQ(pdfPageCount(m_pdf), 1);
 
     QStringList expected;
-    for (const PrintLine& line :
-         calculationPrint(m_session.state(), m_session.window(), m_clock.today())) {
+    for (const PrintLine& line : calculationPrint(m_session.state(), m_clock.today())) {
         if (!line.runs.isEmpty()) {
             expected.append(withoutBlanks(lineText(line)));
         }
@@ -163,9 +162,9 @@ TEST_F(PdfPrint, TheDirectPrintOfABuildingDesignHasItsLinesAndColumns) {
 TEST_F(PdfPrint, AStoredOfferPrintsLineByLineInAMonospaceFace) {
     priceBuildingDesign();
     DocumentState documents;
-    const auto offer = createOffer(m_context, m_session.state(), m_session.window(), documents);
+    const auto offer = createOffer(m_context, m_session.state(), documents);
     ASSERT_TRUE(offer);
-    ASSERT_TRUE(createOffer(m_context, m_session.state(), m_session.window(), documents));
+    ASSERT_TRUE(createOffer(m_context, m_session.state(), documents));
     m_dialogs.answer = *offer;
     m_print.printStoredFile();
     ASSERT_TRUE(QFileInfo::exists(m_pdf));

@@ -1,9 +1,9 @@
 #include "WindowFixture.h"
-#include "session/CalcSession.h"
 #include "gui/window/HoverHighlight.h"
 #include "gui/window/MainMenu.h"
 #include "gui/window/Toolbar.h"
 #include "gui/window/ToolbarButton.h"
+#include "session/CalcSession.h"
 
 #include <QAction>
 #include <QLabel>
@@ -102,7 +102,7 @@ TEST_F(CommandsTest, HelpKeysWithoutTheHelpFilesSayTheFileIsMissing) {
 }
 
 TEST_F(CommandsTest, AnUpdateCheckWithoutAServerSaysSoAndTheWindowComesBack) {
-    m_boxes.expectMessage(u"Vesk"_s);
+    m_boxes.expectMessage(u" Provjera dogradnje"_s);
     find<QAction>(u"mnuPD"_s)->trigger(); // the answer comes once the events run
     EXPECT_EQ(window().hoverHighlight().interval(), 1000);
     EXPECT_TRUE(shown(u"lblWait"_s));
@@ -111,9 +111,22 @@ TEST_F(CommandsTest, AnUpdateCheckWithoutAServerSaysSoAndTheWindowComesBack) {
         window_driver::settle(20);
     }
     ASSERT_EQ(m_boxes.boxCount(), 1);
-    EXPECT_TRUE(m_boxes.messages().front().text.startsWith(u"Greška br 1002 "_s));
+    const QString said = m_boxes.messages().front().text;
+    EXPECT_FALSE(said.contains(u"Greška"_s));
+    EXPECT_TRUE(said.contains(u"nije upisan"_s));
+    EXPECT_TRUE(said.contains(m_settings.location()));
     EXPECT_FALSE(shown(u"lblWait"_s));
     EXPECT_EQ(window().hoverHighlight().interval(), 100);
+}
+
+// The product page item is offered only with a page to open.
+TEST_F(CommandsTest, TheProductPageItemShowsOnlyWithAnAddress) {
+    EXPECT_FALSE(find<QAction>(u"mnuPW"_s)->isVisible());
+    m_settings.write(setting_key::kProductPageUrl, u"https://www.vesk.hr/download.htm"_s);
+    restart();
+    ASSERT_TRUE(find<QAction>(u"mnuPW"_s)->isVisible());
+    find<QAction>(u"mnuPW"_s)->trigger();
+    EXPECT_EQ(m_desktop.opened, QStringList{u"https://www.vesk.hr/download.htm"_s});
 }
 
 TEST_F(CommandsTest, OpeningTheHelpMenuForgetsTheServicesHelpTopic) {

@@ -325,7 +325,8 @@ TEST_F(LayoutTest, MenuItemsAndKeysPressTheirToolbarButtons) {
 TEST_F(LayoutTest, EveryMenuItemHasItsCommand) {
     for (int i = 0; i < kMenuCommandCount; ++i) {
         const QAction* item = window().mainMenu().action(static_cast<MenuCommand>(i));
-        EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
+        // An item left out for want of a setting (the product page) is not shown at all.
+        EXPECT_TRUE(item->isEnabled() || !item->isVisible()) << item->objectName().toStdString();
     }
     EXPECT_EQ(find<QAction>(u"mnuPstand"_s)->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(find<QAction>(u"mnuPodstup"_s)->shortcut(), QKeySequence(Qt::Key_F3));

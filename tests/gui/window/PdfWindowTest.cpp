@@ -112,7 +112,7 @@ TEST_F(PdfWindowTest, ThePrintedLayoutIsThePdfsOnA4) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.filePath(u"print.pdf"_s));
     CalcState state = session().state();
-    const PdfLabels labels = pdfLabels(session().window());
+    const PdfLabels labels = pdfLabels(session().state());
     const PdfDocument document =
         pdfReport(pdfCalculation(state, labels), u"Ispis"_s,
                   PdfHead{{}, labels.jobName, ProgramStamp{u"1.0.0"_s, QDate(2026, 3, 5)}});

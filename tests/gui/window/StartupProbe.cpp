@@ -1,7 +1,9 @@
 // For bench/startup.sh: starts the program's window as the program does and prints, at its
 // first paint, the wall clock in nanoseconds ("painted-at"); then prices a building design and
 // prints the resident memory now and at its peak, in kilobytes, and ends. With --first-paint
-// it ends at the first paint, for timing the whole process (bench/first-paint.sh).
+// it ends at the first paint, for timing the whole process (bench/first-paint.sh); with
+// --close-at-paint it closes the window there, as a user would, and prints the wall clock
+// at the close ("closed-at") and at the end of main ("ended-at").
 #include "WindowDriver.h"
 #include "gui/platform/ApplicationSetup.h"
 #include "gui/window/MainWindow.h"
@@ -20,21 +22,34 @@ namespace drive = vesk::window_driver;
 
 namespace {
 
+long long wallNanoseconds() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<long long>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+}
+
 class FirstPaint : public QObject {
 public:
+    explicit FirstPaint(QWidget* closeAtPaint)
+        : m_close(closeAtPaint) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
-            const auto now = std::chrono::system_clock::now().time_since_epoch();
-            std::printf("painted-at %lld\n",
-                        static_cast<long long>(
-                            std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            std::printf("painted-at %lld\n", wallNanoseconds());
+            if (m_close != nullptr) {
+                QTimer::singleShot(0, m_close, [this] {
+                    std::printf("closed-at %lld\n", wallNanoseconds());
+                    m_close->close();
+                });
+            } else {
+                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            }
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    QWidget* m_close;
     bool m_seen = false;
 };
 
@@ -56,11 +71,18 @@ int main(int argc, char* argv[]) {
     SettingsStore settings;
     ProgramWindow program(settings, ProgramFolder::locate().path());
     MainWindow& window = program.window();
-    FirstPaint firstPaint;
+    const QStringList arguments = QCoreApplication::arguments();
+    const bool closing = arguments.contains(QStringLiteral("--close-at-paint"));
+    FirstPaint firstPaint(closing ? &window : nullptr);
     window.installEventFilter(&firstPaint);
     window.show();
-    QApplication::exec();
-    if (QCoreApplication::arguments().contains(QStringLiteral("--first-paint"))) {
+    const int exitCode = QApplication::exec();
+    if (closing) {
+        std::printf("ended-at %lld\n", wallNanoseconds());
+        std::fflush(stdout);
+        return exitCode;
+    }
+    if (arguments.contains(QStringLiteral("--first-paint"))) {
         return 0;
     }
 

@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
-#include "session/CalcSession.h"
 #include "gui/window/FitLabel.h"
+#include "session/CalcSession.h"
 
 #include <QAction>
 #include <QLabel>

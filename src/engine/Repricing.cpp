@@ -1,0 +1,84 @@
+#include "Repricing.h"
+
+#include "ComputeDriver.h"
+#include "ElectricalFees.h"
+#include "PhaseBreakdown.h"
+#include "PhaseFigures.h"
+#include "Rounding.h"
+
+namespace vesk {
+namespace {
+
+// The percentage fees that never refuse.
+void runBracketFee(CalcState& state) {
+    if (state.serviceCode == u"NEinst") {
+        computeElectricalSupervisionFee(state);
+    } else if (state.serviceCode == u"KonzE") {
+        computeElectricalConsultingFee(state);
+    }
+}
+
+// The fee at the present factor. While a general change is in force the fee leaves the
+// totals alone; they are taken in the new price and currency as the change would take them.
+ComputeResult repriceFee(CalcState& state) {
+    if (state.serviceCode == u"Einst") {
+        ComputeResult result = computeElectricalDesignFee(state);
+        if (!result.refused() && state.adjustFactor != 1.0) {
+            state.totalMin = state.chosenAmount;
+            state.totalMax = state.chosenAmount;
+        }
+        return result;
+    }
+    if (state.adjustFactor != 1.0) {
+        CalcState unadjusted = state;
+        unadjusted.adjustFactor = 1.0;
+        runBracketFee(unadjusted);
+        state.totalMin = unadjusted.totalMin;
+        state.totalMax = unadjusted.totalMax;
+    }
+    runBracketFee(state);
+    return {};
+}
+
+} // namespace
+
+ComputeResult repriceAll(CalcState& state) {
+    if (isPercentagePriced(state)) {
+        return repriceFee(state);
+    }
+    if (hasNoPhases(state)) {
+        priceNormHourTotals(state, state.adjustFactor);
+        // chosenNs carries the general factor already; the amount takes it once.
+        if (state.selectedVariant != PriceVariant::None) {
+            state.chosenAmount =
+                ShownNumber::of(pricedNormHours(state.hourPrice, state.chosenNs.orZero()),
+                                NumberPattern::GroupedCents);
+        }
+        updateFeeRatio(state);
+        return {};
+    }
+    repricePhases(state);
+    computePhaseAmounts(state);
+    computeTotals(state);
+    updateFeeRatio(state);
+    return {};
+}
+
+void repricePhases(CalcState& state) {
+    double total = 0.0;
+    for (int i = 0; i < state.phaseCount; ++i) {
+        PhaseRow& phase = state.phases[static_cast<size_t>(i)];
+        phase.amountChosen = ShownNumber::of(
+            phasePrice(state.hourPrice, phase.ns.orZero(), phase.enabled), NumberPattern::Cents);
+        total = roundHalfEven(total + phase.amountChosen.shown());
+    }
+    // Nothing chosen stays "0", which the conversions read as nothing to convert.
+    state.chosenAmount = total != 0.0 ? ShownNumber::of(total, NumberPattern::Cents)
+                                      : ShownNumber::of(0, NumberPattern::General);
+}
+
+double hourPriceInCurrency(double kunaPrice, double kunaFactor) {
+    return roundHalfEven(kunaPrice / kunaFactor, 2);
+}
+
+} // namespace vesk
