@@ -21,9 +21,9 @@ std::optional<RunEnd> PriceRun::writePdf() {
                           u"vesk-calc"_s};
     }
     PositionedBoxes& boxes = m_session.boxes();
-    boxes.setPressedButton(13);
+    boxes.setPressedButton(ToolbarButton::StoreReport);
     if (chosenAmountShown(m_session.state()) == 0.0) {
-        boxes.placeBelowButton(13);
+        boxes.placeBelowButton(ToolbarButton::StoreReport);
         boxes.showNoNormHours();
     } else {
         const PdfDocument document =

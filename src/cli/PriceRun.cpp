@@ -116,13 +116,6 @@ std::optional<RunEnd> PriceRun::refusalSinceLastLook(const QString& otherErrorNa
     return end;
 }
 
-void PriceRun::showAll(const ComputeResult& result) {
-    for (const Message& message : result.messages) {
-        m_session.show(message);
-    }
-    m_session.render();
-}
-
 template <typename Command>
 std::optional<RunEnd> PriceRun::answered(const QString& option, const QString& answer,
                                          Command run) {
@@ -217,7 +210,7 @@ std::optional<RunEnd> PriceRun::compute() {
         return usage(serviceName() + u" is priced without a category or a scale"_s);
     }
     m_step = u"compute"_s;
-    m_commands.runToolbarCommand(0);
+    m_commands.runToolbarCommand(ToolbarButton::Compute);
     return refusalSinceLastLook(QString::fromLatin1(outcomeName(Outcome::FormulaRefused)));
 }
 
@@ -289,21 +282,8 @@ std::optional<RunEnd> PriceRun::chooseVariant() {
     if (m_request.variant == PriceVariant::None || !m_session.state().pricePanelShown) {
         return std::nullopt;
     }
-    CalcState& state = m_session.state();
     beginStep(u"variant"_s, variantName(m_request.variant));
-    switch (m_request.variant) {
-    case PriceVariant::Lowest:
-        showAll(chooseLowest(state));
-        break;
-    case PriceVariant::Middle:
-        showAll(chooseMiddle(state));
-        break;
-    case PriceVariant::Highest:
-        showAll(chooseHighest(state));
-        break;
-    case PriceVariant::None:
-        break;
-    }
+    m_session.chooseVariant(m_request.variant);
     return refusalSinceLastLook(u"Refused"_s);
 }
 
@@ -316,13 +296,11 @@ std::optional<RunEnd> PriceRun::excludePhases() {
                                                  QString::number(state.phaseCount)
                                            : serviceName() + u" has no phases"_s);
         }
-        PhaseRow& phase = state.phases[static_cast<size_t>(number - 1)];
-        if (!state.phaseGridEnabled || !phase.enabled) {
+        if (!state.phaseGridEnabled || !state.phases[static_cast<size_t>(number - 1)].enabled) {
             continue;
         }
         beginStep(u"exclude"_s, QString::number(number));
-        phase.enabled = false;
-        showAll(togglePhase(state, number - 1));
+        m_session.phaseIncludedClicked(number - 1, false);
         if (auto end = refusalSinceLastLook(u"Refused"_s)) {
             return end;
         }
@@ -333,11 +311,11 @@ std::optional<RunEnd> PriceRun::excludePhases() {
 std::optional<RunEnd> PriceRun::changeGenerally() {
     if (m_request.decrease) {
         return answered(u"decrease"_s, *m_request.decrease,
-                        [this] { m_commands.runToolbarCommand(8); });
+                        [this] { m_commands.runToolbarCommand(ToolbarButton::GeneralDecrease); });
     }
     if (m_request.increase) {
         return answered(u"increase"_s, *m_request.increase,
-                        [this] { m_commands.runToolbarCommand(9); });
+                        [this] { m_commands.runToolbarCommand(ToolbarButton::GeneralIncrease); });
     }
     return std::nullopt;
 }
@@ -349,9 +327,9 @@ std::optional<RunEnd> PriceRun::writeReport() {
     }
     beginStep(u"report"_s, *m_request.reportPath);
     PositionedBoxes& boxes = m_session.boxes();
-    boxes.setPressedButton(13);
+    boxes.setPressedButton(ToolbarButton::StoreReport);
     if (chosenAmountShown(m_session.state()) == 0.0) {
-        boxes.placeBelowButton(13);
+        boxes.placeBelowButton(ToolbarButton::StoreReport);
         boxes.showNoNormHours();
         boxes.setPressedButton(std::nullopt);
         return refusalSinceLastLook(u"Refused"_s);

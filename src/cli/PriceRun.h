@@ -58,7 +58,6 @@ private:
 
     // The first refusal among the boxes shown since the last look.
     std::optional<RunEnd> refusalSinceLastLook(const QString& otherErrorName);
-    void showAll(const ComputeResult& result);
     // Runs the command of `option` that asks for one entry, with `answer` typed into its box.
     template <typename Command>
     std::optional<RunEnd> answered(const QString& option, const QString& answer, Command run);

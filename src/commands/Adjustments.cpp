@@ -147,7 +147,7 @@ void Commands::enterTotalNs() {
         return;
     }
     PositionedBoxes& boxes = m_session.boxes();
-    boxes.placeBelowButton(12);
+    boxes.placeBelowButton(ToolbarButton::TotalNs);
     if (!state.totalMin.value) {
         boxes.showNoServiceChosen();
         return;

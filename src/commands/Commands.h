@@ -2,6 +2,7 @@
 
 #include "CommandsEnvironment.h"
 #include "documents/DocumentState.h"
+#include "model/ToolbarButton.h"
 #include "session/CalcSession.h"
 
 #include <QString>
@@ -15,8 +16,6 @@
 // box and changes nothing.
 namespace vesk {
 
-inline constexpr int kToolbarCommands = 26;
-
 class Commands {
 public:
     Commands(CalcSession& session, CommandsEnvironment environment);
@@ -25,8 +24,9 @@ public:
 
     CalcSession& session() { return m_session; }
 
-    // The Click of toolbar button cmd(index), 0..25; any other index does nothing. The
-    // button counts as pressed while its command runs.
+    // The Click of a toolbar button; the window's cmd(index), 0..25, by its index (any other
+    // index does nothing). The button counts as pressed while its command runs.
+    void runToolbarCommand(ToolbarButton button);
     void runToolbarCommand(int index);
 
     // A menu item by its window name ("mnuDIPohrana", "mnuONs", ...): the items that press a
@@ -37,10 +37,10 @@ public:
     void menuOpened(QStringView name);
 
     // Label clicks.
-    void clickTotalNs() { runToolbarCommand(12); }        // lblSumaNs
-    void clickHourPrice() { setOneOffHourPrice(); }       // lblcNs
-    void clickExchangeRate() { chooseCurrency(); }        // lblKurs
-    void clickPhaseNs(int phase) { enterPhaseNs(phase); } // lblNs(phase)
+    void clickTotalNs() { runToolbarCommand(ToolbarButton::TotalNs); } // lblSumaNs
+    void clickHourPrice() { setOneOffHourPrice(); }                    // lblcNs
+    void clickExchangeRate() { chooseCurrency(); }                     // lblKurs
+    void clickPhaseNs(int phase) { enterPhaseNs(phase); }              // lblNs(phase)
 
     // Norm-hour adjustments.
     void generalDecrease(); // button 8
@@ -90,14 +90,14 @@ private:
         CalcSession& m_session;
     };
 
-    void dispatch(int index);
-    void chooseVariantCommand(int index);
+    void dispatch(ToolbarButton button);
+    void chooseVariantCommand(ToolbarButton button);
     void clearCalculation();
-    void startAuxiliaryProgram(int index, const QString& prefix);
+    void startAuxiliaryProgram(ToolbarButton button, const QString& prefix);
     void enlargeWindow();
     void openProgramHelp(const QString& relativePath);
     void snapshot(bool store);
-    void runDocumentCommand(int index);
+    void runDocumentCommand(ToolbarButton button);
 
     void generalChange(bool increase);
 

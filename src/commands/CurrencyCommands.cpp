@@ -56,7 +56,7 @@ void Commands::convertToEuro() {
     }
     PositionedBoxes& boxes = m_session.boxes();
     if (state.chosenAmount.shown() == 0.0) {
-        boxes.placeBelowButton(2);
+        boxes.placeBelowButton(ToolbarButton::ToEuro);
         boxes.showNothingToConvert();
         return;
     }
@@ -110,7 +110,7 @@ void Commands::convertToKuna() {
     }
     PositionedBoxes& boxes = m_session.boxes();
     if (state.chosenAmount.shown() == 0.0) {
-        boxes.placeBelowButton(1);
+        boxes.placeBelowButton(ToolbarButton::ToKuna);
         boxes.showNothingToConvert();
         return;
     }

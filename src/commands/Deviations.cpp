@@ -17,7 +17,7 @@ void Commands::openDeviations() {
     }
     PositionedBoxes& boxes = m_session.boxes();
     if (!state.totalMin.value) {
-        boxes.placeBelowButton(7);
+        boxes.placeBelowButton(ToolbarButton::Deviations);
         boxes.showNoNormHours();
         return;
     }

@@ -6,24 +6,24 @@
 
 namespace vesk {
 
-void Commands::runDocumentCommand(int index) {
+void Commands::runDocumentCommand(ToolbarButton button) {
     DocumentContext context{m_session.boxes(), m_env.desktop, m_env.clock, m_env.programFolder,
                             m_env.version};
     CalcState& state = m_session.state();
-    switch (index) {
-    case 13:
+    switch (button) {
+    case ToolbarButton::StoreReport:
         storeReport(context, state, m_documents);
         break;
-    case 14:
+    case ToolbarButton::ViewReport:
         viewReport(context, m_documents);
         break;
-    case 15:
+    case ToolbarButton::CreateOffer:
         createOffer(context, state, m_documents);
         break;
-    case 16:
+    case ToolbarButton::ViewOffer:
         viewOffer(context, m_documents);
         break;
-    case 17:
+    case ToolbarButton::CloseOffer:
         closeOffer(context, state, m_documents);
         break;
     default:

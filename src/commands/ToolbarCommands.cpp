@@ -46,89 +46,91 @@ Commands::Commands(CalcSession& session, CommandsEnvironment environment)
     , m_env(std::move(environment)) {}
 
 void Commands::runToolbarCommand(int index) {
-    const RenderOnReturn rendered{m_session};
-    if (index < 0 || index >= kToolbarCommands) {
-        return;
+    if (const std::optional<ToolbarButton> button = toolbarButtonAt(index)) {
+        runToolbarCommand(*button);
     }
+}
+
+void Commands::runToolbarCommand(ToolbarButton button) {
+    const RenderOnReturn rendered{m_session};
     PositionedBoxes& boxes = m_session.boxes();
     const std::optional<int> before = boxes.pressedButton();
-    boxes.setPressedButton(index);
-    dispatch(index);
+    boxes.setPressedButton(button);
+    dispatch(button);
     boxes.setPressedButton(before);
 }
 
-void Commands::dispatch(int index) {
-    switch (index) {
-    case 0:
+void Commands::dispatch(ToolbarButton button) {
+    using enum ToolbarButton;
+    switch (button) {
+    case Compute:
         m_session.computeCommand();
         break;
-    case 1:
+    case ToKuna:
         convertToKuna();
         break;
-    case 2:
+    case ToEuro:
         convertToEuro();
         break;
-    case 3:
+    case ChooseCurrency:
         m_session.state().supervisionPanelShown = false;
         chooseCurrency();
         break;
-    case 4:
-    case 5:
-    case 6:
-        chooseVariantCommand(index);
+    case Lowest:
+    case Middle:
+    case Highest:
+        chooseVariantCommand(button);
         break;
-    case 7:
+    case Deviations:
         openDeviations();
         break;
-    case 8:
+    case GeneralDecrease:
         generalDecrease();
         break;
-    case 9:
+    case GeneralIncrease:
         generalIncrease();
         break;
-    case 10:
+    case RoundPhaseNs:
         roundPhaseNs();
         break;
-    case 11:
+    case Clear:
         clearCalculation();
         break;
-    case 12:
+    case TotalNs:
         enterTotalNs();
         break;
-    case 13:
-    case 14:
-    case 15:
-    case 16:
-    case 17:
-        runDocumentCommand(index);
+    case StoreReport:
+    case ViewReport:
+    case CreateOffer:
+    case ViewOffer:
+    case CloseOffer:
+        runDocumentCommand(button);
         break;
-    case 18:
+    case PrintCalculation:
         if (m_env.print != nullptr) {
             m_env.print->printCalculation();
         }
         break;
-    case 19:
+    case PrintSnapshot:
         snapshot(std::exchange(m_snapshotStoreRequested, false));
         break;
-    case 20:
-        startAuxiliaryProgram(index, u"Ipv"_s);
+    case BudgetProgram:
+        startAuxiliaryProgram(button, u"Ipv"_s);
         break;
-    case 21:
-        startAuxiliaryProgram(index, u"Cns"_s);
+    case HourPriceProgram:
+        startAuxiliaryProgram(button, u"Cns"_s);
         break;
-    case 22:
+    case Enlarge:
         enlargeWindow();
         break;
-    case 23:
+    case RegulationsHelp:
         openProgramHelp(kRegulationsHelpFile);
         break;
-    case 24:
+    case Manual:
         openProgramHelp(kManualFile);
         break;
-    case 25:
+    case Exit:
         m_env.window.closeWindow();
-        break;
-    default:
         break;
     }
 }
@@ -143,7 +145,7 @@ bool Commands::runMenuItem(QStringView name) {
     }
     if (name == u"mnuDSOP") {
         m_snapshotStoreRequested = true;
-        runToolbarCommand(19);
+        runToolbarCommand(ToolbarButton::PrintSnapshot);
     } else if (name == u"mnuDIzlaz") {
         m_env.window.closeWindow();
     } else if (name == u"mnuONs") {
@@ -175,27 +177,24 @@ void Commands::showMessages(const ComputeResult& result) {
 
 // Buttons 4, 5 and 6. Norm hours exist once a computation has filled the totals; a
 // cleared calculation keeps stale nsMin and nsMax that no variant may spread.
-void Commands::chooseVariantCommand(int index) {
+// Buttons 4 to 6 refuse where the price strip has nothing to choose.
+void Commands::chooseVariantCommand(ToolbarButton button) {
     CalcState& state = m_session.state();
     if (state.serviceCode == u"Einst" || state.serviceCode == u"KonzE") {
         return;
     }
     PositionedBoxes& boxes = m_session.boxes();
-    boxes.placeBelowButton(index);
+    boxes.placeBelowButton(button);
     const bool computed = state.totalMin.value.has_value();
-    const bool refused =
-        !computed || (index == 4 && state.nsMin == 0.0) || (index == 6 && state.nsMax == 0);
+    const bool refused = !computed || (button == ToolbarButton::Lowest && state.nsMin == 0.0) ||
+                         (button == ToolbarButton::Highest && state.nsMax == 0);
     if (refused) {
         boxes.showNoNormHours();
         return;
     }
-    if (index == 4) {
-        showMessages(chooseLowest(state));
-    } else if (index == 5) {
-        showMessages(chooseMiddle(state));
-    } else {
-        showMessages(chooseHighest(state));
-    }
+    m_session.chooseVariant(button == ToolbarButton::Lowest   ? PriceVariant::Lowest
+                            : button == ToolbarButton::Middle ? PriceVariant::Middle
+                                                              : PriceVariant::Highest);
 }
 
 void Commands::clearCalculation() {
@@ -211,7 +210,7 @@ void Commands::clearCalculation() {
     }
 }
 
-void Commands::startAuxiliaryProgram(int index, const QString& prefix) {
+void Commands::startAuxiliaryProgram(ToolbarButton button, const QString& prefix) {
     const QFileInfoList found = QDir(m_env.programFolder)
                                     .entryInfoList({prefix + u'*'}, QDir::Files | QDir::Hidden,
                                                    QDir::Name | QDir::IgnoreCase);
@@ -219,7 +218,7 @@ void Commands::startAuxiliaryProgram(int index, const QString& prefix) {
         return;
     }
     PositionedBoxes& boxes = m_session.boxes();
-    boxes.placeBelowButton(index);
+    boxes.placeBelowButton(button);
     boxes.showFileMissing();
 }
 

@@ -165,6 +165,12 @@ QString job(const CurveSamples& samples, const Frame& frame) {
            circle(frame, j.value, j.chosenNs, kChosen, u"ovaj posao: odabrani Ns"_s);
 }
 
+// Before a category or scale is chosen every curve is drawn in full.
+bool drawnInFull(const CurveSamples& samples, const CurveSeries& series) {
+    return series.current || std::none_of(samples.series.begin(), samples.series.end(),
+                                          [](const CurveSeries& s) { return s.current; });
+}
+
 QString legend(const CurveSamples& samples) {
     QString svg;
     double x = kLeft;
@@ -177,7 +183,7 @@ QString legend(const CurveSamples& samples) {
         x += 40.0 + 7.0 * static_cast<double>(name.size());
     };
     for (const CurveSeries& series : samples.series) {
-        if (!series.current) {
+        if (!drawnInFull(samples, series)) {
             continue;
         }
         const QString prefix = series.name.isEmpty() ? QString() : series.name + u' ';
@@ -213,7 +219,7 @@ QString curveSvg(const CurveSamples& samples, const QString& title) {
     const bool fee = isFee(samples);
     for (const bool current : {false, true}) {
         for (const CurveSeries& series : samples.series) {
-            if (series.current != current) {
+            if (drawnInFull(samples, series) != current) {
                 continue;
             }
             const double width = current ? 2.5 : 1.0;

@@ -98,7 +98,7 @@ std::optional<QString> createOffer(DocumentContext& context, CalcState& state,
                                    DocumentState& documents) {
     const double chosen = chosenAmountShown(state);
     if (chosen == 0.0) {
-        context.boxes.placeBelowButton(13);
+        context.boxes.placeBelowButton(ToolbarButton::StoreReport);
         context.boxes.showNoNormHours();
         return std::nullopt;
     }
@@ -136,11 +136,11 @@ std::optional<QString> createOffer(DocumentContext& context, CalcState& state,
 
 bool viewOffer(DocumentContext& context, const DocumentState& documents) {
     if (documents.offerPath.isEmpty()) {
-        context.boxes.placeBelowButton(16);
+        context.boxes.placeBelowButton(ToolbarButton::ViewOffer);
         context.boxes.showFileMissing();
         return false;
     }
-    context.boxes.placeBelowButton(16);
+    context.boxes.placeBelowButton(ToolbarButton::ViewOffer);
     return openDocument(context, documents.offerPath);
 }
 

@@ -98,7 +98,7 @@ std::optional<WriteFailure> writePdfFile(const PdfDocument& document, PdfRendere
 std::optional<PdfDocument> reportDocumentToShow(DocumentContext& context, CalcState& state,
                                                 const OfficeDetails& office) {
     if (chosenAmountShown(state) == 0.0) {
-        context.boxes.placeBelowButton(13);
+        context.boxes.placeBelowButton(ToolbarButton::StoreReport);
         context.boxes.showNoNormHours();
         return std::nullopt;
     }
@@ -110,7 +110,7 @@ std::optional<PdfDocument> offerDocumentToShow(DocumentContext& context, const C
                                                const OfficeDetails& office) {
     const PdfOfferRecord& offer = documents.offerRecord;
     if (offer.calculations.empty() || documents.offerPath.isEmpty()) {
-        context.boxes.placeBelowButton(17);
+        context.boxes.placeBelowButton(ToolbarButton::CloseOffer);
         context.boxes.showMessage(u"Ponuda još nije stvorena."_s + kCr +
                                       u"Dodajte joj izračun tipkom 'Ponuda, stvaranje'."_s,
                                   u" Ponuda u PDF obliku"_s, MessageIcon::Information);

@@ -51,7 +51,7 @@ QString reportFolder(const QString& programFolder) {
 std::optional<QString> storeReport(DocumentContext& context, CalcState& state,
                                    DocumentState& documents) {
     if (chosenAmountShown(state) == 0.0) {
-        context.boxes.placeBelowButton(13);
+        context.boxes.placeBelowButton(ToolbarButton::StoreReport);
         context.boxes.showNoNormHours();
         return std::nullopt;
     }
@@ -104,7 +104,7 @@ std::optional<QString> writeCalculationReport(DocumentContext& context, CalcStat
 
 bool viewReport(DocumentContext& context, DocumentState& documents) {
     if (documents.lastDocumentPath.isEmpty()) {
-        context.boxes.placeBelowButton(14);
+        context.boxes.placeBelowButton(ToolbarButton::ViewReport);
         context.boxes.showFileMissing();
         return false;
     }
@@ -115,7 +115,7 @@ bool viewReport(DocumentContext& context, DocumentState& documents) {
     }
     // Only a document that opened counts as viewed; a failed view can be tried again.
     if (!QFileInfo::exists(path) || !context.desktop.openFile(path)) {
-        context.boxes.placeBelowButton(14);
+        context.boxes.placeBelowButton(ToolbarButton::ViewReport);
         showViewFailure(context.boxes, path);
         return false;
     }

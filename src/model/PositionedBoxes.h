@@ -2,6 +2,7 @@
 
 #include "BoxPosition.h"
 #include "Boxes.h"
+#include "ToolbarButton.h"
 #include "WindowGeometry.h"
 #include "engine/CalcState.h"
 #include "engine/Message.h"
@@ -30,6 +31,7 @@ public:
     int boxY() const { return m_boxY; }
     void setPosition(BoxPoint point);
     void placeBelowButton(int index) { setPosition(belowButton(m_geometry, index)); }
+    void placeBelowButton(ToolbarButton button) { placeBelowButton(buttonIndex(button)); }
     void placeFormMiddle() { setPosition(formMiddle(m_geometry)); }
     void placeThirdAcross() { setPosition(thirdAcross(m_geometry)); }
     // An engine message's anchor; Unplaced keeps the position.
@@ -71,6 +73,7 @@ public:
 
     // The toolbar button whose command runs, while it runs (showFileMissing reads it).
     void setPressedButton(std::optional<int> index) { m_pressedButton = index; }
+    void setPressedButton(ToolbarButton button) { m_pressedButton = buttonIndex(button); }
     std::optional<int> pressedButton() const { return m_pressedButton; }
 
 private:

@@ -5,6 +5,7 @@
 #include "engine/ComputeDriver.h"
 #include "engine/ElectricalFees.h"
 #include "engine/NumberFormat.h"
+#include "engine/PhaseBreakdown.h"
 #include "engine/Repricing.h"
 #include "engine/Rounding.h"
 #include "model/ShowResults.h"
@@ -63,6 +64,41 @@ int CalcSession::show(const Message& message) {
     return m_boxes.show(message);
 }
 
+void CalcSession::showAll(const ComputeResult& result) {
+    for (const Message& message : result.messages) {
+        show(message);
+    }
+}
+
+void CalcSession::chooseVariant(PriceVariant variant) {
+    if (!m_state.pricePanelShown) {
+        return;
+    }
+    switch (variant) {
+    case PriceVariant::None:
+        return;
+    case PriceVariant::Lowest:
+        showAll(chooseLowest(m_state));
+        break;
+    case PriceVariant::Middle:
+        showAll(chooseMiddle(m_state));
+        break;
+    case PriceVariant::Highest:
+        showAll(chooseHighest(m_state));
+        break;
+    }
+    render();
+}
+
+void CalcSession::phaseIncludedClicked(int row, bool included) {
+    if (m_state.phaseGridEnabled && row >= 0 && row < m_state.phaseCount &&
+        m_state.phases[static_cast<size_t>(row)].enabled != included) {
+        m_state.phases[static_cast<size_t>(row)].enabled = included;
+        showAll(togglePhase(m_state, row));
+    }
+    render();
+}
+
 void CalcSession::setBounds(const ServiceRow& row, bool withLimits) {
     const EntryBounds bounds = boundsInCurrency(row, m_state.kunaFactor);
     m_state.pvLow = bounds.pvLow;
@@ -113,7 +149,7 @@ void CalcSession::computeCommand() {
         return;
     }
     if (!m_state.budgetValue) {
-        m_boxes.placeBelowButton(0);
+        m_boxes.placeBelowButton(ToolbarButton::Compute);
         m_boxes.showNoInput(m_state.unitBased);
         m_state.requestFocus(FocusTarget::InputBox);
         return;

@@ -76,6 +76,12 @@ public:
     void nameBoxFocused();
     void nameBoxEdited(const QString& text);
 
+    // The price strip: a click on the lower total, the chosen amount or the upper total
+    // chooses that variant once a price is shown; shows the engine's boxes.
+    void chooseVariant(PriceVariant variant);
+    // A phase's check box clicked into `included`; only a shown result's phases take it.
+    void phaseIncludedClicked(int row, bool included);
+
     // Toolbar button 0 "Cijena bez uvjeta", for the services without category or scale.
     void computeCommand();
     // Enter: runs the compute command once after a choice that sets enterComputes; true
@@ -86,6 +92,8 @@ public:
     ComputeResult runComputation();
     // Shows a message at its anchor (or where the last box went); returns the button.
     int show(const Message& message);
+    // Shows the boxes of an engine operation in turn.
+    void showAll(const ComputeResult& result);
     // Derives the window model from the state (see WindowDerivation).
     void render();
 

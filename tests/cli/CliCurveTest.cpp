@@ -88,6 +88,16 @@ TEST(CliCurve, SvgIsWellFormedWithTheCurvesAndTheJob) {
     EXPECT_TRUE(titles.contains(u"granica kat. I"_s));
 }
 
+// Before a scale is chosen no curve is the job's: all three scales are drawn in full.
+TEST(CliCurve, WithNothingChosenEveryCurveIsDrawnInFull) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"upu.svg"_s);
+    ASSERT_EQ(runCalc({u"curve"_s, u"--service"_s, u"PPUPUN"_s, u"--svg"_s, path}).status, 0);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count("<polyline fill=\"none\" stroke=\"rgb(0,192,0)\""), 3);
+}
+
 struct CurveUsageCase {
     const char* name;
     QStringList arguments;

@@ -100,11 +100,14 @@ void attach(QChart& chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractA
     series->attachAxis(y);
 }
 
+// Before a category or scale is chosen every curve is drawn in full.
 void drawCurves(QChart& chart, const CurveSamples& samples, QAbstractAxis* x, QAbstractAxis* y) {
+    const bool noneChosen = std::none_of(samples.series.begin(), samples.series.end(),
+                                         [](const CurveSeries& s) { return s.current; });
     for (size_t i = 0; i < samples.series.size(); ++i) {
         const CurveSeries& series = samples.series[i];
         const int index = static_cast<int>(i);
-        const bool current = series.current;
+        const bool current = series.current || noneChosen;
         const qreal width = current ? 2.5 : 1.0;
         QLineSeries* lower = curveLine(
             lowerSeriesName(samples, series),

@@ -2,9 +2,9 @@
 
 #include "MainMenu.h"
 #include "MainWindow.h"
-#include "session/CalcSession.h"
 #include "commands/Commands.h"
 #include "documents/print/DocumentPrinter.h"
+#include "session/CalcSession.h"
 #include "shell/HelpDocuments.h"
 
 #include <QAction>
@@ -19,18 +19,13 @@ CommandBinding::CommandBinding(MainWindow& window, CalcSession& session, Command
     , m_commands(commands)
     , m_help(help)
     , m_printer(printer) {
-    m_window.setToolbarDispatcher([this](int index) {
-        m_commands.runToolbarCommand(index);
-        render();
-    });
+    m_window.setToolbarDispatcher(
+        [this](int index) { rendered([this, index] { m_commands.runToolbarCommand(index); }); });
     connect(&m_window, &MainWindow::menuOpened, this, [this](const QString& name) {
-        m_commands.menuOpened(name);
-        render();
+        rendered([this, &name] { m_commands.menuOpened(name); });
     });
-    connect(&m_window, &MainWindow::serviceHelpRequested, this, [this] {
-        m_help.openServiceRegulations();
-        render();
-    });
+    connect(&m_window, &MainWindow::serviceHelpRequested, this,
+            [this] { rendered([this] { m_help.openServiceRegulations(); }); });
     connectLabels();
     connectMenuItems();
 }
@@ -40,27 +35,19 @@ void CommandBinding::render() {
 }
 
 void CommandBinding::connectLabels() {
-    connect(&m_window, &MainWindow::hourPriceClicked, this, [this] {
-        m_commands.clickHourPrice();
-        render();
-    });
-    connect(&m_window, &MainWindow::rateClicked, this, [this] {
-        m_commands.clickExchangeRate();
-        render();
-    });
-    connect(&m_window, &MainWindow::phaseNormHoursClicked, this, [this](int phase) {
-        m_commands.clickPhaseNs(phase);
-        render();
-    });
+    connect(&m_window, &MainWindow::hourPriceClicked, this,
+            [this] { rendered([this] { m_commands.clickHourPrice(); }); });
+    connect(&m_window, &MainWindow::rateClicked, this,
+            [this] { rendered([this] { m_commands.clickExchangeRate(); }); });
+    connect(&m_window, &MainWindow::phaseNormHoursClicked, this,
+            [this](int phase) { rendered([this, phase] { m_commands.clickPhaseNs(phase); }); });
 }
 
 void CommandBinding::connectMenuItems() {
     const auto byName = [this](MenuCommand command, auto run) {
         const QString name = m_window.mainMenu().action(command)->objectName();
-        m_window.connectMenuCommand(command, [this, run, name] {
-            run(name);
-            render();
-        });
+        m_window.connectMenuCommand(command,
+                                    [this, run, name] { rendered([&run, &name] { run(name); }); });
     };
     const auto commandItem = [this](const QString& name) { m_commands.runMenuItem(name); };
     const auto helpItem = [this](const QString& name) { m_help.runMenuItem(name); };

@@ -24,6 +24,11 @@ private:
     void connectLabels();
     void connectMenuItems();
     void render();
+    // Runs one user action, then draws the session's model once.
+    template <typename Action> void rendered(Action action) {
+        action();
+        render();
+    }
 
     MainWindow& m_window;
     CalcSession& m_session;

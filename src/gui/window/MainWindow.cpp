@@ -7,6 +7,7 @@
 #include "Toolbar.h"
 #include "Twips.h"
 #include "WindowKeys.h"
+#include "model/ToolbarButton.h"
 #include "shell/MainCaption.h"
 #include "shell/ProgramVersion.h"
 #include "shell/SettingsStore.h"
@@ -157,7 +158,8 @@ void MainWindow::connectElements() {
     connect(e.lblSumamin, &ClickLabel::clicked, this, &MainWindow::lowestClicked);
     connect(e.lblOdabir, &ClickLabel::clicked, this, &MainWindow::middleClicked);
     connect(e.lblSumamax, &ClickLabel::clicked, this, &MainWindow::highestClicked);
-    connect(e.lblSumaNs, &ClickLabel::clicked, this, [this] { pressToolbarButton(12); });
+    connect(e.lblSumaNs, &ClickLabel::clicked, this,
+            [this] { pressToolbarButton(buttonIndex(ToolbarButton::TotalNs)); });
     connect(e.lblcNs, &ClickLabel::clicked, this, &MainWindow::hourPriceClicked);
     connect(e.lblKurs, &ClickLabel::clicked, this, &MainWindow::rateClicked);
     connect(e.txtPV, &QLineEdit::textEdited, this, [this](const QString& text) {

@@ -2,7 +2,7 @@
 
 #include "MainWindow.h"
 #include "Toolbar.h"
-#include "ToolbarButton.h"
+#include "ToolbarButtonWidget.h"
 #include "Twips.h"
 
 #include <QLabel>
@@ -30,7 +30,7 @@ int QtWindowGeometry::toolbarHeight() const {
     return pixelsToTwips(m_window.toolbar().height());
 }
 int QtWindowGeometry::buttonLeft(int index) const {
-    const ToolbarButton* button = m_window.toolbar().button(index);
+    const ToolbarButtonWidget* button = m_window.toolbar().button(index);
     return button == nullptr ? 0 : pixelsToTwips(button->x());
 }
 int QtWindowGeometry::inputFrameLeft() const {

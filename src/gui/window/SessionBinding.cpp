@@ -1,7 +1,6 @@
 #include "SessionBinding.h"
 
 #include "MainWindow.h"
-#include "engine/PhaseBreakdown.h"
 #include "session/CalcSession.h"
 
 #include <QApplication>
@@ -20,8 +19,8 @@ SessionBinding::SessionBinding(MainWindow& window, CalcSession& session)
     connectInput();
     connectResults();
     m_window.setEnterHandler([this] {
-        const bool used = m_session.enterPressed();
-        render();
+        bool used = false;
+        rendered([this, &used] { used = m_session.enterPressed(); });
         return used;
     });
     render();
@@ -33,80 +32,50 @@ void SessionBinding::render() {
 
 void SessionBinding::connectMenus() {
     connect(&m_window, &MainWindow::serviceChosen, this, [this](const ServiceRow& row) {
-        m_session.selectService(row);
-        render();
+        rendered([this, &row] { m_session.selectService(row); });
     });
-    connect(&m_window, &MainWindow::supervisionPanelChosen, this, [this] {
-        m_session.openSupervisionPanel();
-        render();
-    });
+    connect(&m_window, &MainWindow::supervisionPanelChosen, this,
+            [this] { rendered([this] { m_session.openSupervisionPanel(); }); });
     connect(&m_window, &MainWindow::supervisionKindClicked, this, [this](int index) {
-        m_session.chooseSupervisionKind(index);
-        render();
+        rendered([this, index] { m_session.chooseSupervisionKind(index); });
     });
 }
 
 void SessionBinding::connectInput() {
     m_window.elements().txtPV->installEventFilter(this);
     connect(&m_window, &MainWindow::inputEdited, this, [this](const QString& text, int cursor) {
-        if (beeps(m_session.editInput(text, cursor))) {
-            QApplication::beep();
-        }
-        render();
-    });
-    connect(&m_window, &MainWindow::categoryClicked, this, [this](int index) {
-        m_session.categoryClicked(index);
-        render();
-    });
-    connect(&m_window, &MainWindow::scaleClicked, this, [this](int index) {
-        m_session.scaleClicked(index);
-        render();
-    });
-    // After the click that brought the focus has placed the caret, so the selection stays.
-    connect(&m_window, &MainWindow::nameBoxFocused, this, [this] {
-        QTimer::singleShot(0, this, [this] {
-            m_session.nameBoxFocused();
-            render();
+        rendered([this, &text, cursor] {
+            if (beeps(m_session.editInput(text, cursor))) {
+                QApplication::beep();
+            }
         });
     });
+    connect(&m_window, &MainWindow::categoryClicked, this,
+            [this](int index) { rendered([this, index] { m_session.categoryClicked(index); }); });
+    connect(&m_window, &MainWindow::scaleClicked, this,
+            [this](int index) { rendered([this, index] { m_session.scaleClicked(index); }); });
+    // After the click that brought the focus has placed the caret, so the selection stays.
+    connect(&m_window, &MainWindow::nameBoxFocused, this, [this] {
+        QTimer::singleShot(0, this, [this] { rendered([this] { m_session.nameBoxFocused(); }); });
+    });
     connect(&m_window, &MainWindow::nameEdited, this, [this](const QString& text) {
-        m_session.nameBoxEdited(text);
-        render();
+        rendered([this, &text] { m_session.nameBoxEdited(text); });
     });
 }
 
 void SessionBinding::connectResults() {
-    const auto variant = [this](ComputeResult (*choose)(CalcState&)) {
-        return [this, choose] {
-            if (m_session.window().picCijena.shown) {
-                showAll(choose(m_session.state()));
-            }
-        };
+    const auto variant = [this](PriceVariant chosen) {
+        return [this, chosen] { rendered([this, chosen] { m_session.chooseVariant(chosen); }); };
     };
-    connect(&m_window, &MainWindow::lowestClicked, this, variant(&chooseLowest));
-    connect(&m_window, &MainWindow::middleClicked, this, variant(&chooseMiddle));
-    connect(&m_window, &MainWindow::highestClicked, this, variant(&chooseHighest));
-    connect(&m_window, &MainWindow::phaseIncludedClicked, this, &SessionBinding::togglePhase);
-}
-
-void SessionBinding::togglePhase(int row) {
-    CalcState& state = m_session.state();
-    const bool included = m_window.elements().phases[static_cast<size_t>(row)].chkF->isChecked();
-    if (m_session.window().fraFaze.enabled && row < state.phaseCount &&
-        state.phases[static_cast<size_t>(row)].enabled != included) {
-        state.phases[static_cast<size_t>(row)].enabled = included;
-        showAll(vesk::togglePhase(state, row));
-        return;
-    }
-    render(); // the box goes back to what the model holds
-}
-
-void SessionBinding::showAll(const ComputeResult& result) {
-    for (const Message& message : result.messages) {
-        m_session.show(message);
-    }
-    m_session.render();
-    render();
+    connect(&m_window, &MainWindow::lowestClicked, this, variant(PriceVariant::Lowest));
+    connect(&m_window, &MainWindow::middleClicked, this, variant(PriceVariant::Middle));
+    connect(&m_window, &MainWindow::highestClicked, this, variant(PriceVariant::Highest));
+    connect(&m_window, &MainWindow::phaseIncludedClicked, this, [this](int row) {
+        const bool included =
+            m_window.elements().phases[static_cast<size_t>(row)].chkF->isChecked();
+        // A refused click leaves the box as the model holds it.
+        rendered([this, row, included] { m_session.phaseIncludedClicked(row, included); });
+    });
 }
 
 bool SessionBinding::eventFilter(QObject* watched, QEvent* event) {

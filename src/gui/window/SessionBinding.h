@@ -4,12 +4,11 @@
 
 // Joins the main window to the calculation session: choosing a service, the input box, the
 // options, the variants of the price strip, the phases' check boxes and Enter each become one
-// call into the session (or the engine), after which the window draws the model again.
+// call into the session, after which the window draws the model once.
 namespace vesk {
 
 class CalcSession;
 class MainWindow;
-struct ComputeResult;
 
 class SessionBinding : public QObject {
     Q_OBJECT
@@ -18,6 +17,11 @@ public:
 
     // Draws the session's model.
     void render();
+    // Runs one user action on the session, then draws the model once.
+    template <typename Action> void rendered(Action action) {
+        action();
+        render();
+    }
 
 protected:
     // The budget-value box: a typed character the box does not take is dropped with a beep.
@@ -27,8 +31,6 @@ private:
     void connectMenus();
     void connectInput();
     void connectResults();
-    void showAll(const ComputeResult& result);
-    void togglePhase(int row);
 
     MainWindow& m_window;
     CalcSession& m_session;

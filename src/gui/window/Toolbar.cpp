@@ -1,7 +1,7 @@
 #include "Toolbar.h"
 
 #include "ElementStyle.h"
-#include "ToolbarButton.h"
+#include "ToolbarButtonWidget.h"
 #include "WindowColours.h"
 #include "model/DesignGeometry.h"
 
@@ -44,7 +44,7 @@ Toolbar::Toolbar(QWidget* parent)
     setBackground(this, colours::kToolbar);
     placeElement(this, 0, 0, kStripWidth, kStripHeight);
     for (int i = 0; i < kToolbarButtons; ++i) {
-        auto* button = new ToolbarButton(i, this);
+        auto* button = new ToolbarButtonWidget(i, this);
         const int top = i == kRaisedButton ? -15 : 0;
         placeElement(button, DesignGeometry::designButtonLeft(i), top, kButtonSide, kButtonSide);
         if (const char16_t* tip = kToolTips[static_cast<size_t>(i)]) {
@@ -55,7 +55,7 @@ Toolbar::Toolbar(QWidget* parent)
     }
 }
 
-ToolbarButton* Toolbar::button(int index) const {
+ToolbarButtonWidget* Toolbar::button(int index) const {
     if (index < 0 || index >= kToolbarButtons) {
         return nullptr;
     }
@@ -64,13 +64,13 @@ ToolbarButton* Toolbar::button(int index) const {
 
 void Toolbar::setFlat(bool on) {
     m_flat = on;
-    for (ToolbarButton* button : m_buttons) {
+    for (ToolbarButtonWidget* button : m_buttons) {
         button->setClipped(on);
     }
 }
 
 void Toolbar::highlightAt(const QPoint& globalPointer) {
-    for (ToolbarButton* button : m_buttons) {
+    for (ToolbarButtonWidget* button : m_buttons) {
         const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
         button->setHighlighted(button->isVisible() && holds(onScreen, globalPointer));
     }

@@ -11,14 +11,14 @@ class QPoint;
 // lefts, each with its tooltip (button 25 shows the strip's "Izlaz").
 namespace vesk {
 
-class ToolbarButton;
+class ToolbarButtonWidget;
 
 class Toolbar : public QFrame {
     Q_OBJECT
 public:
     explicit Toolbar(QWidget* parent);
 
-    ToolbarButton* button(int index) const;
+    ToolbarButtonWidget* button(int index) const;
 
     // The flat look: every button clipped inside its border, or whole again.
     void setFlat(bool on);
@@ -32,7 +32,7 @@ signals:
     void buttonClicked(int index);
 
 private:
-    std::array<ToolbarButton*, kToolbarButtons> m_buttons{};
+    std::array<ToolbarButtonWidget*, kToolbarButtons> m_buttons{};
     bool m_flat = false;
 };
 

@@ -5,6 +5,8 @@
 #include "PageText.h"
 #include "SearchText.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <algorithm>
 
 namespace vesk::chm {
@@ -45,10 +47,11 @@ QList<SearchHit> PageSearch::find(QStringView query) const {
             total += count;
         hits.append(SearchHit{page.path, page.title, total});
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const SearchHit& a, const SearchHit& b) {
+    const QCollator croatian(QLocale(QLocale::Croatian, QLocale::Croatia));
+    std::stable_sort(hits.begin(), hits.end(), [&](const SearchHit& a, const SearchHit& b) {
         if (a.count != b.count)
             return a.count > b.count;
-        return a.title.localeAwareCompare(b.title) < 0;
+        return croatian.compare(a.title, b.title) < 0;
     });
     return hits;
 }

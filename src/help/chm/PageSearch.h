@@ -30,7 +30,7 @@ public:
     qsizetype pageCount() const { return m_pages.size(); }
 
     // The pages that hold every word of the query, most matching words first, then
-    // by title; none for a query without words.
+    // by title in Croatian order; none for a query without words.
     QList<SearchHit> find(QStringView query) const;
 
 private:

@@ -180,6 +180,7 @@ void HelpWindow::setHelpFile(std::unique_ptr<chm::ChmHelpFile> file, const QStri
         m_file && !m_file->title().trimmed().isEmpty() ? m_file->title().trimmed() : fileLabel;
     m_contents->setEntries(m_file ? m_file->contents() : QList<chm::SitemapEntry>());
     m_index->setEntries(m_file ? m_file->index() : QList<chm::SitemapEntry>());
+    m_search->reset();
     m_panes->setTabEnabled(m_panes->indexOf(m_contents), m_contents->topLevelItemCount() > 0);
     m_panes->setTabEnabled(m_panes->indexOf(m_index), m_index->keywords()->topLevelItemCount() > 0);
     m_panes->setTabEnabled(m_panes->indexOf(m_search), m_file != nullptr);

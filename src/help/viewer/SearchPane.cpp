@@ -68,6 +68,14 @@ void SearchPane::search() {
         m_results->setCurrentRow(0);
 }
 
+void SearchPane::reset() {
+    m_search.reset();
+    m_unreadable = 0;
+    m_terms.clear();
+    m_results->clear();
+    m_summary->clear();
+}
+
 void SearchPane::choose(QListWidgetItem* item) {
     if (item)
         emit hitChosen(item->data(kPathRole).toString(), m_terms);

@@ -32,6 +32,9 @@ public:
     // Searches for the words in the query box and lists the pages found.
     void search();
 
+    // Forgets the pages read and the pages found, for another file.
+    void reset();
+
 signals:
     // A listed page was chosen; `terms` are the folded words to mark on it.
     void hitChosen(const QString& path, const QStringList& terms);

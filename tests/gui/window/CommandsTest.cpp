@@ -2,7 +2,7 @@
 #include "gui/window/HoverHighlight.h"
 #include "gui/window/MainMenu.h"
 #include "gui/window/Toolbar.h"
-#include "gui/window/ToolbarButton.h"
+#include "gui/window/ToolbarButtonWidget.h"
 #include "session/CalcSession.h"
 
 #include <QAction>
@@ -86,7 +86,7 @@ TEST_F(CommandsTest, EnlargingWidensByAThirdAndRescalesWithTheButtonsKeptFlat) {
     window_driver::settle(50);
     EXPECT_EQ(window().frameGeometry().width(), 976); // 1.3 x 11265 twips
     EXPECT_GT(window().layoutScale(), 1.29);
-    const ToolbarButton* button = window().toolbar().button(0);
+    const ToolbarButtonWidget* button = window().toolbar().button(0);
     EXPECT_EQ(button->mask(), QRegion(3, 3, button->width() - 6, button->height() - 6));
     EXPECT_TRUE(window().mainMenu().flatButtons()->isChecked());
 }

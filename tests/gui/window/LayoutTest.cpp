@@ -2,7 +2,7 @@
 #include "catalogue/Catalogue.h"
 #include "gui/window/MainMenu.h"
 #include "gui/window/Toolbar.h"
-#include "gui/window/ToolbarButton.h"
+#include "gui/window/ToolbarButtonWidget.h"
 #include "gui/window/Twips.h"
 
 #include <QAction>
@@ -113,7 +113,7 @@ TEST_F(LayoutTest, ToolbarButtonsCarryTheirToolTipsAndAnIcon) {
                                     QString()};
     EXPECT_EQ(window().toolbar().toolTip(), u"Izlaz"_s);
     for (int i = 0; i < kToolbarButtons; ++i) {
-        const ToolbarButton* button = window().toolbar().button(i);
+        const ToolbarButtonWidget* button = window().toolbar().button(i);
         EXPECT_EQ(button->toolTip(), tips[static_cast<size_t>(i)]) << i;
         EXPECT_FALSE(button->icon().isNull()) << i;
     }

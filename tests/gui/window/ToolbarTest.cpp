@@ -3,7 +3,7 @@
 #include "WindowFixture.h"
 #include "gui/window/HoverHighlight.h"
 #include "gui/window/MainMenu.h"
-#include "gui/window/ToolbarButton.h"
+#include "gui/window/ToolbarButtonWidget.h"
 
 #include <QAction>
 #include <QCursor>
@@ -20,20 +20,20 @@ protected:
     void expectFlat(bool flat) {
         EXPECT_EQ(window().mainMenu().flatButtons()->isChecked(), flat);
         for (int i = 0; i < kToolbarButtons; ++i) {
-            const ToolbarButton* button = window().toolbar().button(i);
+            const ToolbarButtonWidget* button = window().toolbar().button(i);
             const QRegion inner =
                 flat ? QRegion(3, 3, button->width() - 6, button->height() - 6) : QRegion();
             EXPECT_EQ(button->mask(), inner) << "button " << i;
         }
     }
     QPoint centreOf(int index) {
-        const ToolbarButton* button = window().toolbar().button(index);
+        const ToolbarButtonWidget* button = window().toolbar().button(index);
         return button->mapToGlobal(button->rect().center());
     }
     int lit() {
         int index = -1;
         for (int i = 0; i < kToolbarButtons; ++i) {
-            const ToolbarButton* button = window().toolbar().button(i);
+            const ToolbarButtonWidget* button = window().toolbar().button(i);
             const QColor face = button->palette().color(QPalette::Button);
             EXPECT_EQ(button->isHighlighted(), face == QColor(0, 255, 255)) << i;
             if (button->isHighlighted()) {
@@ -79,7 +79,7 @@ TEST_F(ToolbarTest, TheButtonUnderThePointerTurnsCyanWithinATenthOfASecond) {
 }
 
 TEST_F(ToolbarTest, TheButtonsEdgesCount) {
-    const ToolbarButton* first = window().toolbar().button(0);
+    const ToolbarButtonWidget* first = window().toolbar().button(0);
     const QPoint corner = first->mapToGlobal(QPoint(first->width(), first->height()));
     window().toolbar().highlightAt(corner);
     EXPECT_EQ(lit(), 0);

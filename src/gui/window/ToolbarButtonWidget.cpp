@@ -1,4 +1,4 @@
-#include "ToolbarButton.h"
+#include "ToolbarButtonWidget.h"
 
 #include "ElementStyle.h"
 #include "WindowColours.h"
@@ -7,7 +7,7 @@
 
 namespace vesk {
 
-ToolbarButton::ToolbarButton(int index, QWidget* parent)
+ToolbarButtonWidget::ToolbarButtonWidget(int index, QWidget* parent)
     : QPushButton(parent)
     , m_index(index) {
     setObjectName(arrayElementName(QStringLiteral("cmd"), index));
@@ -18,7 +18,7 @@ ToolbarButton::ToolbarButton(int index, QWidget* parent)
     setPalette(face);
 }
 
-void ToolbarButton::setHighlighted(bool on) {
+void ToolbarButtonWidget::setHighlighted(bool on) {
     if (on == m_highlighted) {
         return;
     }
@@ -28,12 +28,12 @@ void ToolbarButton::setHighlighted(bool on) {
     setPalette(face);
 }
 
-void ToolbarButton::setClipped(bool on) {
+void ToolbarButtonWidget::setClipped(bool on) {
     m_clipped = on;
     applyClip();
 }
 
-void ToolbarButton::applyClip() {
+void ToolbarButtonWidget::applyClip() {
     if (m_clipped) {
         setMask(
             QRegion(kClipInset, kClipInset, width() - 2 * kClipInset, height() - 2 * kClipInset));
@@ -42,7 +42,7 @@ void ToolbarButton::applyClip() {
     }
 }
 
-void ToolbarButton::resizeEvent(QResizeEvent* event) {
+void ToolbarButtonWidget::resizeEvent(QResizeEvent* event) {
     QPushButton::resizeEvent(event);
     const int side = std::max(1, std::min(width(), height()) - 2 * kClipInset);
     setIconSize(QSize(side, side));

@@ -7,10 +7,10 @@
 // inner rectangle, three pixels in from every edge, at whatever size it has.
 namespace vesk {
 
-class ToolbarButton : public QPushButton {
+class ToolbarButtonWidget : public QPushButton {
     Q_OBJECT
 public:
-    explicit ToolbarButton(int index, QWidget* parent);
+    explicit ToolbarButtonWidget(int index, QWidget* parent);
 
     int index() const { return m_index; }
 
