@@ -36,12 +36,8 @@
 #include "shell/UpdatePassword.h"
 #include "shell/WebPages.h"
 
-<<<<<<< HEAD
 #include <QAction>
-#include <QPrinter>
 
-=======
->>>>>>> main
 namespace vesk {
 
 // In the order they are made; each refers only to those above it.
