@@ -8,6 +8,7 @@
 #include "SessionBinding.h"
 #include "UpdateCheckBinding.h"
 #include "commands/Commands.h"
+#include "documents/OfficeSettings.h"
 #include "documents/SystemClock.h"
 #include "documents/print/DocumentPrinter.h"
 #include "gui/about/AboutDialog.h"
@@ -24,6 +25,7 @@
 #include "gui/print/QtPrinterChooser.h"
 #include "gui/snapshot/QtWindowCapture.h"
 #include "help/launcher/HelpProcessViewer.h"
+#include "pdf/PdfWriterRenderer.h"
 #include "session/CalcSession.h"
 #include "shell/HelpDocuments.h"
 #include "shell/KeychainSecretStore.h"
@@ -60,6 +62,8 @@ struct ProgramWindow::Parts {
     std::unique_ptr<QtPrintSink> sink;
     std::unique_ptr<QtFileDialogs> fileDialogs;
     FileDialogs* dialogs = nullptr;
+    PdfWriterRenderer pdfRenderer;
+    std::unique_ptr<PdfOutput> pdfOutput;
     std::unique_ptr<QtWindowCapture> capture;
     std::unique_ptr<DocumentPrinter> documentPrinter;
     std::unique_ptr<Commands> commands;
@@ -131,10 +135,11 @@ void ProgramWindow::Parts::makePrinting() {
 
 void ProgramWindow::Parts::makeCommands() {
     const QStringList supplied = installedDocumentFolders();
+    pdfOutput = std::make_unique<PdfOutput>(PdfOutput{pdfRenderer, *dialogs, readOfficeDetails()});
     commands = std::make_unique<Commands>(
-        *session,
-        CommandsEnvironment{programFolder, supplied, *desktop, *help, settings, *control,
-                            *deviations, clock, runningVersion().text(), documentPrinter.get()});
+        *session, CommandsEnvironment{programFolder, supplied, *desktop, *help, settings, *control,
+                                      *deviations, clock, runningVersion().text(),
+                                      documentPrinter.get(), pdfOutput.get()});
     helpDocuments = std::make_unique<HelpDocuments>(
         session->state(), session->boxes(),
         HelpDocumentsEnvironment{programFolder, supplied, *help, *desktop, pointer.get()});
@@ -144,7 +149,7 @@ void ProgramWindow::Parts::makeCommands() {
     pdfBinding = new PdfBinding(
         *window, *session, *commands,
         DocumentContext{session->boxes(), *desktop, clock, programFolder, runningVersion().text()},
-        *dialogs);
+        *pdfOutput);
 }
 
 void ProgramWindow::Parts::connectAboutAndWeb() {
