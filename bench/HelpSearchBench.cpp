@@ -52,8 +52,8 @@ QString buildHelpFile(const QTemporaryDir& folder) {
         const QByteArray name = "s" + QByteArray::number(page) + ".htm";
         write(dir.filePath(QString::fromLatin1(name)), html);
         files += name + '\n';
-        contents += "<li><object type=\"text/sitemap\"><param name=\"Name\" value=\"Stranica " +
-                    QByteArray::number(page) + "\"><param name=\"Local\" value=\"" + name +
+        contents += R"(<li><object type="text/sitemap"><param name="Name" value="Stranica )" +
+                    QByteArray::number(page) + R"("><param name="Local" value=")" + name +
                     "\"></object>\n";
     }
     write(dir.filePath(QStringLiteral("sadrzaj.hhc")), contents + "</ul></body></html>\n");

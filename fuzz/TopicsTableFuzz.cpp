@@ -18,7 +18,7 @@ std::array<QByteArray, 4> split(QByteArrayView input) {
     std::array<QByteArray, 4> objects;
     qsizetype at = 6;
     for (std::size_t i = 0; i < 3; ++i) {
-        const qsizetype wanted = vesk::chm::readWord(input, qsizetype(2 * i)).value_or(0);
+        const qsizetype wanted = vesk::chm::readWord(input, 2 * qsizetype(i)).value_or(0);
         const qsizetype length =
             qBound(qsizetype(0), wanted, qMax(qsizetype(0), input.size() - at));
         objects[i] = input.sliced(qMin(at, input.size()), length).toByteArray();

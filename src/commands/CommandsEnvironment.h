@@ -15,6 +15,8 @@
 // the Commands object that holds them.
 namespace vesk {
 
+struct PdfOutput;
+
 struct CommandsEnvironment {
     // Where "Pravilnici", "Ispisi", "Ponude" and the "Ipv…" and "Cns…" programs are.
     QString programFolder;
@@ -32,6 +34,8 @@ struct CommandsEnvironment {
     QString version;
     // Buttons 18 and 19 do nothing while no printing is provided.
     PrintCommands* print = nullptr;
+    // The question after closing an offer also offers its PDF while this is provided.
+    PdfOutput* pdf = nullptr;
 };
 
 } // namespace vesk

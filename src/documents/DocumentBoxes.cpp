@@ -46,10 +46,20 @@ OverwriteChoice askOverwrite(PositionedBoxes& boxes) {
     }
 }
 
-bool askToViewOffer(PositionedBoxes& boxes, const QString& offerName) {
+ClosedOfferChoice askAfterClosingOffer(PositionedBoxes& boxes, const QString& offerName,
+                                       bool offerPdf) {
     const QString text = offerName + kCrLf + u"je završena i pohranjena"_s + kCrLf +
                          u"Želite li ju pregledati i ispisati odmah?"_s;
-    return askQuestion(boxes, u" Pregled upravo gotove ponude"_s, text, {u"Da"_s, u"Ne"_s}) == 0;
+    QStringList captions{u"Da"_s, u"Ne"_s};
+    if (offerPdf) {
+        captions << u"Spremi kao &PDF"_s;
+    }
+    const int pressed = askQuestion(boxes, u" Pregled upravo gotove ponude"_s, text, captions,
+                                    offerPdf ? BoxButtons::YesNoOther : BoxButtons::YesNo);
+    if (pressed == 0) {
+        return ClosedOfferChoice::View;
+    }
+    return pressed == 2 && offerPdf ? ClosedOfferChoice::SavePdf : ClosedOfferChoice::Nothing;
 }
 
 void showWriteFailure(PositionedBoxes& boxes, const WriteFailure& failure) {

@@ -23,8 +23,11 @@ BoxPoint documentQuestionPoint(const WindowGeometry& geometry);
 // chooses neither.
 OverwriteChoice askOverwrite(PositionedBoxes& boxes);
 
-// " Pregled upravo gotove ponude" with "Da" and "Ne"; true for "Da".
-bool askToViewOffer(PositionedBoxes& boxes, const QString& offerName);
+// " Pregled upravo gotove ponude" with "Da" and "Ne", and "Spremi kao &PDF" when the offer
+// can be saved so; closing the box answers "Ne".
+enum class ClosedOfferChoice { View, Nothing, SavePdf };
+ClosedOfferChoice askAfterClosingOffer(PositionedBoxes& boxes, const QString& offerName,
+                                       bool offerPdf);
 
 // Under the title "Vesk", with the platform's own button and place: "Datoteku koristi drugi
 // program!" for a busy file, else the error's number, a blank and its description.

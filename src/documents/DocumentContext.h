@@ -12,6 +12,8 @@
 // version the footers name.
 namespace vesk {
 
+struct PdfOutput;
+
 struct DocumentContext {
     PositionedBoxes& boxes;
     Desktop& desktop;
@@ -20,6 +22,8 @@ struct DocumentContext {
     QString version; // major.minor.revision
     // How long a command waits for another Vesk window writing in the same folder.
     int lockWaitMilliseconds = FolderLock::kWaitMilliseconds;
+    // Saving an offer as a PDF from the question after closing it; none offers no such choice.
+    PdfOutput* pdf = nullptr;
 };
 
 } // namespace vesk

@@ -7,6 +7,7 @@
 #include "DocumentNumbering.h"
 #include "FolderLock.h"
 #include "OfferFile.h"
+#include "PdfCommands.h"
 #include "PdfDocumentContent.h"
 #include "engine/Rounding.h"
 
@@ -174,8 +175,15 @@ std::optional<QString> closeOffer(DocumentContext& context, const CalcState& sta
         documents.offerLock.reset();
     }
     noteStored(context.boxes, StoredDocument::ClosedOffer, documents.offerPath);
-    if (askToViewOffer(context.boxes, documents.offerName)) {
+    switch (askAfterClosingOffer(context.boxes, documents.offerName, context.pdf != nullptr)) {
+    case ClosedOfferChoice::View:
         openDocument(context, documents.offerPath);
+        break;
+    case ClosedOfferChoice::SavePdf:
+        saveOfferPdf(context, state, documents, *context.pdf);
+        break;
+    case ClosedOfferChoice::Nothing:
+        break;
     }
     return documents.offerPath;
 }

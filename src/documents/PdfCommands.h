@@ -3,6 +3,7 @@
 #include "DocumentContext.h"
 #include "DocumentState.h"
 #include "OfficeDetails.h"
+#include "PdfOutput.h"
 #include "PdfRenderer.h"
 #include "WriteFailure.h"
 #include "engine/CalcState.h"
@@ -15,12 +16,6 @@
 // documents' folder ("Ispisi", "Ponude") with the text document's name and ".pdf", and the
 // file is written whole or not at all; the status line then names it.
 namespace vesk {
-
-struct PdfOutput {
-    PdfRenderer& renderer;
-    FileDialogs& dialogs;
-    OfficeDetails office;
-};
 
 // The calculation on display as a PDF; with no chosen amount, the store command's message
 // under button 13. Returns the path written; nothing when cancelled, refused or failed (its

@@ -16,6 +16,7 @@ enum class BoxButtons {
     Ok,           // one button
     YesNo,        // two buttons: index 0 yes, index 1 no
     YesNoOrClose, // as YesNo, but closing the box answers kBoxClosed: neither was chosen
+    YesNoOther,   // as YesNo, with a third choice at index 2; closing the box answers no
 };
 
 inline constexpr int kBoxClosed = -1;
@@ -61,7 +62,15 @@ public:
 };
 
 inline int buttonCount(BoxButtons buttons) {
+    if (buttons == BoxButtons::YesNoOther) {
+        return 3;
+    }
     return buttons == BoxButtons::Ok ? 1 : 2;
+}
+
+// The button that closing the box presses, when closing presses one.
+inline int closingButton(BoxButtons buttons) {
+    return buttons == BoxButtons::YesNoOther ? 1 : buttonCount(buttons) - 1;
 }
 
 } // namespace vesk

@@ -89,7 +89,7 @@ TEST(ArchivePathTest, TakesSitemapLinksOnlyInsideTheArchive) {
         {"mk:@MSITStore:C:\\x\\Pravilnici.chm::/index.htm", "/index.htm"},
         {"../index.htm", nullptr},
         {"teme/%2e%2e/%2e%2e/etc/passwd", nullptr},
-        {"..\\..\\etc\\passwd", nullptr},
+        {R"(..\..\etc\passwd)", nullptr},
         {"http://example.com/a.htm", nullptr},
         {"javascript:alert(1)", nullptr},
         {"file:///etc/passwd", nullptr},

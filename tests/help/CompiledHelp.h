@@ -37,7 +37,7 @@ public:
         QProcess compiler;
         compiler.setWorkingDirectory(folder);
         compiler.start(chmcmd, {project});
-        const QString built = QDir(folder).filePath(compiled);
+        QString built = QDir(folder).filePath(compiled);
         if (chmcmd.isEmpty() || !compiler.waitForFinished(60000) || compiler.exitCode() != 0 ||
             !QFile::exists(built)) {
             *problem = QStringLiteral("chmcmd failed: ") +

@@ -58,15 +58,15 @@ TEST(CompiledHelpFileTest, ReadsTheContentsTreeAndTheKeywordIndex) {
                                               "1 Treća tema -> /teme/treca.htm",
                                               "0 Stručni nadzor -> /upute/nadzor.htm",
                                           }));
-    EXPECT_EQ(describe(file->index()), utf8Lines({
-                                           "0 dozvola -> /teme/prva.htm",
-                                           "1 građevinska -> /teme/prva.htm",
-                                           "0 glavni projekt -> Šećer i sol=/teme/druga.htm#kraj, "
-                                           "Stručni nadzor=/upute/nadzor.htm",
-                                           "0 inženjer see nadzor",
-                                           "0 nadzor -> /upute/nadzor.htm",
-                                           "0 šećer -> /teme/druga.htm",
-                                       }));
+    const QStringList index = utf8Lines({
+        "0 dozvola -> /teme/prva.htm",
+        "1 građevinska -> /teme/prva.htm",
+        "0 glavni projekt -> Šećer i sol=/teme/druga.htm#kraj, Stručni nadzor=/upute/nadzor.htm",
+        "0 inženjer see nadzor",
+        "0 nadzor -> /upute/nadzor.htm",
+        "0 šećer -> /teme/druga.htm",
+    });
+    EXPECT_EQ(describe(file->index()), index);
 }
 
 TEST(CompiledHelpFileTest, TheTopicsTableListsEveryTitledPage) {
@@ -164,8 +164,8 @@ TEST(CompiledHelpFileTest, FindsEveryPageOfALargeFileThatChmlibListsInPart) {
                    "</title></head><body><p>rijec" + QByteArray::number(page) +
                    "</p></body></html>");
         files += name + '\n';
-        contents += "<li><object type=\"text/sitemap\"><param name=\"Name\" value=\"S" +
-                    QByteArray::number(page) + "\"><param name=\"Local\" value=\"" + name +
+        contents += R"(<li><object type="text/sitemap"><param name="Name" value="S)" +
+                    QByteArray::number(page) + R"("><param name="Local" value=")" + name +
                     "\"></object>\n";
     }
     QFile project(folder.filePath(QStringLiteral("velika.hhp")));

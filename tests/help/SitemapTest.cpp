@@ -62,7 +62,7 @@ TEST(SitemapTest, ReadsTheTreeByItsLists) {
          "Value=Veliko.HTM></OBJECT></UL>",
          {"0 Veliko -> /Veliko.HTM"}},
         {"a heading without a page",
-         "<ul>" + item("<param name=\"Name\" value=\"Teme\">") + "</ul>",
+         "<ul>" + item(R"(<param name="Name" value="Teme">)") + "</ul>",
          {"0 Teme"}},
         {"references in names and links",
          "<ul>" + entry("&Scaron;e&#263;er &amp; sol&#x21;", "a&amp;b.htm") + "</ul>",
@@ -81,17 +81,17 @@ TEST(SitemapTest, ReadsTheTreeByItsLists) {
              entry("Skripta", "javascript:alert(1)") + "</ul>",
          {"0 Van", "0 Web", "0 Skripta"}},
         {"entries without a name, and other objects, are left out",
-         "<ul>" + item("<param name=\"Local\" value=\"a.htm\">") +
-             "<object type=\"text/site properties\"><param name=\"Name\" value=\"x\"></object>" +
-             "<object><param name=\"Name\" value=\"y\"></object></ul>",
+         "<ul>" + item(R"(<param name="Local" value="a.htm">)") +
+             R"(<object type="text/site properties"><param name="Name" value="x"></object>)" +
+             R"(<object><param name="Name" value="y"></object></ul>)",
          {}},
         {"comments hide entries",
          "<ul><!-- " + entry("Skriveno", "a.htm") + " -->" + entry("Vidljivo", "b.htm") + "</ul>",
          {"0 Vidljivo -> /b.htm"}},
         {"an object that is not closed ends at the next one or at the end",
-         "<ul><li><object type=\"text/sitemap\"><param name=\"Name\" value=\"A\">" +
+         R"(<ul><li><object type="text/sitemap"><param name="Name" value="A">)" +
              entry("B", "b.htm") +
-             "<li><object type=\"text/sitemap\"><param name=\"Name\" value=\"C\"",
+             R"(<li><object type="text/sitemap"><param name="Name" value="C")",
          {"0 A", "0 B -> /b.htm", "0 C"}},
         {"cut inside a tag",
          "<ul>" + entry("A", "a.htm") + "<li><object type=\"text/sit",

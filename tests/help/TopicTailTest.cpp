@@ -16,7 +16,7 @@ TEST(TopicTailTest, FindsTheArchiveFileByTheTopicsLastComponents) {
         const char* expected; // nullptr: none
     } cases[] = {
         {"/home/ana/pomoc/teme/prva.htm", "/teme/prva.htm"},
-        {"C:\\Pomoc\\teme\\druga.htm", "/teme/druga.htm"},
+        {R"(C:\Pomoc\teme\druga.htm)", "/teme/druga.htm"},
         {"/build/stari/teme/prva.htm", "/stari/teme/prva.htm"},
         {"/build/pomoc/index.htm", "/index.htm"}, // whole match beats /b/ and /c/
         {"/build/c/index.htm", "/c/index.htm"},

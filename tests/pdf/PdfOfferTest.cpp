@@ -70,6 +70,28 @@ TEST_F(PdfOfferTest, AClosedOfferHoldsEveryFigureOfItsTextFile) {
     EXPECT_TRUE(info.contains(u"Page size:       595 x 842 pts (A4)"_s));
 }
 
+TEST_F(PdfOfferTest, TheQuestionAfterClosingOffersThePdfOnlyWhereOneCanBeSaved) {
+    addThreeCalculations();
+    m_boxes.expectMessage(kViewQuestion, 1);
+    ASSERT_TRUE(closeOffer(m_context, m_last.state, m_documents));
+    EXPECT_EQ(m_boxes.messages().back().buttons, BoxButtons::YesNo);
+    EXPECT_EQ(m_boxes.messages().back().captions, (QStringList{u"Da"_s, u"Ne"_s}));
+
+    addThreeCalculations();
+    PdfOutput output{m_renderer, m_dialogs, m_office};
+    m_context.pdf = &output;
+    m_dialogs.answer = offers() + u"/ponuda br 2.pdf"_s;
+    m_boxes.expectMessage(kViewQuestion, 2);
+    ASSERT_TRUE(closeOffer(m_context, m_last.state, m_documents));
+    EXPECT_EQ(m_boxes.messages().back().buttons, BoxButtons::YesNoOther);
+    EXPECT_EQ(m_boxes.messages().back().captions.last(), u"Spremi kao &PDF"_s);
+    ASSERT_EQ(m_dialogs.requests.size(), 1);
+    EXPECT_EQ(m_dialogs.requests.front().fileName, u"ponuda br 2.pdf"_s);
+    const QString text = pdfText(m_dialogs.answer);
+    EXPECT_TRUE(text.contains(u"Ponuda br. 2"_s)) << text.toStdString();
+    EXPECT_TRUE(m_desktop.opened.isEmpty());
+}
+
 TEST_F(PdfOfferTest, TheSummaryTotalsAsTheTextOfferDoes) {
     addThreeCalculations();
     m_boxes.expectMessage(kViewQuestion, 1);

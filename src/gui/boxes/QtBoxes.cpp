@@ -35,6 +35,9 @@ struct ButtonKind {
 
 ButtonKind buttonKind(BoxButtons buttons, int index) {
     if (buttons != BoxButtons::Ok) {
+        if (index == 2) {
+            return {QMessageBox::Save, QMessageBox::ActionRole};
+        }
         return index == 0 ? ButtonKind{QMessageBox::Yes, QMessageBox::YesRole}
                           : ButtonKind{QMessageBox::No, QMessageBox::NoRole};
     }
@@ -117,7 +120,7 @@ int QtBoxes::showMessage(const BoxRequest& request) {
         closer->hide();
         box.setEscapeButton(closer);
     } else {
-        box.setEscapeButton(buttons.back());
+        box.setEscapeButton(buttons[static_cast<size_t>(closingButton(request.buttons))]);
     }
     place(box, request.x, request.y, m_parent);
     box.exec();
@@ -126,7 +129,7 @@ int QtBoxes::showMessage(const BoxRequest& request) {
             return i;
         }
     }
-    return closable ? kBoxClosed : count - 1;
+    return closable ? kBoxClosed : closingButton(request.buttons);
 }
 
 // Only into a status line the window has: one made here would take room from its design.

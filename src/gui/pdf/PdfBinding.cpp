@@ -16,13 +16,13 @@ namespace vesk {
 using namespace Qt::Literals::StringLiterals;
 
 PdfBinding::PdfBinding(MainWindow& window, CalcSession& session, const Commands& commands,
-                       DocumentContext context, FileDialogs& dialogs)
+                       DocumentContext context, PdfOutput& output)
     : QObject(&window)
     , m_window(window)
     , m_session(session)
     , m_commands(commands)
     , m_context(std::move(context))
-    , m_dialogs(dialogs) {
+    , m_output(output) {
     const auto bind = [this](MenuCommand command, void (PdfBinding::*run)()) {
         m_window.connectMenuCommand(command, [this, run] {
             (this->*run)();
@@ -36,26 +36,28 @@ PdfBinding::PdfBinding(MainWindow& window, CalcSession& session, const Commands&
     bind(MenuCommand::OfficeDetails, &PdfBinding::editOffice);
 }
 
+PdfOutput& PdfBinding::output() {
+    m_output.office = readOfficeDetails();
+    return m_output;
+}
+
 void PdfBinding::saveReport() {
-    PdfOutput output{m_renderer, m_dialogs, readOfficeDetails()};
-    saveReportPdf(m_context, m_session.state(), m_commands.documents(), output);
+    saveReportPdf(m_context, m_session.state(), m_commands.documents(), output());
 }
 
 void PdfBinding::saveOffer() {
-    PdfOutput output{m_renderer, m_dialogs, readOfficeDetails()};
-    saveOfferPdf(m_context, m_session.state(), m_commands.documents(), output);
+    saveOfferPdf(m_context, m_session.state(), m_commands.documents(), output());
 }
 
 void PdfBinding::printReport() {
-    if (const auto document =
-            reportDocumentToShow(m_context, m_session.state(), readOfficeDetails())) {
+    if (const auto document = reportDocumentToShow(m_context, m_session.state(), output().office)) {
         print(*document);
     }
 }
 
 void PdfBinding::printOffer() {
     if (const auto document = offerDocumentToShow(m_context, m_session.state(),
-                                                  m_commands.documents(), readOfficeDetails())) {
+                                                  m_commands.documents(), output().office)) {
         print(*document);
     }
 }
@@ -77,6 +79,7 @@ void PdfBinding::editOffice() {
                                         u"postavke se ne mogu zapisati."_s,
                                     u" Podaci ureda"_s, MessageIcon::Error);
     }
+    m_output.office = readOfficeDetails();
 }
 
 } // namespace vesk

@@ -8,6 +8,7 @@
 #include "SessionBinding.h"
 #include "UpdateCheckBinding.h"
 #include "commands/Commands.h"
+#include "documents/OfficeSettings.h"
 #include "documents/SystemClock.h"
 #include "documents/print/DocumentPrinter.h"
 #include "gui/about/AboutDialog.h"
@@ -19,14 +20,14 @@
 #include "gui/platform/QtBusyPointer.h"
 #include "gui/platform/QtDesktop.h"
 #include "gui/platform/QtPasswordPrompt.h"
+#include "gui/print/FirstUsePrinter.h"
 #include "gui/print/QtFileDialogs.h"
-#include "gui/print/QtPrintSink.h"
-#include "gui/print/QtPrinterChooser.h"
 #include "gui/snapshot/QtWindowCapture.h"
 #include "help/launcher/HelpProcessViewer.h"
+#include "pdf/PdfWriterRenderer.h"
 #include "session/CalcSession.h"
 #include "shell/HelpDocuments.h"
-#include "shell/KeychainSecretStore.h"
+#include "shell/LateModules.h"
 #include "shell/ProgramFolder.h"
 #include "shell/ProgramVersion.h"
 #include "shell/SettingsStore.h"
@@ -34,8 +35,6 @@
 #include "shell/UpdateCheck.h"
 #include "shell/UpdatePassword.h"
 #include "shell/WebPages.h"
-
-#include <QPrinter>
 
 namespace vesk {
 
@@ -55,16 +54,16 @@ struct ProgramWindow::Parts {
     std::unique_ptr<QtDeviationsRunner> deviations;
     std::unique_ptr<QtBusyPointer> pointer;
     SystemClock clock;
-    std::unique_ptr<QPrinter> printer;
-    std::unique_ptr<QtPrinterChooser> printerChooser;
-    std::unique_ptr<QtPrintSink> sink;
+    std::unique_ptr<FirstUsePrinter> printer;
     std::unique_ptr<QtFileDialogs> fileDialogs;
     FileDialogs* dialogs = nullptr;
+    PdfWriterRenderer pdfRenderer;
+    std::unique_ptr<PdfOutput> pdfOutput;
     std::unique_ptr<QtWindowCapture> capture;
     std::unique_ptr<DocumentPrinter> documentPrinter;
     std::unique_ptr<Commands> commands;
     std::unique_ptr<HelpDocuments> helpDocuments;
-    std::unique_ptr<KeychainSecretStore> keyring;
+    std::unique_ptr<ModuleSecretStore> keyring;
     std::unique_ptr<QtPasswordPrompt> passwordPrompt;
     std::unique_ptr<UpdatePassword> updatePassword;
     std::unique_ptr<UpdateCheck> updateCheck;
@@ -110,9 +109,7 @@ void ProgramWindow::Parts::makeWindow(ProgramOutside outside) {
 }
 
 void ProgramWindow::Parts::makePrinting() {
-    printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printerChooser = std::make_unique<QtPrinterChooser>(*printer, window.get());
-    sink = std::make_unique<QtPrintSink>(*printer);
+    printer = std::make_unique<FirstUsePrinter>(window.get());
     if (dialogs == nullptr) {
         fileDialogs = std::make_unique<QtFileDialogs>(window.get());
         dialogs = fileDialogs.get();
@@ -126,15 +123,16 @@ void ProgramWindow::Parts::makePrinting() {
     const DocumentContext context{session->boxes(), *desktop, clock, programFolder,
                                   runningVersion().text()};
     documentPrinter = std::make_unique<DocumentPrinter>(
-        context, session->state(), PrintDevices{*printerChooser, *sink, *dialogs, *capture});
+        context, session->state(), PrintDevices{*printer, *printer, *dialogs, *capture});
 }
 
 void ProgramWindow::Parts::makeCommands() {
     const QStringList supplied = installedDocumentFolders();
+    pdfOutput = std::make_unique<PdfOutput>(PdfOutput{pdfRenderer, *dialogs, readOfficeDetails()});
     commands = std::make_unique<Commands>(
-        *session,
-        CommandsEnvironment{programFolder, supplied, *desktop, *help, settings, *control,
-                            *deviations, clock, runningVersion().text(), documentPrinter.get()});
+        *session, CommandsEnvironment{programFolder, supplied, *desktop, *help, settings, *control,
+                                      *deviations, clock, runningVersion().text(),
+                                      documentPrinter.get(), pdfOutput.get()});
     helpDocuments = std::make_unique<HelpDocuments>(
         session->state(), session->boxes(),
         HelpDocumentsEnvironment{programFolder, supplied, *help, *desktop, pointer.get()});
@@ -144,7 +142,7 @@ void ProgramWindow::Parts::makeCommands() {
     pdfBinding = new PdfBinding(
         *window, *session, *commands,
         DocumentContext{session->boxes(), *desktop, clock, programFolder, runningVersion().text()},
-        *dialogs);
+        *pdfOutput);
 }
 
 void ProgramWindow::Parts::connectAboutAndWeb() {
@@ -163,10 +161,11 @@ void ProgramWindow::Parts::connectAboutAndWeb() {
 }
 
 void ProgramWindow::Parts::makeUpdateCheck() {
-    keyring = std::make_unique<KeychainSecretStore>(QStringLiteral("Vesk"));
+    keyring = std::make_unique<ModuleSecretStore>(QStringLiteral("Vesk"));
     passwordPrompt = std::make_unique<QtPasswordPrompt>(window.get());
     updatePassword = std::make_unique<UpdatePassword>(*keyring, *passwordPrompt);
-    updateCheck = std::make_unique<UpdateCheck>(settings, *updatePassword, runningVersion());
+    updateCheck = std::make_unique<UpdateCheck>(settings, *updatePassword, runningVersion(),
+                                                moduleFtpLister());
     updateBinding = new UpdateCheckBinding(*window, *session, *boxes, *updateCheck, *pointer,
                                            *desktop, settings);
 }

@@ -140,6 +140,32 @@ TEST(QtBoxes, EscapeClosesAClosableQuestionWithNeitherAnswer) {
     }
 }
 
+// A question with a third choice: its caption on the third button, Esc answers "no".
+TEST(QtBoxes, AThirdChoiceHasItsButtonAndEscapeStillAnswersNo) {
+    QtBoxes boxes;
+    bool inspected = false;
+    whenBoxShows([&](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        ASSERT_NE(box, nullptr);
+        inspected = true;
+        ASSERT_EQ(box->buttons().size(), 3);
+        QAbstractButton* third = buttonWithRole(*box, QMessageBox::ActionRole);
+        ASSERT_NE(third, nullptr);
+        EXPECT_EQ(third->text(), u"Spremi kao &PDF"_s);
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(box, &escape);
+    });
+    const int pressed = boxes.showMessage({u" Pregled upravo gotove ponude"_s,
+                                           u"ponuda br 1"_s,
+                                           MessageIcon::Question,
+                                           BoxButtons::YesNoOther,
+                                           {u"Da"_s, u"Ne"_s, u"Spremi kao &PDF"_s},
+                                           0,
+                                           0});
+    EXPECT_TRUE(inspected);
+    EXPECT_EQ(pressed, 1);
+}
+
 TEST(QtBoxes, ANoteGoesToTheWindowsStatusLineAndMakesNone) {
     QMainWindow withLine;
     withLine.statusBar();

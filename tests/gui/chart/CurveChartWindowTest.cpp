@@ -74,6 +74,14 @@ TEST_F(CurveWindowTest, OpensBesideTheWindowAndFollowsTheCalculation) {
               QPointF(1000000.0, session().state().chosenNs.orZero()));
 }
 
+TEST_F(CurveWindowTest, CtrlKOpensIt) {
+    ASSERT_EQ(m_program->curveWindow(), nullptr);
+    QTest::keyClick(&window(), Qt::Key_K, Qt::ControlModifier);
+    window_driver::settle();
+    ASSERT_NE(m_program->curveWindow(), nullptr);
+    EXPECT_TRUE(m_program->curveWindow()->isVisible());
+}
+
 struct ChartFamily {
     const char* name;
     QString entry;

@@ -79,6 +79,19 @@ TEST_F(PdfWindowTest, AnOffersPdfBesideItsTextFileAndNoneBeforeTheFirstOffer) {
     EXPECT_TRUE(m_boxes.allAnswered());
 }
 
+TEST_F(PdfWindowTest, TheQuestionAfterClosingAnOfferSavesItsPdf) {
+    priceABuildingDesign();
+    click(u"cmd_15"_s);
+    const QString offers = programFolder() + u"/Ponude"_s;
+    m_dialogs.answer = offers + u"/zatvorena.pdf"_s;
+    m_boxes.expectMessage(u" Pregled upravo gotove ponude"_s, 2);
+    click(u"cmd_17"_s);
+    ASSERT_EQ(m_dialogs.requests.size(), 1);
+    EXPECT_TRUE(pdfText(m_dialogs.answer).contains(u"Sažetak ponude"_s));
+    EXPECT_TRUE(m_desktop.opened.isEmpty());
+    EXPECT_TRUE(m_boxes.allAnswered());
+}
+
 TEST_F(PdfWindowTest, TheOfficeDialogGivesWhatWasTypedAndKeepsAnUnreadableLogoOff) {
     QTemporaryDir folder;
     const QString logo = folder.filePath(u"logo.png"_s);
