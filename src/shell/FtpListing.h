@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <functional>
 #include <optional>
 
 // One FTP exchange with libcurl: connect, log in, change to a folder, list its
@@ -35,9 +36,14 @@ struct FtpListResult {
 std::optional<QString> ftpFolderUrl(const QString& host, const QString& folder);
 
 // Blocks until the exchange ends; run it off the user-interface thread. Setting
-// `cancel` ends it within about a second.
+// `cancel` ends it within about a second. In vesk_shell_ftp (libcurl); the program reaches
+// it through moduleFtpLister().
 FtpListResult listFtpFolder(const FtpListRequest& request,
                             const std::atomic<bool>* cancel = nullptr);
+
+// What the update check lists the server's folder with: listFtpFolder or a stand-in.
+using FtpLister =
+    std::function<FtpListResult(const FtpListRequest& request, const std::atomic<bool>* cancel)>;
 
 // The names of a listing that match `pattern` ("Vesk*.zip"), in the listed order;
 // carriage returns and any folder in front of a name are dropped.

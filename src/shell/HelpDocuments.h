@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/Desktop.h"
-#include "model/HelpViewer.h"
 #include "engine/CalcState.h"
 #include "model/BoxPosition.h"
+#include "model/Desktop.h"
+#include "model/HelpViewer.h"
 #include "model/PositionedBoxes.h"
 #include "shell/BusyPointer.h"
 

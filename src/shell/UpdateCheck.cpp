@@ -1,20 +1,31 @@
 #include "UpdateCheck.h"
 
 #include <QMetaObject>
+#include <atomic>
+#include <mutex>
+#include <thread>
 
 namespace vesk {
 
+struct UpdateCheck::Worker {
+    std::atomic<bool> cancel{false};
+    std::mutex lock;
+    UpdateCheck* owner = nullptr; // null once the check is abandoned
+};
+
 UpdateCheck::UpdateCheck(const SettingsStore& settings, UpdatePassword& password,
-                         ProgramVersion running, QObject* parent)
+                         ProgramVersion running, FtpLister lister, QObject* parent)
     : QObject(parent)
     , m_settings(settings)
     , m_password(password)
-    , m_version(running) {}
+    , m_version(running)
+    , m_lister(std::move(lister)) {}
 
 UpdateCheck::~UpdateCheck() {
-    m_cancel = true;
-    if (m_worker.joinable()) {
-        m_worker.join();
+    if (m_worker) {
+        const std::lock_guard<std::mutex> hold(m_worker->lock);
+        m_worker->owner = nullptr;
+        m_worker->cancel = true;
     }
 }
 
@@ -48,15 +59,17 @@ bool UpdateCheck::start() {
     request.connectTimeoutMs = m_connectTimeoutMs;
     request.totalTimeoutMs = m_totalTimeoutMs;
 
-    if (m_worker.joinable()) {
-        m_worker.join();
-    }
-    m_cancel = false;
-    m_worker = std::thread([this, request] {
-        const FtpListResult result = listFtpFolder(request, &m_cancel);
-        QMetaObject::invokeMethod(
-            this, [this, result] { complete(result); }, Qt::QueuedConnection);
-    });
+    m_worker = std::make_shared<Worker>();
+    m_worker->owner = this;
+    std::thread([worker = m_worker, lister = m_lister, request] {
+        const FtpListResult result = lister(request, &worker->cancel);
+        const std::lock_guard<std::mutex> hold(worker->lock);
+        if (UpdateCheck* owner = worker->owner) {
+            // Posted to the owner: dropped by Qt should the owner go before it runs.
+            QMetaObject::invokeMethod(
+                owner, [owner, result] { owner->complete(result); }, Qt::QueuedConnection);
+        }
+    }).detach();
     return true;
 }
 
@@ -71,7 +84,7 @@ void UpdateCheck::finishLater(const UpdateAnswer& answer) {
 }
 
 void UpdateCheck::complete(const FtpListResult& result) {
-    m_worker.join();
+    m_worker.reset();
     const UpdateAnswer answer = answerFromListing(result, m_version);
     if (answer.outcome == UpdateOutcome::Failed && answer.errorNumber == kErrorLoginDenied) {
         m_password.forget();

@@ -7,22 +7,25 @@
 #include "shell/UpdatePassword.h"
 
 #include <QObject>
-#include <atomic>
-#include <thread>
+#include <memory>
 
 // "Ima li &dogradnja": asks the update server for its newest archive on a worker
 // thread while the window keeps running. One check at a time; started() and
-// finished() arrive on the thread that called start().
+// finished() arrive on the thread that called start(). Closing the program never waits
+// for the server: the worker is told to stop and left to end on its own.
 namespace vesk {
 
 class UpdateCheck : public QObject {
     Q_OBJECT
 
 public:
+    // `lister` does the exchange (listFtpFolder, or moduleFtpLister() in the program).
     UpdateCheck(const SettingsStore& settings, UpdatePassword& password, ProgramVersion running,
-                QObject* parent = nullptr);
-    // Abandons a running check and waits for its thread.
+                FtpLister lister, QObject* parent = nullptr);
+    // Abandons a running check at once; its worker ends by itself and reports to no one.
     ~UpdateCheck() override;
+    UpdateCheck(const UpdateCheck&) = delete;
+    UpdateCheck& operator=(const UpdateCheck&) = delete;
 
     // False, and nothing happens, while a check runs.
     bool start();
@@ -38,17 +41,19 @@ signals:
     void finished(const vesk::UpdateAnswer& answer);
 
 private:
+    struct Worker; // what a check's thread shares with this object, which may go first
+
     void finishLater(const UpdateAnswer& answer);
     void complete(const FtpListResult& result);
 
     const SettingsStore& m_settings;
     UpdatePassword& m_password;
     ProgramVersion m_version;
+    FtpLister m_lister;
     int m_connectTimeoutMs = 15000;
     int m_totalTimeoutMs = 60000;
     bool m_running = false;
-    std::atomic<bool> m_cancel{false};
-    std::thread m_worker;
+    std::shared_ptr<Worker> m_worker;
 };
 
 } // namespace vesk

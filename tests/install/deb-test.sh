@@ -65,6 +65,8 @@ expected=(
   usr/bin/vesk
   usr/bin/vesk-calc
   usr/bin/vesk-help
+  usr/lib/vesk/libvesk-ftp.so
+  usr/lib/vesk/libvesk-keychain.so
   usr/share/vesk/Vesk.chm
   "usr/share/applications/$app.desktop"
   "usr/share/metainfo/$app.metainfo.xml"

@@ -4,16 +4,19 @@
 #include "support/Printers.h"
 #include "support/TestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <arpa/inet.h>
+#include <future>
 #include <gtest/gtest.h>
 #include <memory>
 #include <netinet/in.h>
 #include <optional>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace vesk {
@@ -62,7 +65,7 @@ protected:
     }
 
     UpdateAnswer check(int connectMs = 10000, int totalMs = 20000) {
-        UpdateCheck update(m_settings, m_password, kRunning);
+        UpdateCheck update(m_settings, m_password, kRunning, listFtpFolder);
         update.setTimeouts(connectMs, totalMs);
         CheckRun run(update);
         EXPECT_TRUE(update.start());
@@ -151,7 +154,7 @@ TEST_P(ListingTest, AMissingFolderIsAnError) {
 
 TEST_P(ListingTest, ASecondCheckCannotStartWhileOneRuns) {
     m_server.putFiles({"Vesk 1.2.1.zip"});
-    UpdateCheck update(m_settings, m_password, kRunning);
+    UpdateCheck update(m_settings, m_password, kRunning, listFtpFolder);
     CheckRun run(update);
     ASSERT_TRUE(update.start());
     EXPECT_TRUE(update.isRunning());
@@ -267,7 +270,7 @@ TEST_F(UpdateCheckTest, ClosingTheProgramAbandonsARunningCheck) {
     m_keyring.write(UpdatePassword::kKey, FtpTestServer::kPassword);
     QElapsedTimer closing;
     {
-        UpdateCheck update(m_settings, m_password, kRunning);
+        UpdateCheck update(m_settings, m_password, kRunning, listFtpFolder);
         update.setTimeouts(60000, 60000);
         ASSERT_TRUE(update.start());
         QEventLoop pause;
@@ -276,6 +279,35 @@ TEST_F(UpdateCheckTest, ClosingTheProgramAbandonsARunningCheck) {
         closing.start();
     }
     EXPECT_LT(closing.elapsed(), 10000);
+}
+
+// The window closes while the exchange still runs: the check is dropped at once, and the
+// worker, once its exchange ends, reports to no one.
+TEST_F(UpdateCheckTest, ClosingNeverWaitsForTheExchange) {
+    pointAt(QStringLiteral("127.0.0.1:%1").arg(test::freePort()), false);
+    m_keyring.write(UpdatePassword::kKey, FtpTestServer::kPassword);
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> cancelSeen{false};
+    std::atomic<bool> ended{false};
+    {
+        UpdateCheck update(m_settings, m_password, kRunning,
+                           [&](const FtpListRequest&, const std::atomic<bool>* cancel) {
+                               released.wait();
+                               cancelSeen = cancel != nullptr && cancel->load();
+                               ended = true;
+                               return FtpListResult{};
+                           });
+        ASSERT_TRUE(update.start());
+    }
+    EXPECT_FALSE(ended);
+    release.set_value();
+    for (int wait = 0; wait < 500 && !ended; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(cancelSeen);
+    QCoreApplication::processEvents();
 }
 
 TEST_F(UpdateCheckTest, NoPasswordMeansNoCheckAndNoBox) {

@@ -20,15 +20,14 @@
 #include "gui/platform/QtBusyPointer.h"
 #include "gui/platform/QtDesktop.h"
 #include "gui/platform/QtPasswordPrompt.h"
+#include "gui/print/FirstUsePrinter.h"
 #include "gui/print/QtFileDialogs.h"
-#include "gui/print/QtPrintSink.h"
-#include "gui/print/QtPrinterChooser.h"
 #include "gui/snapshot/QtWindowCapture.h"
 #include "help/launcher/HelpProcessViewer.h"
 #include "pdf/PdfWriterRenderer.h"
 #include "session/CalcSession.h"
 #include "shell/HelpDocuments.h"
-#include "shell/KeychainSecretStore.h"
+#include "shell/LateModules.h"
 #include "shell/ProgramFolder.h"
 #include "shell/ProgramVersion.h"
 #include "shell/SettingsStore.h"
@@ -36,8 +35,6 @@
 #include "shell/UpdateCheck.h"
 #include "shell/UpdatePassword.h"
 #include "shell/WebPages.h"
-
-#include <QPrinter>
 
 namespace vesk {
 
@@ -57,9 +54,7 @@ struct ProgramWindow::Parts {
     std::unique_ptr<QtDeviationsRunner> deviations;
     std::unique_ptr<QtBusyPointer> pointer;
     SystemClock clock;
-    std::unique_ptr<QPrinter> printer;
-    std::unique_ptr<QtPrinterChooser> printerChooser;
-    std::unique_ptr<QtPrintSink> sink;
+    std::unique_ptr<FirstUsePrinter> printer;
     std::unique_ptr<QtFileDialogs> fileDialogs;
     FileDialogs* dialogs = nullptr;
     PdfWriterRenderer pdfRenderer;
@@ -68,7 +63,7 @@ struct ProgramWindow::Parts {
     std::unique_ptr<DocumentPrinter> documentPrinter;
     std::unique_ptr<Commands> commands;
     std::unique_ptr<HelpDocuments> helpDocuments;
-    std::unique_ptr<KeychainSecretStore> keyring;
+    std::unique_ptr<ModuleSecretStore> keyring;
     std::unique_ptr<QtPasswordPrompt> passwordPrompt;
     std::unique_ptr<UpdatePassword> updatePassword;
     std::unique_ptr<UpdateCheck> updateCheck;
@@ -114,9 +109,7 @@ void ProgramWindow::Parts::makeWindow(ProgramOutside outside) {
 }
 
 void ProgramWindow::Parts::makePrinting() {
-    printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printerChooser = std::make_unique<QtPrinterChooser>(*printer, window.get());
-    sink = std::make_unique<QtPrintSink>(*printer);
+    printer = std::make_unique<FirstUsePrinter>(window.get());
     if (dialogs == nullptr) {
         fileDialogs = std::make_unique<QtFileDialogs>(window.get());
         dialogs = fileDialogs.get();
@@ -130,7 +123,7 @@ void ProgramWindow::Parts::makePrinting() {
     const DocumentContext context{session->boxes(), *desktop, clock, programFolder,
                                   runningVersion().text()};
     documentPrinter = std::make_unique<DocumentPrinter>(
-        context, session->state(), PrintDevices{*printerChooser, *sink, *dialogs, *capture});
+        context, session->state(), PrintDevices{*printer, *printer, *dialogs, *capture});
 }
 
 void ProgramWindow::Parts::makeCommands() {
@@ -168,10 +161,11 @@ void ProgramWindow::Parts::connectAboutAndWeb() {
 }
 
 void ProgramWindow::Parts::makeUpdateCheck() {
-    keyring = std::make_unique<KeychainSecretStore>(QStringLiteral("Vesk"));
+    keyring = std::make_unique<ModuleSecretStore>(QStringLiteral("Vesk"));
     passwordPrompt = std::make_unique<QtPasswordPrompt>(window.get());
     updatePassword = std::make_unique<UpdatePassword>(*keyring, *passwordPrompt);
-    updateCheck = std::make_unique<UpdateCheck>(settings, *updatePassword, runningVersion());
+    updateCheck = std::make_unique<UpdateCheck>(settings, *updatePassword, runningVersion(),
+                                                moduleFtpLister());
     updateBinding = new UpdateCheckBinding(*window, *session, *boxes, *updateCheck, *pointer,
                                            *desktop, settings);
 }

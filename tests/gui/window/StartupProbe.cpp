@@ -1,9 +1,9 @@
 // For bench/startup.sh: starts the program's window as the program does and prints, at its
 // first paint, the wall clock in nanoseconds ("painted-at"); then prices a building design and
-// prints the resident memory now and at its peak, in kilobytes, and ends. With --first-paint
-// it ends at the first paint, for timing the whole process (bench/first-paint.sh); with
-// --close-at-paint it closes the window there, as a user would, and prints the wall clock
-// at the close ("closed-at") and at the end of main ("ended-at").
+// prints the resident memory now and at its peak, in kilobytes, and ends. With
+// --close-at-paint it closes the window at its first paint, as a user would, and prints the
+// wall clock at the close ("closed-at") and at the end of main ("ended-at"); the process's
+// end, seen from outside, shows what closing costs.
 #include "WindowDriver.h"
 #include "gui/platform/ApplicationSetup.h"
 #include "gui/window/MainWindow.h"
@@ -81,9 +81,6 @@ int main(int argc, char* argv[]) {
         std::printf("ended-at %lld\n", wallNanoseconds());
         std::fflush(stdout);
         return exitCode;
-    }
-    if (arguments.contains(QStringLiteral("--first-paint"))) {
-        return 0;
     }
 
     drive::settle(100);

@@ -1,0 +1,29 @@
+#include "shell/LateModules.h"
+
+#include <QDir>
+#include <curl/curl.h>
+#include <gtest/gtest.h>
+
+namespace vesk {
+namespace {
+
+// The module's own libcurl code answers: a host that is no host name is refused before any
+// connection.
+TEST(LateModulesTest, TheFtpModuleIsLoadedAtItsFirstListing) {
+    const FtpLister lister = moduleFtpLister({QStringLiteral(VESK_MODULE_BUILD_FOLDER)});
+    FtpListRequest request;
+    request.host = QStringLiteral("ftp.example.hr/etc");
+    const FtpListResult result = lister(request, nullptr);
+    EXPECT_EQ(result.curlCode, CURLE_URL_MALFORMAT) << result.detail.toStdString();
+}
+
+TEST(LateModulesTest, AMissingModuleIsAFailedListingThatSaysWhy) {
+    const FtpLister lister = moduleFtpLister({QDir::tempPath() + QStringLiteral("/nema-modula")});
+    const FtpListResult result = lister(FtpListRequest{}, nullptr);
+    EXPECT_EQ(result.curlCode, CURLE_FAILED_INIT);
+    EXPECT_TRUE(result.detail.contains(QStringLiteral("vesk-ftp")));
+    EXPECT_TRUE(result.listing.isEmpty());
+}
+
+} // namespace
+} // namespace vesk
