@@ -10,6 +10,12 @@ void CalcSession::chooseConsulting(const ServiceRow& row) {
     m_state.serviceCode = row.code;
     m_state.pricing = pricingKindOf(row);
     m_state.title = row.title;
+    m_state.unitBased = false;
+    if (m_state.inEuro()) {
+        enterWorkingCurrency();
+    } else {
+        leaveFixedEuroRate();
+    }
     setBounds(row, false);
 
     m_state.supervisionPanelShown = false;
