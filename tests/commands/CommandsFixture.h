@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FakeDesktops.h"
+#include "FixedClock.h"
 #include "ScriptedBoxes.h"
 #include "catalogue/Catalogue.h"
 #include "commands/Commands.h"
@@ -22,24 +24,7 @@ namespace vesk::testing_support {
 
 using namespace Qt::Literals::StringLiterals;
 
-struct FakeDesktop final : Desktop {
-    std::vector<QString> opened;
-    std::vector<QString> started;
-    bool starts = true;
-
-    bool openFile(const QString& path) override {
-        opened.push_back(path);
-        return true;
-    }
-    bool openUrl(const QString& url) override {
-        opened.push_back(url);
-        return true;
-    }
-    bool startProgram(const QString& program, const QStringList&) override {
-        started.push_back(program);
-        return starts;
-    }
-};
+using FakeDesktop = RecordingDesktop;
 
 struct FakeHelp final : HelpViewer {
     std::vector<std::pair<QString, QString>> opened; // path, topic
@@ -109,10 +94,6 @@ struct ScriptedDeviations final : DeviationsRunner {
     }
 };
 
-struct FixedClock final : Clock {
-    QDate today() const override { return {2024, 3, 15}; }
-};
-
 struct FakePrint final : PrintCommands {
     int prints = 0;
     std::vector<bool> snapshots; // store?
@@ -131,7 +112,7 @@ struct Desk {
     FakeSettings settings;
     FakeWindow window{geometry};
     ScriptedDeviations deviations;
-    FixedClock clock;
+    FixedClock clock{QDate(2024, 3, 15)};
     FakePrint print;
     Commands commands{session, CommandsEnvironment{folder.path(),
                                                    {},

@@ -164,7 +164,7 @@ TEST_P(AuxiliaryProgramTest, StartsTheFirstFileOfItsPrefix) {
         EXPECT_EQ(lastMessage().text, u"Tražena datoteka nije nađena!"_s);
         return;
     }
-    ASSERT_EQ(desktop.started.size(), 1u);
+    ASSERT_EQ(desktop.started.size(), 1);
     EXPECT_EQ(desktop.started[0], QDir(folder.path()).filePath(QString::fromUtf8(c.started)));
 }
 
@@ -252,7 +252,7 @@ TEST_F(CommandsTest, MenuTwinsPressTheirButtons) {
     supply(u"Cns.exe"_s);
     EXPECT_TRUE(commands.runMenuItem(u"mnuDIPT"));
     EXPECT_TRUE(commands.runMenuItem(u"mnuDNs"));
-    EXPECT_EQ(desktop.started.size(), 2u);
+    EXPECT_EQ(desktop.started.size(), 2);
     boxes.expectMessage(kFileMissing);
     EXPECT_TRUE(commands.runMenuItem(u"mnuPupute"));
 
@@ -269,7 +269,7 @@ TEST_F(CommandsTest, StoredReportIsTheOneTheViewButtonOpens) {
     EXPECT_TRUE(QFileInfo(stored).isFile());
     EXPECT_EQ(QFileInfo(stored).dir().dirName(), u"Ispisi"_s);
     commands.runToolbarCommand(14);
-    EXPECT_EQ(desktop.opened, (std::vector<QString>{stored}));
+    EXPECT_EQ(desktop.opened, QStringList{stored});
 }
 
 TEST_F(CommandsTest, OpeningTheSettingsOrHelpMenuForgetsTheHelpTopic) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixedClock.h"
 #include "documents/Clock.h"
 #include "engine/CalcState.h"
 #include "model/WindowModel.h"
@@ -36,11 +37,6 @@ Calculation buildingSupervision();   // supervision of buildings, category III, 
 
 // The calculation with the chosen amount shown as `text` (for example "1.000,40").
 Calculation withChosenAmount(Calculation calculation, const QString& text);
-
-class FixedClock final : public Clock {
-public:
-    QDate today() const override { return {2026, 3, 5}; }
-};
 
 inline const QString kTestVersion = QStringLiteral("1.2.0");
 

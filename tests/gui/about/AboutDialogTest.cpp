@@ -1,5 +1,6 @@
 #include "gui/about/AboutDialog.h"
 
+#include "FakeDesktops.h"
 #include "shell/MainCaption.h"
 
 #include <QApplication>
@@ -13,24 +14,7 @@
 namespace vesk {
 namespace {
 
-class RecordingDesktop : public Desktop {
-public:
-    bool openFile(const QString& path) override {
-        opened.append(path);
-        return answer;
-    }
-    bool openUrl(const QString& url) override {
-        opened.append(url);
-        return answer;
-    }
-    bool startProgram(const QString& program, const QStringList&) override {
-        opened.append(program);
-        return answer;
-    }
-
-    bool answer = true;
-    QStringList opened;
-};
+using testing_support::RecordingDesktop;
 
 const ProgramVersion kVersion{1, 2, 0};
 
@@ -185,7 +169,7 @@ TEST_F(AboutDialogTest, TheMailLinkOpensMailAndClosesTheBox) {
 }
 
 TEST_F(AboutDialogTest, AMailLinkThatFailsIsToldThenTheBoxCloses) {
-    m_desktop.answer = false;
+    m_desktop.opens = false;
     QString title;
     QString text;
     QTimer::singleShot(0, [&] {

@@ -1,5 +1,6 @@
 #include "commands/DeviationsDialog.h"
 
+#include "FakeDesktops.h"
 #include "ScriptedBoxes.h"
 #include "WindowDriver.h"
 #include "catalogue/Catalogue.h"
@@ -196,11 +197,7 @@ TEST(DeviationsDialogWidgetTest, ElectricalDesignDisablesTheFamilyHouses) {
               u"Broj norma sati se temeljem pravilnika,\nčlanak br. 27 mijenja"_s);
 }
 
-struct FakeDesktop final : Desktop {
-    bool openFile(const QString&) override { return true; }
-    bool openUrl(const QString&) override { return true; }
-    bool startProgram(const QString&, const QStringList&) override { return true; }
-};
+using FakeDesktop = testing_support::RecordingDesktop;
 
 // The program's window as it runs, its toolbar on the commands, and the deviations help
 // file in the program folder.

@@ -1,5 +1,8 @@
+#include "FakeDesktops.h"
+#include "FixedClock.h"
 #include "PdfText.h"
 #include "PrintFakes.h"
+#include "QtPrinters.h"
 #include "ScriptedBoxes.h"
 #include "documents/CalculationReport.h"
 #include "documents/DocumentContext.h"
@@ -24,10 +27,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 // The program's printer writing PDF files, read back with pdftotext: the direct print of a
 // priced building design and the print of a stored offer picked in the open dialog.
 namespace vesk {
@@ -35,18 +34,6 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 using namespace testing_support;
-
-class FixedClock final : public Clock {
-public:
-    QDate today() const override { return {2026, 3, 5}; }
-};
-
-class NoDesktop final : public Desktop {
-public:
-    bool openFile(const QString&) override { return false; }
-    bool openUrl(const QString&) override { return false; }
-    bool startProgram(const QString&, const QStringList&) override { return false; }
-};
 
 QString withoutBlanks(QString text) {
     static const QRegularExpression kBlanks(u"\\s+"_s);

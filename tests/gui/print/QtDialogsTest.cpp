@@ -1,3 +1,4 @@
+#include "QtPrinters.h"
 #include "documents/print/FileChoice.h"
 #include "gui/print/QtFileDialogs.h"
 #include "gui/print/QtPrinterChooser.h"
@@ -13,10 +14,6 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 // The printer dialog and the file dialogs offscreen, answered from a timer once they show.
 namespace vesk {

@@ -1,7 +1,10 @@
 #include "documents/print/WindowSnapshot.h"
 
+#include "FakeDesktops.h"
+#include "FixedClock.h"
 #include "PdfText.h"
 #include "PrintFakes.h"
+#include "QtPrinters.h"
 #include "ScriptedBoxes.h"
 #include "documents/DocumentContext.h"
 #include "documents/ProgramStamp.h"
@@ -24,10 +27,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 // The window snapshot of the real main window: grabbed as displayed, stored as a Windows
 // bitmap of the window's size in "Ispisi", or printed on a landscape PDF page.
 namespace vesk {
@@ -35,18 +34,6 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 using namespace testing_support;
-
-class FixedClock final : public Clock {
-public:
-    QDate today() const override { return {2026, 3, 5}; }
-};
-
-class NoDesktop final : public Desktop {
-public:
-    bool openFile(const QString&) override { return false; }
-    bool openUrl(const QString&) override { return false; }
-    bool startProgram(const QString&, const QStringList&) override { return false; }
-};
 
 class Snapshot : public ::testing::Test {
 protected:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FakeDesktops.h"
+#include "QtPrinters.h"
 #include "ScriptedBoxes.h"
 #include "WindowDriver.h"
 #include "WindowTestEnvironment.h"
@@ -15,35 +17,11 @@
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const QRect& rect, std::ostream* out) {
-    *out << "(" << rect.x() << ", " << rect.y() << ", " << rect.width() << " x " << rect.height()
-         << ")";
-}
-inline void PrintTo(const QPoint& point, std::ostream* out) {
-    *out << "(" << point.x() << ", " << point.y() << ")";
-}
-
 // The real main window with its session, shown offscreen, every box scripted: a box that
 // was not expected, or any other modal window, fails the test.
 namespace vesk::window_testing {
 
-// The user's default programs, asked and never started.
-class RecordingDesktop final : public Desktop {
-public:
-    bool openFile(const QString& path) override {
-        opened << path;
-        return true;
-    }
-    bool openUrl(const QString& url) override {
-        opened << url;
-        return true;
-    }
-    bool startProgram(const QString& program, const QStringList&) override {
-        opened << program;
-        return true;
-    }
-    QStringList opened;
-};
+using testing_support::RecordingDesktop;
 
 class WindowTest : public testing::Test {
 protected:
