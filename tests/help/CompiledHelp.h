@@ -29,6 +29,18 @@ public:
         return kBuilt->m_path;
     }
 
+    // The sources of the file (tests/help/data/compiled) into `target`.
+    static void copySources(const QDir& target) {
+        const QString source = QStringLiteral(VESK_HELP_DATA "/compiled");
+        QDirIterator files(source, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            const QString relative = QDir(source).relativeFilePath(file);
+            target.mkpath(QFileInfo(relative).path());
+            QFile::copy(file, target.filePath(relative));
+        }
+    }
+
     // Runs chmcmd on `project` (an .hhp file in `folder`) and returns the path of the file
     // it writes (named `compiled`), or empty with the reason in `problem`.
     static QString compile(const QString& folder, const QString& project, const QString& compiled,
@@ -56,15 +68,8 @@ private:
             m_compilerMissing = true;
             return;
         }
-        const QString source = QStringLiteral(VESK_HELP_DATA "/compiled");
         const QDir target(m_folder.path());
-        QDirIterator files(source, QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString file = files.next();
-            const QString relative = QDir(source).relativeFilePath(file);
-            target.mkpath(QFileInfo(relative).path());
-            QFile::copy(file, target.filePath(relative));
-        }
+        copySources(target);
         m_path = compile(target.path(), QStringLiteral("proba.hhp"), QStringLiteral("proba.chm"),
                          &m_problem);
     }

@@ -91,6 +91,38 @@ TEST(CompiledHelpFileTest, TheTopicsTableListsEveryTitledPage) {
               }));
 }
 
+TEST(CompiledHelpFileTest, WithoutAContentsFileTheTopicsTableIsTheContents) {
+    VESK_REQUIRE_COMPILED_HELP();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    CompiledHelp::copySources(QDir(folder.path()));
+    QFile project(folder.filePath(QStringLiteral("proba.hhp")));
+    ASSERT_TRUE(project.open(QIODevice::ReadOnly));
+    QByteArray text = project.readAll();
+    project.close();
+    text.replace("Contents file=proba.hhc\n", "");
+    ASSERT_TRUE(project.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    project.write(text);
+    project.close();
+    QFile::remove(folder.filePath(QStringLiteral("proba.hhc")));
+    QString problem;
+    const QString path = CompiledHelp::compile(folder.path(), QStringLiteral("proba.hhp"),
+                                               QStringLiteral("proba.chm"), &problem);
+    ASSERT_FALSE(path.isEmpty()) << problem.toStdString();
+
+    HelpFileError error = HelpFileError::None;
+    std::unique_ptr<ChmHelpFile> file = ChmHelpFile::open(path, error);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(describe(file->contents()), utf8Lines({
+                                              "0 Početna stranica -> /index.htm",
+                                              "0 Građevinska dozvola -> /teme/prva.htm",
+                                              "0 Šećer i sol -> /teme/druga.htm",
+                                              "0 Treća tema -> /teme/treca.htm",
+                                              "0 Stručni nadzor -> /upute/nadzor.htm",
+                                          }));
+    EXPECT_EQ(file->index().size(), 6);
+}
+
 TEST(CompiledHelpFileTest, FindsTheContextIdsPagesByTheTailOfTheBuildPaths) {
     VESK_REQUIRE_COMPILED_HELP();
     std::unique_ptr<ChmHelpFile> file = openCompiled();

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -133,7 +134,8 @@ void HelpWindow::buildActions() {
     connect(m_zoomReset, &QAction::triggered, this, [this] { zoom(-m_zoomSteps); });
     addAction(m_zoomReset);
     toolBar->addSeparator();
-    m_print = toolBar->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton),
+    // Qt's own style has no printer picture; the desktop's icon theme may have one.
+    m_print = toolBar->addAction(QIcon::fromTheme(QStringLiteral("document-print")),
                                  QStringLiteral("Ispiši"), this, &HelpWindow::choosePrinter);
     m_print->setShortcut(QKeySequence::Print);
     m_find = toolBar->addAction(QStringLiteral("Traži na stranici"), m_findBar, &FindBar::open);
