@@ -28,6 +28,7 @@ public:
     void closeAll() override {}
 
     bool writeStandardHourPrice(const QString&) override { return true; }
+    bool writeEuroHourPrice(const QString&) override { return true; }
     bool writeVatRate(double) override { return true; }
 
     int screenWidth() const override;

@@ -102,6 +102,7 @@ private:
     void generalChange(bool increase);
 
     void applyStandardHourPrice(double kuna, const QString& typed);
+    void setStandardEuroHourPrice();
 
     QString suppliedFile(const QString& relativePath) const;
     void showMessages(const ComputeResult& result);

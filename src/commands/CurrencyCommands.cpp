@@ -67,7 +67,9 @@ void Commands::convertToEuro() {
     state.currencyConverted = true;
 
     const bool inKuna = state.kunaFactor == 1.0;
-    if (!inKuna) {
+    if (state.inEuro()) {
+        setExchangeRate(state, kEuroRate, euroRateText());
+    } else if (!inKuna) {
         setExchangeRate(state, state.kunaFactor);
     } else if (m_lastEuroRate) {
         setExchangeRate(state, *m_lastEuroRate);
@@ -86,8 +88,14 @@ void Commands::convertToEuro() {
     state.kunaFactor = rate;
     m_lastEuroRate = rate;
 
-    setHourPrice(state, ShownNumber::of(hourPriceInCurrency(state.hourPrice, state.kunaFactor),
-                                        NumberPattern::General));
+    if (state.euroPriceBeforeConversion) {
+        setHourPrice(state, state.euroPriceBeforeConversion->value,
+                     state.euroPriceBeforeConversion->text);
+        state.euroPriceBeforeConversion.reset();
+    } else {
+        setHourPrice(state, ShownNumber::of(hourPriceInCurrency(state.hourPrice, state.kunaFactor),
+                                            NumberPattern::General));
+    }
     repriceAll();
 }
 
@@ -124,7 +132,15 @@ void Commands::convertToKuna() {
     }
     state.kunaFactor = 1.0;
     setExchangeRate(state, 1.0, u"1"_s);
-    setHourPrice(state, state.standardHourPrice, QString::number(state.standardHourPrice));
+    if (state.inEuro()) {
+        // The euro price at the fixed rate, so that every amount is its euro amount in kuna;
+        // the way back restores the euro price exactly.
+        state.euroPriceBeforeConversion = TypedPrice{state.hourPrice, state.hourPriceText};
+        setHourPrice(state,
+                     ShownNumber::of(kunaPriceOfEuro(state.hourPrice), NumberPattern::General));
+    } else {
+        setHourPrice(state, state.standardHourPrice, QString::number(state.standardHourPrice));
+    }
     repriceAll();
 }
 

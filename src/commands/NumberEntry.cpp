@@ -1,6 +1,7 @@
 #include "NumberEntry.h"
 
 #include "engine/NumberFormat.h"
+#include "engine/Rounding.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -27,6 +28,15 @@ std::optional<double> parseEntry(const QString& text, PointDecimal point) {
     }
     const std::optional<double> value = parseShownNumber(entry);
     if (!value || !std::isfinite(*value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<double> euroPriceEntry(const QString& text) {
+    const std::optional<double> value = parseEntry(text, PointDecimal::Accepted);
+    if (!value || !std::isfinite(*value) || roundHalfEven(*value, 2) != *value ||
+        *value > kHighestEuroPrice) {
         return std::nullopt;
     }
     return value;

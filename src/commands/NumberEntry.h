@@ -15,4 +15,11 @@ enum class PointDecimal {
 
 std::optional<double> parseEntry(const QString& text, PointDecimal point = PointDecimal::Refused);
 
+// The largest norm-hour price in euro the program takes.
+inline constexpr double kHighestEuroPrice = 32767.0;
+
+// A price in euro: a number with at most two decimals, up to kHighestEuroPrice; a negative
+// one reads as itself, for the caller to refuse.
+std::optional<double> euroPriceEntry(const QString& text);
+
 } // namespace vesk

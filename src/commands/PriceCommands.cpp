@@ -19,6 +19,18 @@ namespace {
 const QStringList kAskCaptions{u"U redu"_s, u"Odustajem"_s};
 const QString kStored = u" Upis u registar"_s;
 
+// The one-off price of a calculation in euro: the standard euro price comes back with a new
+// service or the way back from kuna.
+QString oneOffEuroPrompt() {
+    return QStringList{u"Odustajanje ne mijenja postojeću cijenu."_s,
+                       u"Upišite željenu cijenu norma sata u eurima, s najviše dvije decimale "
+                       u"(npr. 45,50). Ta cijena će postojati samo za ovaj izračun. Novim "
+                       u"pokretanjem vraća se vaša standardna cijena u €."_s,
+                       u"Nakon unosa cijene za \"jednokratnu uporabu\", sve će biti preračunato "
+                       u"s tom cijenom norma sata."_s}
+        .join(kCr);
+}
+
 // The price and tax prompts stand a third across the window under the toolbar.
 std::optional<QString> askPriceEntry(PositionedBoxes& boxes, const QString& prompt,
                                      const QString& title, const QString& proposed) {
@@ -51,6 +63,10 @@ void confirmStored(PositionedBoxes& boxes, const QString& text, bool stored) {
 void Commands::setStandardHourPrice() {
     const RenderOnReturn rendered{m_session};
     CalcState& state = m_session.state();
+    if (state.inEuro()) {
+        setStandardEuroHourPrice();
+        return;
+    }
     PositionedBoxes& boxes = m_session.boxes();
     for (;;) {
         const QString prompt =
@@ -81,6 +97,47 @@ void Commands::setStandardHourPrice() {
             readsBack ? *answer : formatNumber(*value, NumberPattern::General));
         confirmStored(
             boxes, u"Cijena norma sate je "_s % *answer % u" kn i primjenjuje se odmah."_s, stored);
+        return;
+    }
+}
+
+// The euro price is stored to the cent; an entry with more decimals is refused, not rounded.
+void Commands::setStandardEuroHourPrice() {
+    CalcState& state = m_session.state();
+    PositionedBoxes& boxes = m_session.boxes();
+    for (;;) {
+        const QString prompt =
+            QStringList{u"Odustajanje ostavlja postojeću cijenu norma sata."_s,
+                        u"Cijena sata rada je vaš izračun, a unosite je u eurima, "
+                        u"s najviše dvije decimale (npr. 45,50). Sadašnja je "_s %
+                            state.euroHourPrice.text % u" €"_s,
+                        u"Ogledni primjer unosa cijene sata je:"_s}
+                .join(kCr);
+        const std::optional<QString> answer =
+            askPriceEntry(boxes, prompt, u" Unos cijene norma sata u €"_s, u"45,50"_s);
+        if (!answer || answer->isEmpty()) {
+            return;
+        }
+        const std::optional<double> value = euroPriceEntry(*answer);
+        if (value && *value == 0.0) {
+            return;
+        }
+        if (!value || *value < 0.0) {
+            boxes.showBadEntry();
+            continue;
+        }
+        const TypedPrice price{*value, formatNumber(*value, NumberPattern::Cents)};
+        state.euroHourPrice = price;
+        if (state.priceCurrency == Currency::Euro) {
+            setHourPrice(state, price.value, price.text);
+            if (state.totalMin.value) {
+                repriceAll();
+            }
+        }
+        const bool stored = m_env.settings.writeEuroHourPrice(price.text);
+        confirmStored(boxes,
+                      u"Cijena norma sate je "_s % price.text % u" € i primjenjuje se odmah."_s,
+                      stored);
         return;
     }
 }
@@ -138,20 +195,25 @@ void Commands::setOneOffHourPrice() {
     const RenderOnReturn rendered{m_session};
     CalcState& state = m_session.state();
     PositionedBoxes& boxes = m_session.boxes();
+    const bool inEuro = state.priceCurrency == Currency::Euro && state.inEuro();
     const QString prompt =
-        QStringList{u"Odustajanje ne mijenja postojeću cijenu."_s,
-                    u"Upišite željenu cijenu norma sata. Ta cijena će postojati samo za ovaj "
-                    u"izračun i pretvorbu u €. Novim pokretanje ili povratom u kn, vraća se vaša "
-                    u"standardna cijena."_s,
-                    u"Nakon unosa cijene za \"jednokratnu uporabu\", sve će biti preračunato s "
-                    u"tom cijenom norma sata."_s}
-            .join(kCr);
-    const std::optional<QString> answer =
-        askPriceEntry(boxes, prompt, u" Unos cijene norma sata - na mah"_s, u"100"_s);
+        inEuro
+            ? oneOffEuroPrompt()
+            : QStringList{u"Odustajanje ne mijenja postojeću cijenu."_s,
+                          u"Upišite željenu cijenu norma sata. Ta cijena će postojati samo za ovaj "
+                          u"izračun i pretvorbu u €. Novim pokretanje ili povratom u kn, vraća se "
+                          u"vaša "
+                          u"standardna cijena."_s,
+                          u"Nakon unosa cijene za \"jednokratnu uporabu\", sve će biti preračunato "
+                          u"s "
+                          u"tom cijenom norma sata."_s}
+                  .join(kCr);
+    const std::optional<QString> answer = askPriceEntry(
+        boxes, prompt, u" Unos cijene norma sata - na mah"_s, inEuro ? u"45,50"_s : u"100"_s);
     if (!answer || answer->isEmpty()) {
         return;
     }
-    const std::optional<double> value = parseEntry(*answer);
+    const std::optional<double> value = inEuro ? euroPriceEntry(*answer) : parseEntry(*answer);
     if (value && *value == 0.0) {
         return;
     }

@@ -14,6 +14,10 @@ public:
     // False when the store could not keep it (a folder that cannot be written).
     virtual bool writeStandardHourPrice(const QString& typed) = 0;
 
+    // "SatnicaEUR": the accepted standard euro price, to the cent ("45,50").
+    // False when the store could not keep it.
+    virtual bool writeEuroHourPrice(const QString& shown) = 0;
+
     // "ZadnjaStopa": the accepted tax rate in percent, stored in its plain shown form.
     // False when the store could not keep it.
     virtual bool writeVatRate(double percent) = 0;

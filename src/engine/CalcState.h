@@ -63,6 +63,12 @@ struct PhaseRow {
     ShownNumber amountMax = ShownNumber::empty(NumberPattern::Cents);
 };
 
+// A price of a norm hour and the text that shows it.
+struct TypedPrice {
+    double value = 0.0;
+    QString text;
+};
+
 struct CalcState {
     QString serviceCode;
     bool supervision = false;
@@ -82,6 +88,16 @@ struct CalcState {
     bool enterComputes = false;           // the next Enter runs the compute command
     std::int16_t standardHourPrice = 100; // kuna per norm hour, the "Satnica" setting
     double vatRate = 25.0;                // percent, the "ZadnjaStopa" setting
+
+    // The currency every calculation is in from the choice of its service on (the "Valuta"
+    // setting): Kuna, or Euro at kEuroRate.
+    Currency workingCurrency = Currency::Kuna;
+    // The standard price in euro (the "SatnicaEUR" setting).
+    TypedPrice euroHourPrice{13.27, QStringLiteral("13,27")};
+    // The calculation in force was started in euro at the fixed rate.
+    bool atFixedEuroRate = false;
+    // The euro price a conversion to kuna put aside; the way back to euro restores it.
+    std::optional<TypedPrice> euroPriceBeforeConversion;
 
     std::optional<double> budgetValue; // whole; entry currency or accounting units
     // The value as typed in kuna before a conversion to euro rounded it; the way back
@@ -156,6 +172,7 @@ struct CalcState {
         ++focusRequests;
     }
 
+    bool inEuro() const { return workingCurrency == Currency::Euro; }
     double budget() const { return budgetValue.value_or(0.0); }
     // The typed value in kuna, the argument of every curve.
     double budgetInKuna() const { return budget() * kunaFactor; }

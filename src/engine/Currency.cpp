@@ -1,5 +1,7 @@
 #include "Currency.h"
 
+#include "Rounding.h"
+
 namespace vesk {
 
 QString currencyName(Currency currency) {
@@ -16,6 +18,18 @@ QString currencyName(Currency currency) {
         return QStringLiteral("o.j.");
     }
     return {};
+}
+
+QString euroRateText() {
+    return QStringLiteral("7,5345");
+}
+
+double euroPriceOfKuna(double kuna) {
+    return roundHalfEven(kuna / kEuroRate, 2);
+}
+
+double kunaPriceOfEuro(double euro) {
+    return roundHalfEven(euro * kEuroRate, 2);
 }
 
 } // namespace vesk

@@ -17,4 +17,15 @@ enum class Currency {
 // The label the window and the documents write after an amount.
 QString currencyName(Currency currency);
 
+// Kuna for one euro, fixed by law for the changeover of 1 January 2023; amounts in kuna
+// that the regulation states are read at it.
+inline constexpr double kEuroRate = 7.5345;
+// The rate as lblKurs shows it.
+QString euroRateText();
+
+// The euro price of a norm hour that a kuna price gives at the fixed rate, to the cent.
+double euroPriceOfKuna(double kuna);
+// The kuna price of a euro price at the fixed rate, to the lipa.
+double kunaPriceOfEuro(double euro);
+
 } // namespace vesk

@@ -97,7 +97,13 @@ public:
     // Derives the window model from the state (see WindowDerivation).
     void render();
 
+    // The "Valuta" setting and the standard euro price; a change applies from the next
+    // choice of a service (at once while none is chosen).
+    void useWorkingCurrency(Currency currency, const TypedPrice& euroHourPrice);
+
 private:
+    void enterWorkingCurrency();
+    void leaveFixedEuroRate();
     bool chooseRow(const ServiceRow* row);
     void selectDesign(const ServiceRow& row);
     void selectSpatialPlan(const ServiceRow& row);

@@ -8,6 +8,12 @@ using namespace Qt::Literals::StringLiterals;
 void CalcSession::chooseConsulting(const ServiceRow& row) {
     m_state.serviceCode = row.code;
     m_state.title = row.title;
+    m_state.unitBased = false;
+    if (m_state.inEuro()) {
+        enterWorkingCurrency();
+    } else {
+        leaveFixedEuroRate();
+    }
     setBounds(row, false);
 
     m_state.supervisionPanelShown = false;

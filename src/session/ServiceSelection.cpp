@@ -146,11 +146,16 @@ void CalcSession::selectDesign(const ServiceRow& row) {
     m_state.step = Step::ValueThenCategory;
 
     m_state.enterComputes = false;
-    askContinueInKuna();
-    m_state.currencyConverted = false;
-    // A budget value is money: after a spatial plan (in kuna) the unit is kn, not o.j.
-    if (m_state.entryCurrency == Currency::AccountingUnits) {
-        m_state.entryCurrency = Currency::Kuna;
+    if (m_state.inEuro()) {
+        enterWorkingCurrency();
+    } else {
+        leaveFixedEuroRate();
+        askContinueInKuna();
+        m_state.currencyConverted = false;
+        // A budget value is money: after a spatial plan (in kuna) the unit is kn, not o.j.
+        if (m_state.entryCurrency == Currency::AccountingUnits) {
+            m_state.entryCurrency = Currency::Kuna;
+        }
     }
 
     m_state.title = row.title;
@@ -177,11 +182,17 @@ void CalcSession::selectSpatialPlan(const ServiceRow& row) {
     m_state.topCategory = 0;
     m_state.categoryLimit = {0, 0, 0};
 
-    // Plans are priced in kuna.
-    setHourPrice(m_state, m_state.standardHourPrice, QString::number(m_state.standardHourPrice));
-    setExchangeRate(m_state, 1.0, u"1"_s);
-    m_state.priceCurrency = Currency::Kuna;
-    m_state.kunaFactor = 1.0;
+    // Plans are priced in the working currency; in kuna, at the standard price.
+    if (m_state.inEuro()) {
+        enterWorkingCurrency();
+    } else {
+        m_state.atFixedEuroRate = false;
+        setHourPrice(m_state, m_state.standardHourPrice,
+                     QString::number(m_state.standardHourPrice));
+        setExchangeRate(m_state, 1.0, u"1"_s);
+        m_state.priceCurrency = Currency::Kuna;
+        m_state.kunaFactor = 1.0;
+    }
     m_state.startCurrency = Currency::None;
 
     m_state.phasesShown = true;
@@ -208,6 +219,55 @@ void CalcSession::selectSpatialPlan(const ServiceRow& row) {
             m_state.mapScale = 0;
             m_state.scaleEnabled = {true, true, true};
         }
+    }
+    render();
+}
+
+// Every service starts in euro at the fixed rate, its bounds converted with it; a price
+// put into kuna by a conversion goes back to the standard euro price.
+void CalcSession::enterWorkingCurrency() {
+    m_state.kunaFactor = kEuroRate;
+    setExchangeRate(m_state, kEuroRate, euroRateText());
+    m_state.startCurrency = Currency::Euro;
+    m_state.entryCurrency = m_state.unitBased ? Currency::AccountingUnits : Currency::Euro;
+    if (m_state.priceCurrency != Currency::Euro) {
+        setHourPrice(m_state, m_state.euroHourPrice.value, m_state.euroHourPrice.text);
+    }
+    m_state.priceCurrency = Currency::Euro;
+    m_state.currencyConverted = false;
+    m_state.atFixedEuroRate = true;
+    m_state.euroPriceBeforeConversion.reset();
+    m_state.requestFocus(FocusTarget::InputBox);
+}
+
+// Back to the kuna program once the working currency is kuna again.
+void CalcSession::leaveFixedEuroRate() {
+    if (!m_state.atFixedEuroRate) {
+        return;
+    }
+    m_state.atFixedEuroRate = false;
+    m_state.kunaFactor = 1.0;
+    setExchangeRate(m_state, 1.0, u"1"_s);
+    m_state.startCurrency = Currency::Kuna;
+    m_state.entryCurrency = m_state.unitBased ? Currency::AccountingUnits : Currency::Kuna;
+    m_state.priceCurrency = Currency::Kuna;
+    m_state.currencyConverted = false;
+    m_state.euroPriceBeforeConversion.reset();
+    setHourPrice(m_state, m_state.standardHourPrice, QString::number(m_state.standardHourPrice));
+}
+
+void CalcSession::useWorkingCurrency(Currency currency, const TypedPrice& euroHourPrice) {
+    m_state.workingCurrency = currency == Currency::Euro ? Currency::Euro : Currency::Kuna;
+    m_state.euroHourPrice = euroHourPrice;
+    // Before any service is chosen the price strip shows the currency the next one is in.
+    if (m_state.inputShown || m_state.supervisionPanelShown) {
+        return;
+    }
+    if (m_state.inEuro()) {
+        m_state.priceCurrency = Currency::Kuna; // takes the euro price
+        enterWorkingCurrency();
+    } else {
+        leaveFixedEuroRate();
     }
     render();
 }

@@ -26,7 +26,11 @@ void CalcSession::openSupervisionPanel() {
     m_state.unitBased = false;
     m_state.supervision = true;
     // After a spatial plan the price box returns from accounting units to kuna.
-    if (m_state.kunaFactor == 1.0 && m_state.entryCurrency == Currency::AccountingUnits) {
+    if (m_state.inEuro()) {
+        enterWorkingCurrency();
+    } else if (m_state.atFixedEuroRate) {
+        leaveFixedEuroRate();
+    } else if (m_state.kunaFactor == 1.0 && m_state.entryCurrency == Currency::AccountingUnits) {
         m_state.startCurrency = Currency::Kuna;
         m_state.priceCurrency = Currency::Kuna;
         setHourPrice(m_state, ShownNumber::of(m_state.standardHourPrice / m_state.kunaFactor,
@@ -57,6 +61,11 @@ void CalcSession::chooseSupervisionKind(int index) {
     layoutCategories(5);
     m_state.title = row->title;
     m_state.helpTopic = row->helpTopic;
+    if (m_state.inEuro()) {
+        enterWorkingCurrency();
+    } else {
+        leaveFixedEuroRate();
+    }
     if (!electrical) {
         m_state.supervisionKind = row->code;
         setBounds(*row, true);
@@ -69,7 +78,8 @@ void CalcSession::chooseSupervisionKind(int index) {
         m_state.step = Step::ValueThenCompute;
     }
     // A currency chosen by its rate stays; one reached by a conversion asks first.
-    if (m_state.priceCurrency != Currency::Kuna && m_state.priceCurrency != Currency::ChosenUnit) {
+    if (!m_state.inEuro() && m_state.priceCurrency != Currency::Kuna &&
+        m_state.priceCurrency != Currency::ChosenUnit) {
         askContinueInKuna();
         m_state.priceCurrency = m_state.startCurrency;
         m_state.rangeText =

@@ -1,8 +1,10 @@
 #include "SettingsStore.h"
 
+#include "commands/NumberEntry.h"
 #include "engine/NumberFormat.h"
 #include "engine/Rounding.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
 #include <cmath>
@@ -66,6 +68,30 @@ int SettingsStore::standardHourPrice() const {
 
 bool SettingsStore::writeStandardHourPrice(const QString& typed) {
     return write(setting_key::kSatnica, typed);
+}
+
+TypedPrice SettingsStore::euroHourPrice() const {
+    const std::optional<double> stored = euroPriceEntry(read(setting_key::kSatnicaEUR).trimmed());
+    const double euro = stored && *stored >= 0.0 ? *stored : euroPriceOfKuna(standardHourPrice());
+    return {euro, formatNumber(euro, NumberPattern::Cents)};
+}
+
+bool SettingsStore::writeEuroHourPrice(const QString& shown) {
+    return write(setting_key::kSatnicaEUR, shown);
+}
+
+Currency SettingsStore::workingCurrency() const {
+    return read(setting_key::kValuta).trimmed() == u"EUR" ? Currency::Euro : Currency::Kuna;
+}
+
+bool SettingsStore::writeWorkingCurrency(Currency currency) {
+    return write(setting_key::kValuta,
+                 currency == Currency::Euro ? QStringLiteral("EUR") : QStringLiteral("kn"));
+}
+
+bool SettingsStore::firstStart() const {
+    const QSettings settings(kApplication, kApplication);
+    return !QFileInfo::exists(settings.fileName());
 }
 
 double SettingsStore::vatRate() const {

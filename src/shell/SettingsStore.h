@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/SettingsWriter.h"
+#include "engine/CalcState.h"
 
 #include <QString>
 
@@ -12,6 +13,8 @@ namespace vesk {
 
 namespace setting_key {
 inline const QString kSatnica = QStringLiteral("Satnica");
+inline const QString kSatnicaEUR = QStringLiteral("SatnicaEUR");
+inline const QString kValuta = QStringLiteral("Valuta");
 inline const QString kZadnjaStopa = QStringLiteral("ZadnjaStopa");
 inline const QString kIzgled = QStringLiteral("Izgled");
 inline const QString kUpdateHost = QStringLiteral("updateHost");
@@ -40,6 +43,17 @@ public:
     int standardHourPrice() const;
     // The accepted entry, as the user typed it.
     bool writeStandardHourPrice(const QString& typed) override;
+
+    // "SatnicaEUR": euro per norm hour to the cent; when missing or unreadable, the kuna
+    // price at the fixed rate, rounded to the cent.
+    TypedPrice euroHourPrice() const;
+    bool writeEuroHourPrice(const QString& shown) override;
+
+    // "Valuta": Euro for "EUR", Kuna for anything else or a missing key.
+    Currency workingCurrency() const;
+    bool writeWorkingCurrency(Currency currency);
+    // No settings file yet: the very first start of the program.
+    bool firstStart() const;
 
     // "ZadnjaStopa": tax rate in percent; 25 when missing, unreadable or outside 0 to
     // kHighestVatRate.

@@ -40,12 +40,17 @@ struct FakeHelp final : HelpViewer {
 
 struct FakeSettings final : SettingsWriter {
     QStringList hourPrices;
+    QStringList euroHourPrices;
     std::vector<double> vatRates;
 
     bool stores = true; // false: a store that cannot be written
 
     bool writeStandardHourPrice(const QString& typed) override {
         hourPrices.append(typed);
+        return stores;
+    }
+    bool writeEuroHourPrice(const QString& shown) override {
+        euroHourPrices.append(shown);
         return stores;
     }
     bool writeVatRate(double percent) override {

@@ -174,6 +174,8 @@ void MainMenu::buildSettingsMenu(QMenuBar& bar) {
     m_flatButtons = addItem(settings, u"mnuOPlosne"_s, u"Plosne &tipke"_s);
     m_flatButtons->setCheckable(true);
     connect(m_flatButtons, &QAction::triggered, this, &MainMenu::flatButtonsToggled);
+    m_euroCalculation = addItem(settings, u"mnuOEuro"_s, u"Obračun u &eurima"_s);
+    m_euroCalculation->setCheckable(true);
     settings->addSeparator();
     addCommandItem(settings, u"mnuOC1"_s, u"CNs, &jednokratna"_s, MenuCommand::OneOffHourPrice);
     settings->addSeparator();

@@ -25,6 +25,7 @@ public:
 
     QAction* action(MenuCommand command) const;
     QAction* flatButtons() const { return m_flatButtons; }
+    QAction* euroCalculation() const { return m_euroCalculation; }
 
 signals:
     void serviceChosen(const ServiceRow& row);
@@ -49,6 +50,7 @@ private:
 
     std::array<QAction*, kMenuCommandCount> m_commands{};
     QAction* m_flatButtons = nullptr;
+    QAction* m_euroCalculation = nullptr;
 };
 
 } // namespace vesk

@@ -36,6 +36,8 @@
 #include "shell/UpdatePassword.h"
 #include "shell/WebPages.h"
 
+#include <QAction>
+
 namespace vesk {
 
 // In the order they are made; each refers only to those above it.
@@ -78,6 +80,7 @@ struct ProgramWindow::Parts {
         , programFolder(std::move(folder)) {}
 
     void makeWindow(ProgramOutside outside);
+    void connectWorkingCurrency();
     void makePrinting();
     void makeCommands();
     void connectAboutAndWeb();
@@ -102,10 +105,25 @@ void ProgramWindow::Parts::makeWindow(ProgramOutside outside) {
     session = std::make_unique<CalcSession>(*boxes, *geometry,
                                             static_cast<std::int16_t>(settings.standardHourPrice()),
                                             settings.vatRate());
+    session->useWorkingCurrency(settings.workingCurrency(), settings.euroHourPrice());
+    connectWorkingCurrency();
     control = std::make_unique<QtWindowControl>(*window);
     help = std::make_unique<HelpProcessViewer>();
     deviations = std::make_unique<QtDeviationsRunner>(window.get());
     pointer = std::make_unique<QtBusyPointer>();
+}
+
+// The check mark shows the stored currency; a change is stored at once and applies from the
+// next choice of a service.
+void ProgramWindow::Parts::connectWorkingCurrency() {
+    QAction* euro = window->mainMenu().euroCalculation();
+    euro->setChecked(settings.workingCurrency() == Currency::Euro);
+    QObject::connect(euro, &QAction::toggled, window.get(), [this](bool on) {
+        const Currency currency = on ? Currency::Euro : Currency::Kuna;
+        settings.writeWorkingCurrency(currency);
+        session->useWorkingCurrency(currency, settings.euroHourPrice());
+        window->render(session->window());
+    });
 }
 
 void ProgramWindow::Parts::makePrinting() {

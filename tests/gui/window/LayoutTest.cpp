@@ -246,9 +246,10 @@ TEST_F(LayoutTest, TheMenuBarAndItsAccessKeys) {
     EXPECT_EQ(items("mnuDP"), (QStringList{u"&Stvaranje"_s, u"U&vid"_s, u"&Zatvaranje"_s,
                                            u"Spremi kao &PDF…"_s, u"Ispis &dokumenta…"_s}));
     EXPECT_EQ(items("mnuN"), (QStringList{u"&Nadzor"_s, u"&Savjetovanje"_s}));
-    EXPECT_EQ(items("mnuO"), (QStringList{u"&Cijena norma sata"_s, u"&Stopa poreza"_s,
-                                          u"Podaci &ureda"_s, u"-"_s, u"Plosne &tipke"_s, u"-"_s,
-                                          u"CNs, &jednokratna"_s, u"-"_s, u"&Željena valuta"_s}));
+    EXPECT_EQ(items("mnuO"),
+              (QStringList{u"&Cijena norma sata"_s, u"&Stopa poreza"_s, u"Podaci &ureda"_s, u"-"_s,
+                           u"Plosne &tipke"_s, u"Obračun u &eurima"_s, u"-"_s,
+                           u"CNs, &jednokratna"_s, u"-"_s, u"&Željena valuta"_s}));
     EXPECT_EQ(items("mnuP"),
               (QStringList{u"Pravilnici, skraćeni sadržaj"_s, u"Propisi, ovisno o usluzi, F2"_s,
                            u"Odstupanja i primjedbe"_s, u"-"_s, u"Upute za korištenje"_s, u"-"_s,
