@@ -145,6 +145,7 @@ void Commands::convertToKuna() {
 }
 
 void Commands::chooseCurrency() {
+    const RecordedEntry recorded(m_session.recorder(), u"currency"_s);
     const RenderOnReturn rendered{m_session};
     CalcState& state = m_session.state();
     if (state.unitBased) {

@@ -61,6 +61,7 @@ void confirmStored(PositionedBoxes& boxes, const QString& text, bool stored) {
 // A refused entry asks again. The accepted one is persisted as typed unless the store would
 // read that text back as another number (a decimal point reads as a thousands separator).
 void Commands::setStandardHourPrice() {
+    const RecordedEntry recorded(m_session.recorder(), u"standardHourPrice"_s);
     const RenderOnReturn rendered{m_session};
     CalcState& state = m_session.state();
     if (state.inEuro()) {
@@ -158,6 +159,7 @@ void Commands::applyStandardHourPrice(double kuna, const QString& typed) {
 }
 
 void Commands::setVatRate() {
+    const RecordedEntry recorded(m_session.recorder(), u"vatRate"_s);
     const RenderOnReturn rendered{m_session};
     CalcState& state = m_session.state();
     PositionedBoxes& boxes = m_session.boxes();
@@ -192,6 +194,7 @@ void Commands::setVatRate() {
 // A negative price would turn every amount negative; it is refused like any other
 // unreadable entry, and the command ends.
 void Commands::setOneOffHourPrice() {
+    const RecordedEntry recorded(m_session.recorder(), u"oneOffHourPrice"_s);
     const RenderOnReturn rendered{m_session};
     CalcState& state = m_session.state();
     PositionedBoxes& boxes = m_session.boxes();

@@ -52,6 +52,9 @@ void Commands::runToolbarCommand(int index) {
 }
 
 void Commands::runToolbarCommand(ToolbarButton button) {
+    // Only the buttons up to the total norm hours change the calculation.
+    const RecordedEntry recorded(button <= ToolbarButton::TotalNs ? m_session.recorder() : nullptr,
+                                 u"toolbar"_s, {buttonIndex(button)});
     const RenderOnReturn rendered{m_session};
     PositionedBoxes& boxes = m_session.boxes();
     const std::optional<int> before = boxes.pressedButton();

@@ -37,6 +37,12 @@ CalcSession::CalcSession(Boxes& boxes, const WindowGeometry& geometry,
                          WindowDerivation derivation)
     : m_derivation(derivation)
     , m_boxes(boxes, geometry, &m_state) {
+    startOver(standardHourPrice, vatRate);
+}
+
+void CalcSession::startOver(std::int16_t standardHourPrice, double vatRate) {
+    m_state = CalcState{};
+    m_bounds = BoundsSource{};
     m_state.standardHourPrice = standardHourPrice;
     m_state.vatRate = vatRate;
     setHourPrice(m_state, standardHourPrice, QString::number(standardHourPrice));
@@ -71,6 +77,7 @@ void CalcSession::showAll(const ComputeResult& result) {
 }
 
 void CalcSession::chooseVariant(PriceVariant variant) {
+    const RecordedEntry recorded(m_recorder, u"variant"_s, {static_cast<int>(variant)});
     if (!m_state.pricePanelShown) {
         return;
     }
@@ -91,6 +98,7 @@ void CalcSession::chooseVariant(PriceVariant variant) {
 }
 
 void CalcSession::phaseIncludedClicked(int row, bool included) {
+    const RecordedEntry recorded(m_recorder, u"phaseIncluded"_s, {row, included});
     if (m_state.phaseGridEnabled && row >= 0 && row < m_state.phaseCount &&
         m_state.phases[static_cast<size_t>(row)].enabled != included) {
         m_state.phases[static_cast<size_t>(row)].enabled = included;
@@ -184,6 +192,7 @@ void CalcSession::computeCommand() {
 }
 
 bool CalcSession::enterPressed() {
+    const RecordedEntry recorded(m_recorder, u"enter"_s);
     if (!m_state.enterComputes) {
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ActionRecorder.h"
 #include "InputBox.h"
 #include "catalogue/ConvertBounds.h"
 #include "catalogue/ServiceRow.h"
@@ -42,6 +43,11 @@ public:
     // The window model as render() derived it; read only.
     const WindowModel& window() const;
     PositionedBoxes& boxes() { return m_boxes; }
+    // Told of every entry point the user reaches, of the commands' too; none by default.
+    void setRecorder(ActionRecorder* recorder) { m_recorder = recorder; }
+    ActionRecorder* recorder() const { return m_recorder; }
+    // The calculation as a new session starts it, with these settings.
+    void startOver(std::int16_t standardHourPrice, double vatRate);
 
     // Menus. An entry of the service menus or "&Nadzor" under "&Nadzor i savjet"; a
     // supervision option's path opens the panel first. False when no such entry exists.
@@ -128,6 +134,7 @@ private:
     mutable WindowModel m_window;
     PositionedBoxes m_boxes;
     BoundsSource m_bounds;
+    ActionRecorder* m_recorder = nullptr;
 };
 
 } // namespace vesk

@@ -13,6 +13,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// A menu entry as its plain path: "Arhitekti/Projekti zgrada".
+QString plainEntry(const QStringList& menuPath, QStringView caption) {
+    QStringList parts = menuPath;
+    parts.append(caption.toString());
+    return parts.join(u'/').remove(u'&');
+}
+
 const QString kSupervisionMenu = u"&Nadzor i savjet"_s;
 const QString kSupervisionEntry = u"&Nadzor"_s;
 const QString kBudgetHeading = u"Proračunska vrijednost"_s;
@@ -20,6 +27,7 @@ const QString kBudgetHeading = u"Proračunska vrijednost"_s;
 } // namespace
 
 bool CalcSession::chooseMenuEntry(const QStringList& menuPath, QStringView caption) {
+    const RecordedEntry recorded(m_recorder, u"service"_s, {plainEntry(menuPath, caption)});
     if (menuPath == QStringList{kSupervisionMenu} && caption == kSupervisionEntry) {
         openSupervisionPanel();
         return true;
@@ -28,6 +36,7 @@ bool CalcSession::chooseMenuEntry(const QStringList& menuPath, QStringView capti
 }
 
 bool CalcSession::chooseMenuEntry(QStringView plainPath) {
+    const RecordedEntry recorded(m_recorder, u"service"_s, {plainPath.toString()});
     if (plainPath == u"Nadzor i savjet/Nadzor") {
         openSupervisionPanel();
         return true;
@@ -48,6 +57,8 @@ bool CalcSession::chooseRow(const ServiceRow* row) {
 }
 
 void CalcSession::selectService(const ServiceRow& row) {
+    const RecordedEntry recorded(m_recorder, u"service"_s,
+                                 {plainEntry(row.menuPath, row.menuCaption)});
     switch (row.family) {
     case ServiceFamily::Design:
         selectDesign(row);

@@ -15,6 +15,7 @@ constexpr int kElectricalWorks = 14; // "NEinst"
 } // namespace
 
 void CalcSession::openSupervisionPanel() {
+    const RecordedEntry recorded(m_recorder, u"service"_s, {u"Nadzor i savjet/Nadzor"_s});
     m_state.supervisionChoice = -1;
     clearResults(m_state);
     hideRegions();
@@ -42,6 +43,7 @@ void CalcSession::openSupervisionPanel() {
 }
 
 void CalcSession::chooseSupervisionKind(int index) {
+    const RecordedEntry recorded(m_recorder, u"supervisionKind"_s, {index});
     const ServiceRow* row = supervisionRow(index);
     if (row == nullptr || !m_state.supervisionPanelShown) {
         return;

@@ -33,7 +33,7 @@ const FamilyCase kFamilies[] = {
 class PdfReportTest : public ::testing::TestWithParam<FamilyCase> {
 protected:
     QString writeReport(Calculation& c, const OfficeDetails& office = {}) {
-        const QString path = m_folder.filePath(u"report.pdf"_s);
+        QString path = m_folder.filePath(u"report.pdf"_s);
         const PdfDocument document = reportPdfDocument(c.state, office, kTestStamp);
         EXPECT_EQ(writePdfFile(document, m_renderer, path), std::nullopt);
         return path;
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Families, PdfReportTest, ::testing::ValuesIn(kFamilies)
 class PdfLayoutTest : public ::testing::Test {
 protected:
     QString write(const PdfDocument& document) {
-        const QString path = m_folder.filePath(u"layout.pdf"_s);
+        QString path = m_folder.filePath(u"layout.pdf"_s);
         EXPECT_EQ(writePdfFile(document, m_renderer, path), std::nullopt);
         return path;
     }

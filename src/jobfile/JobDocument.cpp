@@ -1,0 +1,57 @@
+#include "JobDocument.h"
+
+#include "JobChannel.h"
+#include "commands/Commands.h"
+#include "documents/AtomicFile.h"
+#include "session/CalcSession.h"
+
+namespace vesk {
+
+JobDocument::JobDocument(CalcSession& session, Commands& commands, JobChannel& channel,
+                         QString programVersion)
+    : m_session(session)
+    , m_commands(commands)
+    , m_channel(channel)
+    , m_version(std::move(programVersion))
+    , m_startHourPrice(session.state().standardHourPrice)
+    , m_startVatRate(session.state().vatRate) {
+    m_channel.forget();
+}
+
+JobFile JobDocument::job() const {
+    JobFile job;
+    job.programVersion = m_version;
+    job.standardHourPrice = m_startHourPrice;
+    job.vatRate = m_startVatRate;
+    job.actions = m_channel.actions();
+    job.results = shownResults(m_session.state());
+    return job;
+}
+
+QString JobDocument::save(const QString& path) {
+    const JobFile saved = job();
+    if (const std::optional<WriteFailure> failure = replaceFile(path, writeJob(saved))) {
+        return failureText(*failure, QStringLiteral(": "));
+    }
+    m_path = path;
+    m_saved = saved.actions;
+    return {};
+}
+
+QString JobDocument::adopt(const CheckedJob& checked, const QString& path) {
+    QString error = replayJob(checked.job, m_session, m_commands, m_channel);
+    if (!error.isEmpty()) {
+        return error;
+    }
+    m_startHourPrice = static_cast<std::int16_t>(checked.job.standardHourPrice);
+    m_startVatRate = checked.job.vatRate;
+    m_path = path;
+    m_saved = m_channel.actions();
+    return {};
+}
+
+bool JobDocument::modified() const {
+    return !m_path.isEmpty() && m_channel.actions() != m_saved;
+}
+
+} // namespace vesk

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "JobReplay.h"
+
+#include <QString>
+#include <cstdint>
+
+// The job file a calculation was last opened from or saved to, and whether the calculation
+// has changed since.
+namespace vesk {
+
+class CalcSession;
+class Commands;
+class JobChannel;
+
+class JobDocument {
+public:
+    // The actions `channel` records from now on belong to the calculation of `session`.
+    JobDocument(CalcSession& session, Commands& commands, JobChannel& channel,
+                QString programVersion);
+
+    // What was done, with the figures shown now.
+    JobFile job() const;
+    // Writes the job to `path` at once or not at all; the failure's sentence, else empty.
+    QString save(const QString& path);
+    // Replays a checked job into the calculation and takes `path` as its file.
+    QString adopt(const CheckedJob& checked, const QString& path);
+
+    // The file, empty for a calculation never saved or opened.
+    const QString& path() const { return m_path; }
+    // Changed since it was saved or opened; never for a calculation without a file.
+    bool modified() const;
+
+private:
+    CalcSession& m_session;
+    Commands& m_commands;
+    JobChannel& m_channel;
+    QString m_version;
+    std::int16_t m_startHourPrice;
+    double m_startVatRate;
+    QString m_path;
+    QList<JobAction> m_saved;
+};
+
+} // namespace vesk

@@ -1,0 +1,202 @@
+#include "JobReplay.h"
+
+#include "JobChannel.h"
+#include "QuietWorld.h"
+#include "commands/Commands.h"
+#include "model/DesignGeometry.h"
+#include "session/CalcSession.h"
+
+#include <functional>
+
+namespace vesk {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Texts no longer than the window's boxes would hold in practice.
+constexpr qsizetype kMaxTypedLength = 255;
+
+struct Actor {
+    CalcSession& session;
+    Commands& commands;
+    const QJsonArray& arguments;
+
+    bool count(qsizetype n) const { return arguments.size() == n; }
+    std::optional<int> index(qsizetype at, int high) const {
+        const QJsonValue value = arguments.at(at);
+        const double number = value.toDouble(-1.0);
+        if (!value.isDouble() || number < 0 || number > high ||
+            number != static_cast<double>(static_cast<int>(number))) {
+            return std::nullopt;
+        }
+        return static_cast<int>(number);
+    }
+    std::optional<QString> text(qsizetype at) const {
+        const QJsonValue value = arguments.at(at);
+        if (!value.isString() || value.toString().size() > kMaxTypedLength) {
+            return std::nullopt;
+        }
+        return value.toString();
+    }
+};
+
+enum class Played { Done, BadArguments, UnknownService };
+
+using Play = std::function<Played(const Actor&)>;
+
+Played withIndex(const Actor& actor, int high, const std::function<void(int)>& run) {
+    const std::optional<int> index = actor.count(1) ? actor.index(0, high) : std::nullopt;
+    if (!index) {
+        return Played::BadArguments;
+    }
+    run(*index);
+    return Played::Done;
+}
+
+Played withText(const Actor& actor, const std::function<void(const QString&)>& run) {
+    const std::optional<QString> text = actor.count(1) ? actor.text(0) : std::nullopt;
+    if (!text) {
+        return Played::BadArguments;
+    }
+    run(*text);
+    return Played::Done;
+}
+
+Played withNothing(const Actor& actor, const std::function<void()>& run) {
+    if (!actor.count(0)) {
+        return Played::BadArguments;
+    }
+    run();
+    return Played::Done;
+}
+
+const std::map<QString, Play>& plays() {
+    static const std::map<QString, Play> kPlays{
+        {u"service"_s,
+         [](const Actor& a) {
+             const std::optional<QString> path = a.count(1) ? a.text(0) : std::nullopt;
+             if (!path) {
+                 return Played::BadArguments;
+             }
+             return a.session.chooseMenuEntry(*path) ? Played::Done : Played::UnknownService;
+         }},
+        {u"supervisionKind"_s,
+         [](const Actor& a) {
+             return withIndex(a, kSupervisionKinds - 1,
+                              [&a](int i) { a.session.chooseSupervisionKind(i); });
+         }},
+        {u"input"_s,
+         [](const Actor& a) {
+             return withText(a, [&a](const QString& t) { a.session.editInput(t); });
+         }},
+        {u"category"_s,
+         [](const Actor& a) {
+             return withIndex(a, kCategoryCount - 1, [&a](int i) { a.session.categoryClicked(i); });
+         }},
+        {u"scale"_s,
+         [](const Actor& a) {
+             return withIndex(a, kScaleCount - 1, [&a](int i) { a.session.scaleClicked(i); });
+         }},
+        {u"name"_s,
+         [](const Actor& a) {
+             return withText(a, [&a](const QString& t) { a.session.nameBoxEdited(t); });
+         }},
+        {u"variant"_s,
+         [](const Actor& a) {
+             return withIndex(
+                 a, 3, [&a](int i) { a.session.chooseVariant(static_cast<PriceVariant>(i)); });
+         }},
+        {u"phaseIncluded"_s,
+         [](const Actor& a) {
+             const std::optional<int> row = a.count(2) ? a.index(0, kMaxPhases - 1) : std::nullopt;
+             if (!row || !a.arguments.at(1).isBool()) {
+                 return Played::BadArguments;
+             }
+             a.session.phaseIncludedClicked(*row, a.arguments.at(1).toBool());
+             return Played::Done;
+         }},
+        {u"enter"_s,
+         [](const Actor& a) { return withNothing(a, [&a] { a.session.enterPressed(); }); }},
+        {u"toolbar"_s,
+         [](const Actor& a) {
+             return withIndex(a, buttonIndex(ToolbarButton::TotalNs),
+                              [&a](int i) { a.commands.runToolbarCommand(i); });
+         }},
+        {u"standardHourPrice"_s,
+         [](const Actor& a) {
+             return withNothing(a, [&a] { a.commands.setStandardHourPrice(); });
+         }},
+        {u"vatRate"_s,
+         [](const Actor& a) { return withNothing(a, [&a] { a.commands.setVatRate(); }); }},
+        {u"oneOffHourPrice"_s,
+         [](const Actor& a) { return withNothing(a, [&a] { a.commands.setOneOffHourPrice(); }); }},
+        {u"currency"_s,
+         [](const Actor& a) { return withNothing(a, [&a] { a.commands.chooseCurrency(); }); }},
+        {u"phaseNs"_s,
+         [](const Actor& a) {
+             return withIndex(a, kMaxPhases - 1, [&a](int i) { a.commands.enterPhaseNs(i); });
+         }},
+    };
+    return kPlays;
+}
+
+} // namespace
+
+QString replayJob(const JobFile& job, CalcSession& session, Commands& commands,
+                  JobChannel& channel) {
+    session.startOver(static_cast<std::int16_t>(job.standardHourPrice), job.vatRate);
+    channel.forget();
+    for (qsizetype i = 0; i < job.actions.size(); ++i) {
+        const JobAction& action = job.actions.at(i);
+        const auto play = plays().find(action.entry);
+        if (play == plays().end()) {
+            return u"Radnja „%1” (%2. u datoteci) ne postoji u ovoj inačici programa."_s
+                .arg(action.entry)
+                .arg(i + 1);
+        }
+        channel.beginReplay(action);
+        const Played played = play->second(Actor{session, commands, action.arguments});
+        const QString fault = channel.endReplay();
+        if (played == Played::UnknownService) {
+            return u"Usluga „%1” ne postoji u ovoj inačici programa."_s.arg(
+                action.arguments.at(0).toString());
+        }
+        if (played == Played::BadArguments) {
+            return u"Radnja „%1” (%2. u datoteci) ima neispravne vrijednosti."_s.arg(action.entry)
+                .arg(i + 1);
+        }
+        if (!fault.isEmpty()) {
+            return u"%1 (radnja „%2”, %3. u datoteci)"_s.arg(fault, action.entry).arg(i + 1);
+        }
+    }
+    session.render();
+    return {};
+}
+
+JobCheck checkJob(const QByteArray& bytes, const QString& programVersion) {
+    JobReading reading = readJob(bytes);
+    if (!reading.job) {
+        return {std::nullopt, reading.error};
+    }
+    QuietWorld world;
+    DesignGeometry geometry;
+    JobChannel channel(world, world, world, world);
+    CalcSession session(channel, geometry,
+                        static_cast<std::int16_t>(reading.job->standardHourPrice),
+                        reading.job->vatRate, WindowDerivation::OnRead);
+    session.setRecorder(&channel);
+    Commands commands(
+        session,
+        CommandsEnvironment{
+            QString(), {}, world, channel, channel, world, channel, world, programVersion});
+    const QString error = replayJob(*reading.job, session, commands, channel);
+    if (!error.isEmpty()) {
+        return {std::nullopt, error};
+    }
+    CheckedJob checked{*reading.job, shownResults(session.state()), {}};
+    checked.differences = differences(checked.job.results, checked.recomputed);
+    return {checked, QString()};
+}
+
+} // namespace vesk

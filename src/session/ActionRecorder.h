@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QString>
+
+// What the user did, as the entry points of the session and the commands take it. Every
+// entry point reports itself on entry and on return; one called from inside another (the
+// compute command from Enter) is reported too, so that a recorder keeps the outer one only.
+namespace vesk {
+
+class ActionRecorder {
+public:
+    virtual ~ActionRecorder() = default;
+
+    virtual void enter(const QString& entry, const QJsonArray& arguments) = 0;
+    virtual void leave() = 0;
+};
+
+// Reports one entry point for as long as it runs; nothing without a recorder.
+class RecordedEntry {
+public:
+    RecordedEntry(ActionRecorder* recorder, const QString& entry, const QJsonArray& arguments = {})
+        : m_recorder(recorder) {
+        if (m_recorder != nullptr) {
+            m_recorder->enter(entry, arguments);
+        }
+    }
+    RecordedEntry(const RecordedEntry&) = delete;
+    RecordedEntry& operator=(const RecordedEntry&) = delete;
+    ~RecordedEntry() {
+        if (m_recorder != nullptr) {
+            m_recorder->leave();
+        }
+    }
+
+private:
+    ActionRecorder* m_recorder;
+};
+
+} // namespace vesk

@@ -1,0 +1,231 @@
+#include "jobfile/JobFile.h"
+
+#include "JobBench.h"
+#include "jobfile/JobReplay.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace vesk::testing_support {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+struct Job {
+    const char* name;
+    std::vector<std::optional<QString>> typed; // the input boxes' answers, in order
+    std::function<void(JobBench&)> play;
+};
+
+void pressButton(JobBench& b, ToolbarButton button) {
+    b.commands.runToolbarCommand(button);
+}
+
+const std::vector<Job>& jobs() {
+    static const std::vector<Job> kJobs{
+        {"design with a general increase, typed norm hours and a name",
+         {u"10"_s, u"900"_s},
+         [](JobBench& b) {
+             b.session.chooseMenuEntry(u"Arhitekti/Projekti zgrada");
+             b.session.editInput(u"2500000"_s);
+             b.session.categoryClicked(2);
+             pressButton(b, ToolbarButton::Highest);
+             pressButton(b, ToolbarButton::GeneralIncrease);
+             pressButton(b, ToolbarButton::TotalNs);
+             b.session.nameBoxEdited(u"Kuća Horvat - Samobor"_s);
+         }},
+        {"design in euro with a deviation and a phase left out",
+         {},
+         [](JobBench& b) {
+             b.session.chooseMenuEntry(u"Arhitekti/Projekti zgrada");
+             pressButton(b, ToolbarButton::ToEuro);
+             b.session.editInput(u"400000"_s);
+             b.session.categoryClicked(3);
+             b.deviations.script = [](DeviationsDialog& dialog) {
+                 dialog.editRate(u"20"_s);
+                 dialog.chooseReduce();
+                 dialog.confirm();
+             };
+             pressButton(b, ToolbarButton::Deviations);
+             b.session.phaseIncludedClicked(1, false);
+             pressButton(b, ToolbarButton::Lowest);
+         }},
+        {"spatial plan at a scale",
+         {},
+         [](JobBench& b) {
+             b.session.chooseMenuEntry(u"Prost. plan/UPU naselja");
+             b.session.editInput(u"150"_s);
+             b.session.scaleClicked(1);
+             pressButton(b, ToolbarButton::Middle);
+         }},
+        {"supervision",
+         {},
+         [](JobBench& b) {
+             b.session.chooseMenuEntry(u"Nadzor i savjet/Nadzor/zgrada");
+             b.session.editInput(u"1000000"_s);
+             b.session.enterPressed();
+             pressButton(b, ToolbarButton::Compute);
+             pressButton(b, ToolbarButton::Middle);
+         }},
+        {"consulting with a one-off hour price",
+         {u"150,5"_s},
+         [](JobBench& b) {
+             b.session.chooseMenuEntry(u"Nadzor i savjet/Savjetovanje/Arhitekti");
+             b.session.editInput(u"800000"_s);
+             pressButton(b, ToolbarButton::Compute);
+             pressButton(b, ToolbarButton::Lowest);
+             b.commands.setOneOffHourPrice();
+         }},
+    };
+    return kJobs;
+}
+
+CheckedJob checked(const JobBench& bench) {
+    const JobCheck check = checkJob(writeJob(bench.document.job()), u"1.0.0"_s);
+    EXPECT_TRUE(check.checked) << check.error.toStdString();
+    return check.checked.value_or(CheckedJob{});
+}
+
+TEST(JobFile, EveryJobReopensToTheSameWindow) {
+    for (const Job& job : jobs()) {
+        SCOPED_TRACE(job.name);
+        JobBench done;
+        done.boxes.texts.assign(job.typed.begin(), job.typed.end());
+        job.play(done);
+        EXPECT_TRUE(done.boxes.texts.empty()) << "every typed answer was asked for";
+        const CheckedJob reopened = checked(done);
+        EXPECT_TRUE(reopened.differences.isEmpty());
+        EXPECT_EQ(reopened.recomputed, shownResults(done.session.state()));
+
+        // Another machine, with other settings and a calculation of its own on screen.
+        JobBench other(80, 13.0);
+        other.session.chooseMenuEntry(u"Prost. plan/GUP");
+        ASSERT_EQ(other.document.adopt(reopened, u"posao.vesk"_s), QString());
+        EXPECT_EQ(other.session.window(), done.session.window());
+        EXPECT_EQ(other.document.job().actions, done.document.job().actions);
+        EXPECT_FALSE(other.document.modified());
+    }
+}
+
+TEST(JobFile, EditedStoredFiguresAreShownBesideTheRecomputedOnes) {
+    JobBench done;
+    jobs().front().play(done);
+    done.boxes.texts = {u"10"_s};
+    JobFile job = done.document.job();
+    const QString amount = shownResults(done.session.state()).figures.last().second;
+    job.results.figures.last().second = u"1,00"_s;
+
+    const JobCheck check = checkJob(writeJob(job), u"1.0.0"_s);
+    ASSERT_TRUE(check.checked);
+    ASSERT_EQ(check.checked->differences.size(), 1);
+    const FigureDifference& shown = check.checked->differences.front();
+    EXPECT_EQ(shown.label, u"Odabrani iznos"_s);
+    EXPECT_EQ(shown.stored, u"1,00"_s);
+    EXPECT_EQ(shown.recomputed, amount);
+}
+
+QByteArray withRoot(const std::function<void(QJsonObject&)>& edit) {
+    JobBench done;
+    done.session.chooseMenuEntry(u"Arhitekti/Projekti zgrada");
+    done.session.editInput(u"2500000"_s);
+    done.session.categoryClicked(2);
+    QJsonObject root = QJsonDocument::fromJson(writeJob(done.document.job())).object();
+    edit(root);
+    return QJsonDocument(root).toJson();
+}
+
+TEST(JobFile, FilesThatCannotBeOpenedSaySo) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* said;
+    };
+    const auto action = [](const QJsonObject& root, int i, const QJsonObject& replacement) {
+        QJsonObject edited = root;
+        QJsonArray actions = edited.value(u"radnje"_s).toArray();
+        actions.replace(i, replacement);
+        edited.insert(u"radnje"_s, actions);
+        return edited;
+    };
+    const std::vector<Case> cases{
+        {"cut short", withRoot([](QJsonObject&) {}).left(40), "oštećena"},
+        {"not JSON", "\xff\xfe garbage", "oštećena"},
+        {"another program's JSON", R"({"format": "drugo", "shema": 1})", "nije spremljeni"},
+        {"a newer schema", withRoot([](QJsonObject& r) { r.insert(u"shema"_s, kJobSchema + 1); }),
+         "novija"},
+        {"a service no longer offered", withRoot([&action](QJsonObject& r) {
+             r = action(r, 0,
+                        {{u"radnja"_s, u"service"_s},
+                         {u"vrijednosti"_s, QJsonArray{u"Arhitekti/Zvjezdarnice"_s}}});
+         }),
+         "Usluga „Arhitekti/Zvjezdarnice” ne postoji"},
+        {"an unknown action", withRoot([&action](QJsonObject& r) {
+             r = action(r, 1, {{u"radnja"_s, u"levitate"_s}});
+         }),
+         "Radnja „levitate”"},
+        {"a category out of range", withRoot([&action](QJsonObject& r) {
+             r = action(r, 2, {{u"radnja"_s, u"category"_s}, {u"vrijednosti"_s, QJsonArray{9}}});
+         }),
+         "neispravne vrijednosti"},
+        {"an answer for a box that is not asked", withRoot([&action](QJsonObject& r) {
+             r = action(r, 2,
+                        {{u"radnja"_s, u"category"_s},
+                         {u"vrijednosti"_s, QJsonArray{2}},
+                         {u"odgovori"_s, QJsonArray{QJsonObject{{u"tekst"_s, u"5"_s}}}}});
+         }),
+         "nije postavio sva pitanja"},
+        {"a hour price out of range", withRoot([](QJsonObject& r) {
+             r.insert(u"postavke"_s, QJsonObject{{u"satnica"_s, 0}, {u"stopaPdv"_s, 25}});
+         }),
+         "neispravan broj"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const JobCheck check = checkJob(c.bytes, u"1.0.0"_s);
+        EXPECT_FALSE(check.checked);
+        EXPECT_TRUE(check.error.contains(QString::fromUtf8(c.said))) << check.error.toStdString();
+    }
+}
+
+TEST(JobFile, ABoxWithoutAnAnswerStopsTheReplay) {
+    JobBench done;
+    done.boxes.texts = {u"150,5"_s};
+    done.session.chooseMenuEntry(u"Arhitekti/Projekti zgrada");
+    done.commands.setOneOffHourPrice();
+    JobFile job = done.document.job();
+    ASSERT_FALSE(job.actions.last().answers.isEmpty());
+    job.actions.last().answers.clear();
+    const JobCheck check = checkJob(writeJob(job), u"1.0.0"_s);
+    EXPECT_FALSE(check.checked);
+    EXPECT_TRUE(check.error.contains(u"nema odgovor"_s)) << check.error.toStdString();
+}
+
+TEST(JobFile, SavingWritesTheFileAndTheMarkFollowsChanges) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"posao.vesk"_s);
+    JobBench done;
+    done.session.chooseMenuEntry(u"Arhitekti/Projekti zgrada");
+    done.session.nameBoxEdited(u"Prvi"_s);
+    EXPECT_FALSE(done.document.modified()) << "a calculation never saved has no mark";
+    ASSERT_EQ(done.document.save(path), QString());
+    EXPECT_EQ(done.document.path(), path);
+    EXPECT_FALSE(done.document.modified());
+
+    done.session.nameBoxEdited(u"Drugi"_s);
+    EXPECT_TRUE(done.document.modified());
+    done.session.nameBoxEdited(u"Prvi"_s);
+    EXPECT_FALSE(done.document.modified()) << "typing the name back undoes the change";
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const JobReading reading = readJob(file.readAll());
+    ASSERT_TRUE(reading.job);
+    EXPECT_EQ(*reading.job, done.document.job());
+    EXPECT_NE(done.document.save(folder.path()), QString()) << "a folder is not replaced";
+}
+
+} // namespace
+} // namespace vesk::testing_support
