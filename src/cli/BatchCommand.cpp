@@ -13,8 +13,11 @@
 #include <QLocale>
 #include <algorithm>
 #include <atomic>
-#include <optional>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
 #include <thread>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -117,57 +120,116 @@ RowOutput rowOutput(const QStringList& columns, const CsvRecord& record,
 // enough that memory stays small. A block also ends after kBlockBytes of input.
 constexpr std::size_t kBlockRows = 4096;
 constexpr qint64 kBlockBytes = qint64{4} * 1024 * 1024;
-// Fewer rows than this a thread are not worth its start.
-constexpr std::size_t kRowsPerThread = 64;
 
-// One block of rows priced by helper threads from the start, and by the thread that asks for
-// the outputs once it joins in. Each row is priced in a session of its own; the outputs keep
-// the order of the rows. The rows are freed by the thread that read them.
-class BlockPricing {
+// The output of a few consecutive rows, made by one thread: what one thread allocates and
+// another frees goes through a lock of the allocator, so that happens once for them all.
+struct RowsOutput {
+    QByteArray text;
+    bool allPriced = true;
+};
+constexpr std::size_t kRowsPerClaim = 32;
+
+// Blocks of rows priced by helper threads that live for the whole run (so that each keeps
+// its own allocator arena) and by the thread that asks for the outputs once it joins in.
+// Each row is priced in a session of its own; the outputs keep the order of the rows. The
+// rows are freed by the thread that read them.
+class BlockPricer {
 public:
-    BlockPricing(const QStringList& columns, std::vector<CsvRecord> rows,
-                 const CliSettings& settings, int usable)
+    BlockPricer(const QStringList& columns, const CliSettings& settings, int threads)
         : m_columns(columns)
-        , m_settings(settings)
-        , m_rows(std::move(rows))
-        , m_outputs(m_rows.size()) {
-        const std::size_t threads = std::clamp<std::size_t>(m_rows.size() / kRowsPerThread, 1,
-                                                            static_cast<std::size_t>(usable));
-        m_helpers.reserve(threads - 1);
-        for (std::size_t t = 1; t < threads; ++t) {
-            m_helpers.emplace_back([this] { work(); });
+        , m_settings(settings) {
+        m_helpers.reserve(static_cast<std::size_t>(std::max(threads - 1, 0)));
+        for (int t = 1; t < threads; ++t) {
+            m_helpers.emplace_back([this] { help(); });
         }
     }
-    BlockPricing(const BlockPricing&) = delete;
-    BlockPricing& operator=(const BlockPricing&) = delete;
-    ~BlockPricing() { join(); }
+    BlockPricer(const BlockPricer&) = delete;
+    BlockPricer& operator=(const BlockPricer&) = delete;
+    ~BlockPricer() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        for (std::thread& helper : m_helpers) {
+            helper.join();
+        }
+    }
 
-    std::vector<RowOutput> finish() {
-        work();
-        join();
+    // The helpers begin on `rows`; the block before must be finished.
+    void start(std::vector<CsvRecord> rows) {
+        std::vector<CsvRecord> done;
+        {
+            std::unique_lock lock(m_mutex);
+            // A helper woken late for the block before may still be looking.
+            m_idle.wait(lock, [this] { return m_busy == 0; });
+            done = std::exchange(m_rows, std::move(rows));
+            m_outputs.assign((m_rows.size() + kRowsPerClaim - 1) / kRowsPerClaim, RowsOutput());
+            m_next = 0;
+            ++m_block;
+        }
+        m_wake.notify_all();
+    }
+
+    std::vector<RowsOutput> finish() {
+        std::size_t count = 0;
+        {
+            const std::lock_guard lock(m_mutex);
+            count = m_rows.size();
+        }
+        work(count);
+        std::unique_lock lock(m_mutex);
+        m_idle.wait(lock, [this] { return m_busy == 0; });
         return std::move(m_outputs);
     }
 
 private:
-    void work() {
-        for (std::size_t i = m_next++; i < m_rows.size(); i = m_next++) {
-            m_outputs[i] = rowOutput(m_columns, m_rows[i], m_settings);
+    void help() {
+        std::uint64_t seen = 0;
+        for (;;) {
+            std::size_t count = 0;
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [&] { return m_stop || m_block != seen; });
+                if (m_stop) {
+                    return;
+                }
+                seen = m_block;
+                count = m_rows.size();
+                ++m_busy;
+            }
+            work(count);
+            {
+                const std::lock_guard lock(m_mutex);
+                --m_busy;
+            }
+            m_idle.notify_all();
         }
     }
 
-    void join() {
-        for (std::thread& helper : m_helpers) {
-            if (helper.joinable()) {
-                helper.join();
+    void work(std::size_t count) {
+        for (std::size_t claim = m_next++; claim * kRowsPerClaim < count; claim = m_next++) {
+            RowsOutput& output = m_outputs[claim];
+            const std::size_t end = std::min(count, (claim + 1) * kRowsPerClaim);
+            for (std::size_t i = claim * kRowsPerClaim; i < end; ++i) {
+                const RowOutput row = rowOutput(m_columns, m_rows[i], m_settings);
+                output.text += row.line;
+                output.allPriced = output.allPriced && row.priced;
             }
         }
     }
 
     const QStringList& m_columns;
     const CliSettings& m_settings;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::uint64_t m_block = 0; // counts the blocks started
+    int m_busy = 0;            // helpers at work on the present block
+    bool m_stop = false;
     std::vector<CsvRecord> m_rows;
-    std::vector<RowOutput> m_outputs;
-    std::atomic<std::size_t> m_next{0};
+    std::vector<RowsOutput> m_outputs;
+    std::atomic<std::size_t> m_next{0}; // the next claim of kRowsPerClaim rows
     std::vector<std::thread> m_helpers;
 };
 
@@ -264,21 +326,25 @@ int runBatch(QIODevice& input, QIODevice& out, QIODevice& err, const CliSettings
     int status = exit_status::kPriced;
     qint64 rowsDone = 0;
     // The next block is read while one is priced, and written while the next is priced.
-    std::optional<BlockPricing> pricing;
-    if (std::vector<CsvRecord> first = readBlock(reader); !first.empty()) {
-        pricing.emplace(names, std::move(first), settings, usable);
+    BlockPricer pricer(names, settings, usable);
+    std::vector<CsvRecord> first = readBlock(reader);
+    bool pricing = !first.empty();
+    auto rowsPriced = static_cast<qint64>(first.size());
+    if (pricing) {
+        pricer.start(std::move(first));
     }
     while (pricing) {
         std::vector<CsvRecord> next = readBlock(reader);
-        const std::vector<RowOutput> outputs = pricing->finish();
-        pricing.reset();
-        if (!next.empty()) {
-            pricing.emplace(names, std::move(next), settings, usable);
+        const std::vector<RowsOutput> outputs = pricer.finish();
+        rowsDone += std::exchange(rowsPriced, static_cast<qint64>(next.size()));
+        pricing = !next.empty();
+        if (pricing) {
+            pricer.start(std::move(next));
         }
         QByteArray text;
-        for (const RowOutput& row : outputs) {
-            text += row.line;
-            if (!row.priced) {
+        for (const RowsOutput& rows : outputs) {
+            text += rows.text;
+            if (!rows.allPriced) {
                 status = exit_status::kRefused;
             }
         }
@@ -286,7 +352,6 @@ int runBatch(QIODevice& input, QIODevice& out, QIODevice& err, const CliSettings
             err.write(outputFailedText(out));
             return exit_status::kOutputFailed;
         }
-        rowsDone += static_cast<qint64>(outputs.size());
         if (run.progress != nullptr) {
             run.progress->update(rowsDone, reader.bytesRead());
         }

@@ -45,6 +45,7 @@ public:
     void run(DeviationsDialog& dialog) override;
 
     bool writeStandardHourPrice(const QString& typed) override;
+    bool writeEuroHourPrice(const QString& shown) override;
     bool writeVatRate(double percent) override;
 
     bool openHelpFile(const QString& path, const QString& topic) override;

@@ -32,6 +32,7 @@ public:
     void closeAll() override {}
 
     bool writeStandardHourPrice(const QString&) override { return true; }
+    bool writeEuroHourPrice(const QString&) override { return true; }
     bool writeVatRate(double) override { return true; }
 
     int screenWidth() const override { return 1 << 20; }
