@@ -64,4 +64,20 @@ const ServiceRow* firstRowWithCode(QStringView code) {
     });
 }
 
+PricingKind pricingKindOf(const ServiceRow& row) {
+    if (row.code == u"Einst") {
+        return PricingKind::ElectricalDesign;
+    }
+    if (row.code == u"NEinst") {
+        return PricingKind::ElectricalSupervision;
+    }
+    if (row.code == u"KonzE") {
+        return PricingKind::ElectricalConsulting;
+    }
+    if (row.code == u"KonzA") {
+        return PricingKind::Consulting;
+    }
+    return PricingKind::NormHours;
+}
+
 } // namespace vesk

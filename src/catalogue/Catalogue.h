@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ServiceRow.h"
+#include "engine/PricingKind.h"
 
 #include <QStringList>
 #include <QStringView>
@@ -28,5 +29,8 @@ const ServiceRow* supervisionRow(int index);
 // The first design, spatial or consulting row with this code (case matters); supervision
 // rows, which reuse design codes, are not searched.
 const ServiceRow* firstRowWithCode(QStringView code);
+
+// How a row is priced: by the curves' norm hours, or by one of the percentage fees.
+PricingKind pricingKindOf(const ServiceRow& row);
 
 } // namespace vesk

@@ -58,7 +58,8 @@ QString plain(double value) {
 }
 
 bool reportsChoiceOnly(const CalcState& state) {
-    return state.serviceCode == u"Einst" || state.serviceCode == u"KonzE" || state.unitBased;
+    return state.pricing == PricingKind::ElectricalDesign ||
+           state.pricing == PricingKind::ElectricalConsulting || state.unitBased;
 }
 
 } // namespace
@@ -134,7 +135,8 @@ void Commands::pricePhases() {
 void Commands::roundPhaseNs() {
     const RenderOnReturn rendered{m_session};
     CalcState& state = m_session.state();
-    if (state.chosenNs.shown() == 0.0 || !state.phasesShown || state.serviceCode == u"Einst") {
+    if (state.chosenNs.shown() == 0.0 || !state.phasesShown ||
+        state.pricing == PricingKind::ElectricalDesign) {
         return;
     }
     roundPhaseNormHours(state);
@@ -143,7 +145,8 @@ void Commands::roundPhaseNs() {
 void Commands::enterTotalNs() {
     const RenderOnReturn rendered{m_session};
     CalcState& state = m_session.state();
-    if (state.chosenNs.shown() == 0.0 || !state.phasesShown || state.serviceCode == u"Einst") {
+    if (state.chosenNs.shown() == 0.0 || !state.phasesShown ||
+        state.pricing == PricingKind::ElectricalDesign) {
         return;
     }
     PositionedBoxes& boxes = m_session.boxes();

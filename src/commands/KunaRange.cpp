@@ -14,8 +14,9 @@ const ServiceRow* supervisionRowOf(const CalcState& state) {
         if (row == nullptr) {
             continue;
         }
-        const QString& code =
-            state.serviceCode == u"NEinst" ? state.serviceCode : state.supervisionKind;
+        const QString& code = state.pricing == PricingKind::ElectricalSupervision
+                                  ? state.serviceCode
+                                  : state.supervisionKind;
         if (row->code == code) {
             return row;
         }

@@ -183,7 +183,8 @@ void Commands::showMessages(const ComputeResult& result) {
 // Buttons 4 to 6 refuse where the price strip has nothing to choose.
 void Commands::chooseVariantCommand(ToolbarButton button) {
     CalcState& state = m_session.state();
-    if (state.serviceCode == u"Einst" || state.serviceCode == u"KonzE") {
+    if (state.pricing == PricingKind::ElectricalDesign ||
+        state.pricing == PricingKind::ElectricalConsulting) {
         return;
     }
     PositionedBoxes& boxes = m_session.boxes();

@@ -40,9 +40,9 @@ std::optional<CurvePrice> priceAt(const CalcState& state, double value, int cate
         return std::nullopt;
     }
     if (curveKindOf(probe) == CurveKind::PercentageFee) {
-        if (probe.serviceCode == u"NEinst") {
+        if (probe.pricing == PricingKind::ElectricalSupervision) {
             computeElectricalSupervisionFee(probe);
-        } else if (probe.serviceCode == u"KonzE") {
+        } else if (probe.pricing == PricingKind::ElectricalConsulting) {
             computeElectricalConsultingFee(probe);
         }
         const double fee = probe.chosenAmount.orZero();

@@ -20,10 +20,10 @@ constexpr std::array<const char16_t*, 3> kLimitNames{u"granica kat. I", u"granic
                                                      u"granica kat. I–III"};
 
 std::span<const FeeBracket> bracketsOf(const CalcState& state) {
-    if (state.serviceCode == u"KonzE") {
+    if (state.pricing == PricingKind::ElectricalConsulting) {
         return electricalConsultingBrackets();
     }
-    if (state.serviceCode == u"NEinst") {
+    if (state.pricing == PricingKind::ElectricalSupervision) {
         return electricalSupervisionBrackets();
     }
     return {};

@@ -12,7 +12,8 @@ QString documentTitle(const CalcState& state) {
     if (state.serviceCode == u"PPUPUZ" || state.serviceCode == u"PPUPUN") {
         title.remove(u" 1 : "_s);
     }
-    if (state.serviceCode == u"KonzE" || state.serviceCode == u"KonzA") {
+    if (state.pricing == PricingKind::ElectricalConsulting ||
+        state.pricing == PricingKind::Consulting) {
         title.remove(u"TEHNIČKO "_s);
     }
     return title;

@@ -3,16 +3,18 @@
 namespace vesk {
 
 bool writesWithoutPhases(const CalcState& state) {
-    return state.serviceCode == u"KonzA" || state.serviceCode == u"KonzE" || state.supervision;
+    return state.pricing == PricingKind::Consulting ||
+           state.pricing == PricingKind::ElectricalConsulting || state.supervision;
 }
 
 bool writesNormHours(const CalcState& state) {
-    return state.serviceCode != u"NEinst" && state.serviceCode != u"Einst" &&
-           state.serviceCode != u"KonzE";
+    return state.pricing != PricingKind::ElectricalSupervision &&
+           state.pricing != PricingKind::ElectricalDesign &&
+           state.pricing != PricingKind::ElectricalConsulting;
 }
 
 bool writesPhaseNormHours(const CalcState& state) {
-    return state.serviceCode != u"Einst";
+    return state.pricing != PricingKind::ElectricalDesign;
 }
 
 } // namespace vesk

@@ -2,6 +2,7 @@
 
 #include "Currency.h"
 #include "PriceVariant.h"
+#include "PricingKind.h"
 #include "ShownNumber.h"
 #include "Step.h"
 
@@ -71,6 +72,7 @@ struct TypedPrice {
 
 struct CalcState {
     QString serviceCode;
+    PricingKind pricing = PricingKind::NormHours;
     bool supervision = false;
     QString supervisionKind;
     bool unitBased = false;

@@ -112,13 +112,14 @@ ComputeResult computeCalculation(CalcState& state) {
     if (refuseCategoryByLimits(state)) {
         return refusal(Outcome::CategoryRefused, aboveCategoryMessage());
     }
-    if (state.serviceCode == u"Einst"_s) {
+    if (state.pricing == PricingKind::ElectricalDesign) {
         return computeElectricalDesignFee(state);
     }
-    if (state.serviceCode == u"NEinst"_s || state.serviceCode == u"KonzE"_s) {
+    if (state.pricing == PricingKind::ElectricalSupervision ||
+        state.pricing == PricingKind::ElectricalConsulting) {
         return {Outcome::Nothing, {}};
     }
-    if (state.serviceCode == u"KonzA"_s) {
+    if (state.pricing == PricingKind::Consulting) {
         return computeConsulting(state);
     }
     if (state.supervision) {
@@ -161,7 +162,7 @@ void clearResults(CalcState& state) {
     state.phaseGridEnabled = false;
     if (state.unitBased) {
         state.step = Step::UnitsThenCompute;
-    } else if (state.serviceCode == u"NEinst"_s) {
+    } else if (state.pricing == PricingKind::ElectricalSupervision) {
         state.step = Step::ValueThenCompute;
     } else {
         state.step = Step::ValueThenCategory;

@@ -57,7 +57,7 @@ ComputeResult dropGeneralChange(CalcState& state) {
 }
 
 ComputeResult recomputeAdjusted(CalcState& state) {
-    if (state.serviceCode == u"Einst") {
+    if (state.pricing == PricingKind::ElectricalDesign) {
         ComputeResult result = computeElectricalDesignFee(state);
         if (!result.refused()) {
             state.totalMin = state.chosenAmount;
@@ -65,11 +65,11 @@ ComputeResult recomputeAdjusted(CalcState& state) {
         }
         return result;
     }
-    if (state.serviceCode == u"NEinst") {
+    if (state.pricing == PricingKind::ElectricalSupervision) {
         computeElectricalSupervisionFee(state);
         return {};
     }
-    if (state.serviceCode == u"KonzE") {
+    if (state.pricing == PricingKind::ElectricalConsulting) {
         computeElectricalConsultingFee(state);
         return {};
     }

@@ -34,12 +34,13 @@ ShownNumber normHourTotal(double total) {
 } // namespace
 
 bool isPercentagePriced(const CalcState& state) {
-    return state.serviceCode == u"Einst"_s || state.serviceCode == u"NEinst"_s ||
-           state.serviceCode == u"KonzE"_s;
+    return state.pricing == PricingKind::ElectricalDesign ||
+           state.pricing == PricingKind::ElectricalSupervision ||
+           state.pricing == PricingKind::ElectricalConsulting;
 }
 
 bool hasNoPhases(const CalcState& state) {
-    return state.serviceCode == u"KonzA"_s || state.supervision;
+    return state.pricing == PricingKind::Consulting || state.supervision;
 }
 
 void computePhaseAmounts(CalcState& state) {
@@ -201,7 +202,7 @@ ComputeResult toggleElectricalDesignPhase(CalcState& state, int index) {
 } // namespace
 
 ComputeResult togglePhase(CalcState& state, int phase) {
-    if (state.serviceCode == u"Einst"_s) {
+    if (state.pricing == PricingKind::ElectricalDesign) {
         if (phase < 0 || phase >= state.phaseCount) {
             return {Outcome::Nothing, {}};
         }

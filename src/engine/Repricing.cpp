@@ -11,9 +11,9 @@ namespace {
 
 // The percentage fees that never refuse.
 void runBracketFee(CalcState& state) {
-    if (state.serviceCode == u"NEinst") {
+    if (state.pricing == PricingKind::ElectricalSupervision) {
         computeElectricalSupervisionFee(state);
-    } else if (state.serviceCode == u"KonzE") {
+    } else if (state.pricing == PricingKind::ElectricalConsulting) {
         computeElectricalConsultingFee(state);
     }
 }
@@ -21,7 +21,7 @@ void runBracketFee(CalcState& state) {
 // The fee at the present factor. While a general change is in force the fee leaves the
 // totals alone; they are taken in the new price and currency as the change would take them.
 ComputeResult repriceFee(CalcState& state) {
-    if (state.serviceCode == u"Einst") {
+    if (state.pricing == PricingKind::ElectricalDesign) {
         ComputeResult result = computeElectricalDesignFee(state);
         if (!result.refused() && state.adjustFactor != 1.0) {
             state.totalMin = state.chosenAmount;

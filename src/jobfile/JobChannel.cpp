@@ -156,8 +156,16 @@ bool JobChannel::writeStandardHourPrice(const QString& typed) {
     return m_replay != nullptr || m_settings.writeStandardHourPrice(typed);
 }
 
+bool JobChannel::writeEuroHourPrice(const QString& shown) {
+    return m_replay != nullptr || m_settings.writeEuroHourPrice(shown);
+}
+
 bool JobChannel::writeVatRate(double percent) {
     return m_replay != nullptr || m_settings.writeVatRate(percent);
+}
+
+bool JobChannel::writeEuroHourPrice(const QString& shown) {
+    return m_replay != nullptr || m_settings.writeEuroHourPrice(shown);
 }
 
 bool JobChannel::openHelpFile(const QString& path, const QString& topic) {

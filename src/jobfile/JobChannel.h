@@ -45,7 +45,9 @@ public:
     void run(DeviationsDialog& dialog) override;
 
     bool writeStandardHourPrice(const QString& typed) override;
+    bool writeEuroHourPrice(const QString& shown) override;
     bool writeVatRate(double percent) override;
+    bool writeEuroHourPrice(const QString& shown) override;
 
     bool openHelpFile(const QString& path, const QString& topic) override;
     void closeAll() override;

@@ -176,13 +176,14 @@ void CalcSession::computeCommand() {
     if (result.refused()) {
         return;
     }
-    if (m_state.serviceCode == u"NEinst") {
+    if (m_state.pricing == PricingKind::ElectricalSupervision) {
         computeElectricalSupervisionFee(m_state);
-    } else if (m_state.serviceCode == u"KonzE") {
+    } else if (m_state.pricing == PricingKind::ElectricalConsulting) {
         computeElectricalConsultingFee(m_state);
     }
     m_state.pricePanelShown = true;
-    if (m_state.serviceCode == u"KonzE" || m_state.serviceCode == u"NEinst") {
+    if (m_state.pricing == PricingKind::ElectricalConsulting ||
+        m_state.pricing == PricingKind::ElectricalSupervision) {
         m_state.step = Step::Done;
     }
     if (m_state.entryCurrency == Currency::AccountingUnits) {

@@ -1,5 +1,6 @@
 // The four entries of "&Savjetovanje": technical consulting of the investor.
 #include "CalcSession.h"
+#include "catalogue/Catalogue.h"
 
 namespace vesk {
 
@@ -7,6 +8,7 @@ using namespace Qt::Literals::StringLiterals;
 
 void CalcSession::chooseConsulting(const ServiceRow& row) {
     m_state.serviceCode = row.code;
+    m_state.pricing = pricingKindOf(row);
     m_state.title = row.title;
     m_state.unitBased = false;
     if (m_state.inEuro()) {

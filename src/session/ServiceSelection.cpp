@@ -135,6 +135,7 @@ void CalcSession::applyPhases(const ServiceRow& row) {
 
 void CalcSession::selectDesign(const ServiceRow& row) {
     m_state.serviceCode = row.code;
+    m_state.pricing = pricingKindOf(row);
     m_state.unitBased = false;
     resetSelection();
 
@@ -176,7 +177,7 @@ void CalcSession::selectDesign(const ServiceRow& row) {
     setBounds(row, true);
     m_state.helpTopic = row.helpTopic;
 
-    if (row.code == u"Einst") {
+    if (m_state.pricing == PricingKind::ElectricalDesign) {
         layoutCategories(6);
         m_state.topCategory = 6;
         m_state.categoryEnabled[5] = true;
@@ -186,6 +187,7 @@ void CalcSession::selectDesign(const ServiceRow& row) {
 
 void CalcSession::selectSpatialPlan(const ServiceRow& row) {
     m_state.serviceCode = row.code;
+    m_state.pricing = pricingKindOf(row);
     m_state.unitBased = true;
     resetSelection();
 

@@ -52,6 +52,7 @@ void CalcSession::chooseSupervisionKind(int index) {
     m_state.inputShown = true;
     m_state.categoriesShown = true;
     m_state.serviceCode.clear();
+    m_state.pricing = PricingKind::NormHours;
     clearResults(m_state);
     m_state.adjustFactor = 1.0;
     m_state.adjustmentNoteShown = false;
@@ -74,6 +75,7 @@ void CalcSession::chooseSupervisionKind(int index) {
     } else {
         m_state.categoriesShown = false;
         m_state.serviceCode = row->code;
+        m_state.pricing = pricingKindOf(*row);
         setBounds(*row, false);
         layoutCategories(6);
         m_state.enterComputes = true;

@@ -1,6 +1,7 @@
 #include "documents/CalculationReport.h"
 
 #include "DocumentFixtures.h"
+#include "PricingOfCode.h"
 #include "documents/CalculationBody.h"
 #include "documents/Cp1250.h"
 
@@ -156,6 +157,7 @@ TEST(DocumentTitle, TypedNameOrServiceTitleWithoutScaleSpacingAndTechnicalPrefix
     for (const Case& c : cases) {
         CalcState state;
         state.serviceCode = c.code;
+        state.pricing = testing_support::pricingOfCode(c.code);
         state.jobName = c.typed;
         state.title = c.title;
         EXPECT_EQ(documentTitle(state), c.expected) << c.name;

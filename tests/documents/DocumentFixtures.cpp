@@ -1,5 +1,6 @@
 #include "DocumentFixtures.h"
 
+#include "PricingOfCode.h"
 #include "engine/ElectricalFees.h"
 #include "engine/NumberFormat.h"
 #include "engine/PhaseBreakdown.h"
@@ -30,6 +31,7 @@ const QStringList kElectricalPhases{u"1. Provjera zadatka"_s, u"2. Idejno rješe
 CalcState service(const QString& code, const QString& title, double budget, int category) {
     CalcState state;
     state.serviceCode = code;
+    state.pricing = pricingOfCode(code);
     state.title = title;
     state.budgetValue = budget;
     state.category = category;

@@ -1,5 +1,6 @@
 #include "engine/ComputeDriver.h"
 
+#include "PricingOfCode.h"
 #include "StateFixtures.h"
 #include "engine/PhaseBreakdown.h"
 
@@ -194,6 +195,7 @@ TEST(ComputeDriverTest, ClearResultsNamesTheNextStep) {
                           Case{"NEinst", false, "Unesite PV i kliknite 'C'"}}) {
         CalcState state = building(1000000, 3);
         state.serviceCode = QString::fromUtf8(c.code);
+        state.pricing = testing_support::pricingOfCode(state.serviceCode);
         state.unitBased = c.unitBased;
         computeCalculation(state);
         clearResults(state);

@@ -1,6 +1,7 @@
 // The norm-hour changes and the repricing on a calculation without a window.
 #include "engine/NormHourChanges.h"
 
+#include "PricingOfCode.h"
 #include "StateFixtures.h"
 #include "engine/Repricing.h"
 
@@ -101,6 +102,7 @@ TEST(NormHourChangesTest, AGeneralChangeIsRefusedAboveHalfOrAtNoFactor) {
 TEST(NormHourChangesTest, ConsultingTakesTheFactorOnTheRoundedMiddle) {
     CalcState state = threePhases();
     state.serviceCode = QStringLiteral("KonzA");
+    state.pricing = testing_support::pricingOfCode(state.serviceCode);
     state.phaseCount = 0;
     state.nsMin = 100;
     state.nsMax = 121;

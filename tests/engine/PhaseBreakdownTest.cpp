@@ -1,5 +1,6 @@
 #include "engine/PhaseBreakdown.h"
 
+#include "PricingOfCode.h"
 #include "StateFixtures.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,7 @@ TEST(PhaseBreakdownTest, NoPhaseServicesScaleLowestAndHighestOnly) {
     for (const bool supervision : {false, true}) {
         CalcState state;
         state.serviceCode = supervision ? QString() : QStringLiteral("KonzA");
+        state.pricing = testing_support::pricingOfCode(state.serviceCode);
         state.supervision = supervision;
         state.budgetValue = 1000000;
         state.hourPrice = 100;

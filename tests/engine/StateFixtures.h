@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PricingOfCode.h"
 #include "engine/CalcState.h"
 
 #include <initializer_list>
@@ -11,6 +12,7 @@ inline CalcState designState(const char* code, std::initializer_list<int> shares
                              int category, double hourPrice = 100.0) {
     CalcState state;
     state.serviceCode = QString::fromUtf8(code);
+    state.pricing = pricingOfCode(state.serviceCode);
     state.budgetValue = value;
     state.category = category;
     state.hourPrice = hourPrice;

@@ -1,5 +1,6 @@
 #include "engine/SupervisionCurves.h"
 
+#include "PricingOfCode.h"
 #include "StateFixtures.h"
 #include "engine/ComputeDriver.h"
 #include "engine/PhaseBreakdown.h"
@@ -104,6 +105,7 @@ TEST(SupervisionPathTest, ShowsBothPricesAsComputedAndNoChoice) {
 TEST(SupervisionPathTest, ElectricalWorksAreLeftToTheirFee) {
     CalcState state = supervision("zgrade", 500000, 0);
     state.serviceCode = QStringLiteral("NEinst");
+    state.pricing = testing_support::pricingOfCode(state.serviceCode);
     state.nsMin = 11;
     EXPECT_EQ(computeCalculation(state).outcome, Outcome::Nothing);
     EXPECT_EQ(state.nsMin, 11);

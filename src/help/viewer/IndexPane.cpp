@@ -25,7 +25,7 @@ bool keywordMatches(const QString& keyword, const QString& folded) {
 // Whether the item or one of its sub-keywords matches; hides what does not. Topic
 // items (the pages of a keyword with several) follow their keyword.
 bool filterItem(QTreeWidgetItem& item, const QString& folded, bool keywordMatched) {
-    const bool isTopic = item.data(0, kTopicItemRole).toBool();
+    const bool isTopic = item.data(0, TopicItemRole).toBool();
     const bool matches =
         isTopic ? keywordMatched : keywordMatched || keywordMatches(item.text(0), folded);
     bool childMatches = false;
@@ -87,7 +87,7 @@ void IndexPane::chooseCurrent() {
 void IndexPane::choose(QTreeWidgetItem* item) {
     if (!item)
         return;
-    const QString seeAlso = item->data(0, kSeeAlsoRole).toString();
+    const QString seeAlso = item->data(0, SeeAlsoRole).toString();
     const chm::ArchiveTarget target = itemTarget(*item);
     if (!target.path.isEmpty())
         emit topicChosen(target);

@@ -6,8 +6,8 @@ namespace vesk {
 namespace {
 
 void setTarget(QTreeWidgetItem& item, const chm::ArchiveTarget& target) {
-    item.setData(0, kPathRole, target.path);
-    item.setData(0, kFragmentRole, target.fragment);
+    item.setData(0, PathRole, target.path);
+    item.setData(0, FragmentRole, target.fragment);
 }
 
 } // namespace
@@ -24,14 +24,14 @@ void fillSitemapTree(QTreeWidget& tree, const QList<chm::SitemapEntry>& entries,
         if (!entry.topics.isEmpty())
             setTarget(*item, entry.topics.front().target);
         if (!entry.seeAlso.isEmpty())
-            item->setData(0, kSeeAlsoRole, entry.seeAlso);
+            item->setData(0, SeeAlsoRole, entry.seeAlso);
         if (topicItems && entry.topics.size() > 1) {
             for (const chm::SitemapTopic& topic : entry.topics) {
                 auto* child = new QTreeWidgetItem(item);
                 const QString title =
                     topic.title.isEmpty() ? topic.target.path.section(u'/', -1) : topic.title;
                 child->setText(0, title);
-                child->setData(0, kTopicItemRole, true);
+                child->setData(0, TopicItemRole, true);
                 setTarget(*child, topic.target);
             }
         }
@@ -40,8 +40,8 @@ void fillSitemapTree(QTreeWidget& tree, const QList<chm::SitemapEntry>& entries,
 }
 
 chm::ArchiveTarget itemTarget(const QTreeWidgetItem& item) {
-    return chm::ArchiveTarget{item.data(0, kPathRole).toString(),
-                              item.data(0, kFragmentRole).toString()};
+    return chm::ArchiveTarget{item.data(0, PathRole).toString(),
+                              item.data(0, FragmentRole).toString()};
 }
 
 } // namespace vesk

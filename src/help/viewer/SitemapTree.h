@@ -9,15 +9,15 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 // Sitemap entries as the items of a tree widget: each item keeps its entry's first
-// topic (kTargetRole: path, kFragmentRole: anchor) and, for an index entry, its
-// "See Also" keyword (kSeeAlsoRole).
+// topic (PathRole: path, FragmentRole: anchor) and, for an index entry, its
+// "See Also" keyword (SeeAlsoRole).
 namespace vesk {
 
 enum SitemapRole {
-    kPathRole = Qt::UserRole,
-    kFragmentRole,
-    kSeeAlsoRole,
-    kTopicItemRole, // true on the child items that list a keyword's topics
+    PathRole = Qt::UserRole,
+    FragmentRole,
+    SeeAlsoRole,
+    TopicItemRole, // true on the child items that list a keyword's topics
 };
 
 // Fills the tree with the entries, nested by their levels. With `topicItems`, an
