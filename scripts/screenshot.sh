@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts the window under Xvfb, prices a building design (1.500.000 kn, category II, the
-# middle amount) and writes a picture of the window: docs/main-window.png, or the file named.
+# Starts the window under Xvfb, prices the largest engineering works (370.000.000 kn, category
+# V, the highest amounts) and writes a picture of the window: docs/main-window.png, or the file
+# named.
 # Settings and program folder are temporary, so the picture shows a first start.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

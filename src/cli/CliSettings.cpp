@@ -27,6 +27,8 @@ CliSettings loadCliSettings() {
     CliSettings settings;
     settings.standardHourPrice = static_cast<std::int16_t>(store.standardHourPrice());
     settings.vatRate = store.vatRate();
+    settings.workingCurrency = store.workingCurrency();
+    settings.euroHourPrice = store.euroHourPrice();
     settings.stamp = ProgramStamp{runningVersion().text(), today()};
     return settings;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/ProgramStamp.h"
+#include "engine/CalcState.h"
 
 #include <cstdint>
 
@@ -12,6 +13,8 @@ struct CliSettings {
     std::int16_t standardHourPrice = 100; // kuna, "Satnica"
     double vatRate = 25.0;                // percent, "ZadnjaStopa"
     ProgramStamp stamp;
+    Currency workingCurrency = Currency::Kuna;                // "Valuta"
+    TypedPrice euroHourPrice{13.27, QStringLiteral("13,27")}; // "SatnicaEUR"
 };
 
 // The stored settings, the running version, and today, or the day of SOURCE_DATE_EPOCH

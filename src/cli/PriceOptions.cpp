@@ -122,6 +122,18 @@ std::optional<UsageError> setRate(PriceRequest& r, const QString& value) {
                         u"the exchange rate may be at most 1.000.000"_s);
 }
 
+std::optional<UsageError> setCurrency(PriceRequest& r, const QString& value) {
+    const QString v = value.trimmed();
+    if (v.compare(u"EUR"_s, Qt::CaseInsensitive) == 0 || v == u"€") {
+        r.currency = Currency::Euro;
+    } else if (v.compare(u"kn"_s, Qt::CaseInsensitive) == 0) {
+        r.currency = Currency::Kuna;
+    } else if (!v.isEmpty()) {
+        return error(u"--currency takes EUR or kn"_s);
+    }
+    return std::nullopt;
+}
+
 std::optional<UsageError> setHourPrice(PriceRequest& r, const QString& value) {
     return setBoxNumber(r.hourPrice, value, u"hour-price"_s, kHighestHourPrice,
                         u"the price may be at most 32767"_s);
@@ -172,13 +184,14 @@ struct OptionRule {
 };
 
 // clang-format off
-const std::array<OptionRule, 20> kOptions{{
+const std::array<OptionRule, 21> kOptions{{
     {u"service",     false, true,  [](PriceRequest& r, const QString& v) { return setService(r, ServiceBy::Code, v); }},
     {u"entry",       false, true,  [](PriceRequest& r, const QString& v) { return setService(r, ServiceBy::Entry, v); }},
     {u"supervision", false, true,  [](PriceRequest& r, const QString& v) { return setService(r, ServiceBy::Supervision, v); }},
     {u"value",       false, true,  [](PriceRequest& r, const QString& v) { return setText(r.value, v, u"value"_s); }},
     {u"category",    false, true,  setCategory},
     {u"scale",       false, true,  setScale},
+    {u"currency",    false, true,  setCurrency},
     {u"rate",        false, true,  setRate},
     {u"deviation",   false, true,  setDeviation},
     {u"reduce",      true,  true,  nullptr},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Currency.h"
 #include "engine/PriceVariant.h"
 
 #include <QString>
@@ -24,6 +25,7 @@ struct PriceRequest {
     int category = 0;             // 1..6, 0 = none given
     int scale = 0;                // 1000, 2000, 5000, 0 = none given
 
+    std::optional<Currency> currency; // Euro or Kuna; the stored setting when absent
     std::optional<QString> rate;      // the answer to " Unos novog tečaja"
     std::optional<QString> deviation; // whole percent typed into the deviations dialog
     bool reduce = false;              // "Smanji"

@@ -78,7 +78,10 @@ PriceRun::PriceRun(const PriceRequest& request, const CliSettings& settings, Cli
                                                 m_world,
                                                 m_deviations,
                                                 m_world,
-                                                settings.stamp.version}) {}
+                                                settings.stamp.version}) {
+    m_session.useWorkingCurrency(request.currency.value_or(settings.workingCurrency),
+                                 settings.euroHourPrice);
+}
 
 std::optional<RunEnd> PriceRun::run() {
     using Step = std::optional<RunEnd> (PriceRun::*)();
@@ -141,6 +144,10 @@ QString PriceRun::serviceName() const {
 std::optional<RunEnd> PriceRun::chooseRate() {
     if (!m_request.rate) {
         return std::nullopt;
+    }
+    if (m_session.state().inEuro()) {
+        return UsageError{u"--rate goes with --currency kn: in euro the rate is fixed at "
+                          u"7,5345 kn"_s};
     }
     return answered(u"rate"_s, *m_request.rate, [this] { m_commands.runMenuItem(u"mnuOtecaj"); });
 }

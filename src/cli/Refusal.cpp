@@ -76,7 +76,8 @@ QString refusedValueReason(QStringView option, const QString& value) {
         return u"the exchange rate may not be negative"_s;
     }
     if (option == u"hour-price") {
-        return u"the price may not be negative"_s;
+        return *number < 0.0 ? u"the price may not be negative"_s
+                             : u"a price in euro takes at most two decimals"_s;
     }
     if (option == u"increase" && *number <= -100.0) {
         return u"the rate must be above -100"_s;

@@ -69,6 +69,17 @@ void showWriteFailure(PositionedBoxes& boxes, const WriteFailure& failure) {
     boxes.showMessage(text, u"Vesk"_s, MessageIcon::Error, BoxButtons::Ok);
 }
 
+void showOfferInOtherCurrency(PositionedBoxes& boxes, Currency offer, Currency calculation) {
+    Message message;
+    message.title = u" Ponuda u drugoj valuti"_s;
+    message.text = u"Otvorena ponuda je u valuti %1, a ovaj izračun u valuti %2."_s.arg(
+                       currencyName(offer), currencyName(calculation)) +
+                   kCr +
+                   u"Ponuda drži samo jednu valutu: zatvorite je (\"Zatvaranje\") pa izračun "
+                   u"dodajte u novu ponudu, ili ga pretvorite u valutu ponude."_s;
+    boxes.show(message);
+}
+
 void showViewFailure(PositionedBoxes& boxes, const QString& path) {
     Message message;
     message.icon = MessageIcon::Information;

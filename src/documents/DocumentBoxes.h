@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WriteFailure.h"
+#include "engine/Currency.h"
 #include "model/PositionedBoxes.h"
 
 #include <QString>
@@ -32,6 +33,10 @@ ClosedOfferChoice askAfterClosingOffer(PositionedBoxes& boxes, const QString& of
 // Under the title "Vesk", with the platform's own button and place: "Datoteku koristi drugi
 // program!" for a busy file, else the error's number, a blank and its description.
 void showWriteFailure(PositionedBoxes& boxes, const WriteFailure& failure);
+
+// " Ponuda u drugoj valuti": the open offer holds amounts of one currency only; a calculation
+// in another waits until the offer is closed.
+void showOfferInOtherCurrency(PositionedBoxes& boxes, Currency offer, Currency calculation);
 
 // A view that could not open the document: " Datoteke nema" with "Tražena datoteka nije
 // nađena!" and the path when it is gone, else " Nema programa za uvid", saying that no

@@ -2,6 +2,7 @@
 
 #include "OfferNumberLock.h"
 #include "PdfDocumentContent.h"
+#include "engine/Currency.h"
 
 #include <QString>
 #include <cstdint>
@@ -18,7 +19,8 @@ struct DocumentState {
     bool offerStarted = false;   // the open offer's cover page is written
     int offerCalcCount = 0;      // calculations in the open offer
     std::int64_t offerTotal = 0; // sum of their chosen amounts, whole units of the currency
-    OfferNumberLock offerLock;   // the open offer's number, held until it is closed
+    Currency offerCurrency = Currency::None; // the currency of the open offer's amounts
+    OfferNumberLock offerLock;               // the open offer's number, held until it is closed
 
     // The calculations of the open or last closed offer, for its PDF document.
     PdfOfferRecord offerRecord;

@@ -103,6 +103,12 @@ std::optional<QString> createOffer(DocumentContext& context, CalcState& state,
         context.boxes.showNoNormHours();
         return std::nullopt;
     }
+    // The offer's totals and tax are one sum: they cannot add amounts of two currencies.
+    if (documents.offerStarted && documents.offerCurrency != state.priceCurrency) {
+        context.boxes.placeBelowButton(ToolbarButton::StoreReport);
+        showOfferInOtherCurrency(context.boxes, documents.offerCurrency, state.priceCurrency);
+        return std::nullopt;
+    }
     const QString folder = offerFolder(context.programFolder);
     if (const auto failure = ensureFolder(folder)) {
         return failWith(context, *failure);
@@ -126,6 +132,7 @@ std::optional<QString> createOffer(DocumentContext& context, CalcState& state,
     }
     next.offerRecord.calculations.push_back(pdfCalculation(state, pdfLabels(state)));
     next.offerStarted = true;
+    next.offerCurrency = state.priceCurrency;
     next.lastDocumentPath = next.offerPath;
     next.offerTotal =
         static_cast<std::int64_t>(roundHalfEven(chosen + static_cast<double>(next.offerTotal)));

@@ -63,8 +63,8 @@ QString reportPdfPath(const QString& programFolder, const CalcState& state,
     const bool reportStored = !documents.lastDocumentPath.isEmpty() &&
                               QDir(stored.absolutePath()) == QDir(folder) &&
                               stored.suffix() == u"txt";
-    const QString stem =
-        reportStored ? stored.completeBaseName() : safeFileStem(documentTitle(state).toLower());
+    const QString stem = reportStored ? stored.completeBaseName()
+                                      : documentFileStem(folder, documentTitle(state).toLower());
     return QDir(folder).filePath(stem + kPdfSuffix);
 }
 

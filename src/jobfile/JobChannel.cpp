@@ -164,10 +164,6 @@ bool JobChannel::writeVatRate(double percent) {
     return m_replay != nullptr || m_settings.writeVatRate(percent);
 }
 
-bool JobChannel::writeEuroHourPrice(const QString& shown) {
-    return m_replay != nullptr || m_settings.writeEuroHourPrice(shown);
-}
-
 bool JobChannel::openHelpFile(const QString& path, const QString& topic) {
     return m_replay == nullptr && m_help.openHelpFile(path, topic);
 }

@@ -47,7 +47,6 @@ public:
     bool writeStandardHourPrice(const QString& typed) override;
     bool writeEuroHourPrice(const QString& shown) override;
     bool writeVatRate(double percent) override;
-    bool writeEuroHourPrice(const QString& shown) override;
 
     bool openHelpFile(const QString& path, const QString& topic) override;
     void closeAll() override;

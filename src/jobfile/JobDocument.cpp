@@ -14,7 +14,9 @@ JobDocument::JobDocument(CalcSession& session, Commands& commands, JobChannel& c
     , m_channel(channel)
     , m_version(std::move(programVersion))
     , m_startHourPrice(session.state().standardHourPrice)
-    , m_startVatRate(session.state().vatRate) {
+    , m_startVatRate(session.state().vatRate)
+    , m_startCurrency(session.state().workingCurrency)
+    , m_startEuroHourPrice(session.state().euroHourPrice) {
     m_channel.forget();
 }
 
@@ -23,6 +25,9 @@ JobFile JobDocument::job() const {
     job.programVersion = m_version;
     job.standardHourPrice = m_startHourPrice;
     job.vatRate = m_startVatRate;
+    job.workingCurrency = m_startCurrency;
+    job.euroHourPrice = m_startEuroHourPrice.value;
+    job.euroHourPriceText = m_startEuroHourPrice.text;
     job.actions = m_channel.actions();
     job.results = shownResults(m_session.state());
     return job;
@@ -45,6 +50,8 @@ QString JobDocument::adopt(const CheckedJob& checked, const QString& path) {
     }
     m_startHourPrice = static_cast<std::int16_t>(checked.job.standardHourPrice);
     m_startVatRate = checked.job.vatRate;
+    m_startCurrency = checked.job.workingCurrency;
+    m_startEuroHourPrice = TypedPrice{checked.job.euroHourPrice, checked.job.euroHourPriceText};
     m_path = path;
     m_saved = m_channel.actions();
     return {};

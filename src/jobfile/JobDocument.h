@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JobReplay.h"
+#include "engine/CalcState.h"
 
 #include <QString>
 #include <cstdint>
@@ -38,6 +39,8 @@ private:
     QString m_version;
     std::int16_t m_startHourPrice;
     double m_startVatRate;
+    Currency m_startCurrency;
+    TypedPrice m_startEuroHourPrice;
     QString m_path;
     QList<JobAction> m_saved;
 };

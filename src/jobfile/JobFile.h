@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ShownResults.h"
+#include "engine/Currency.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -50,6 +51,9 @@ struct JobFile {
     QString programVersion;
     int standardHourPrice = 100;
     double vatRate = 25.0;
+    Currency workingCurrency = Currency::Kuna; // Kuna or Euro
+    double euroHourPrice = 13.27;
+    QString euroHourPriceText = QStringLiteral("13,27");
     QList<JobAction> actions;
     ShownResults results;
 

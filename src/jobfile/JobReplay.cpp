@@ -81,6 +81,19 @@ const std::map<QString, Play>& plays() {
              }
              return a.session.chooseMenuEntry(*path) ? Played::Done : Played::UnknownService;
          }},
+        {u"workingCurrency"_s,
+         [](const Actor& a) {
+             const std::optional<QString> code = a.count(3) ? a.text(0) : std::nullopt;
+             const std::optional<QString> typed = a.count(3) ? a.text(2) : std::nullopt;
+             const double price = a.arguments.at(1).toDouble(0.0);
+             if (!code || (*code != u"kn" && *code != u"EUR") || !typed ||
+                 !(price > 0.0 && price < 1e6)) {
+                 return Played::BadArguments;
+             }
+             a.session.useWorkingCurrency(*code == u"EUR" ? Currency::Euro : Currency::Kuna,
+                                          TypedPrice{price, *typed});
+             return Played::Done;
+         }},
         {u"supervisionKind"_s,
          [](const Actor& a) {
              return withIndex(a, kSupervisionKinds - 1,
@@ -146,6 +159,8 @@ const std::map<QString, Play>& plays() {
 QString replayJob(const JobFile& job, CalcSession& session, Commands& commands,
                   JobChannel& channel) {
     session.startOver(static_cast<std::int16_t>(job.standardHourPrice), job.vatRate);
+    session.useWorkingCurrency(job.workingCurrency,
+                               TypedPrice{job.euroHourPrice, job.euroHourPriceText});
     channel.forget();
     for (qsizetype i = 0; i < job.actions.size(); ++i) {
         const JobAction& action = job.actions.at(i);

@@ -34,7 +34,6 @@ public:
     bool writeStandardHourPrice(const QString&) override { return true; }
     bool writeEuroHourPrice(const QString&) override { return true; }
     bool writeVatRate(double) override { return true; }
-    bool writeEuroHourPrice(const QString&) override { return true; }
 
     int screenWidth() const override { return 1 << 20; }
     int phaseFrameLeft() const override { return 0; }

@@ -270,6 +270,9 @@ void CalcSession::leaveFixedEuroRate() {
 }
 
 void CalcSession::useWorkingCurrency(Currency currency, const TypedPrice& euroHourPrice) {
+    const RecordedEntry recorded(
+        m_recorder, u"workingCurrency"_s,
+        {currency == Currency::Euro ? u"EUR"_s : u"kn"_s, euroHourPrice.value, euroHourPrice.text});
     m_state.workingCurrency = currency == Currency::Euro ? Currency::Euro : Currency::Kuna;
     m_state.euroHourPrice = euroHourPrice;
     // Before any service is chosen the price strip shows the currency the next one is in.

@@ -197,6 +197,21 @@ const GoldenCase kAdjustments[] = {
     {"report-avisoko-deviation-decrease", {u"price"_s, u"--service"_s, u"Avisoko"_s, u"--value"_s, u"1000000"_s, u"--category"_s, u"III"_s, u"--deviation"_s, u"40"_s, u"--reduce"_s, u"--variant"_s, u"highest"_s, u"--exclude"_s, u"2"_s, u"--decrease"_s, u"10"_s, u"--vat"_s, u"12,5"_s, u"--report"_s, u"{report}"_s, u"--json"_s}, kPriced},
 };
 
+// In euro at the fixed 7,5345: 132 723 € is 1 000 001,4 kn, the twin of 1 000 000 kn (305, 385);
+// the KonzE bracket bound 403 300 kn lies between 53 527 € and 53 528 €.
+const GoldenCase kEuro[] = {
+    {"report-eur-avisoko-middle", {u"price"_s, u"--currency"_s, u"EUR"_s, u"--service"_s, u"Avisoko"_s, u"--value"_s, u"132723"_s, u"--category"_s, u"III"_s, u"--variant"_s, u"middle"_s, u"--name"_s, u"Kuća Horvat, Čakovec"_s, u"--report"_s, u"{report}"_s, u"--json"_s}, kPriced},
+    {"eur-avisoko-hourprice-45,50-text", {u"price"_s, u"--currency"_s, u"EUR"_s, u"--service"_s, u"Avisoko"_s, u"--value"_s, u"132723"_s, u"--category"_s, u"III"_s, u"--hour-price"_s, u"45,50"_s, u"--variant"_s, u"middle"_s}, kPriced},
+    {"eur-avisoko-hourprice-45,555", {u"price"_s, u"--currency"_s, u"EUR"_s, u"--service"_s, u"Avisoko"_s, u"--value"_s, u"132723"_s, u"--category"_s, u"III"_s, u"--hour-price"_s, u"45,555"_s, u"--json"_s}, kRefused},
+    {"eur-avisoko-19907", {u"price"_s, u"--currency"_s, u"EUR"_s, u"--service"_s, u"Avisoko"_s, u"--value"_s, u"19907"_s, u"--category"_s, u"III"_s, u"--json"_s}, kRefused},
+    {"eur-konze-53527", {u"price"_s, u"--currency"_s, u"EUR"_s, u"--service"_s, u"KonzE"_s, u"--value"_s, u"53527"_s, u"--json"_s}, kPriced},
+    {"eur-konze-53528", {u"price"_s, u"--currency"_s, u"EUR"_s, u"--service"_s, u"KonzE"_s, u"--value"_s, u"53528"_s, u"--json"_s}, kPriced},
+    {"report-eur-ppupun-1000-highest", {u"price"_s, u"--currency"_s, u"EUR"_s, u"--service"_s, u"PPUPUN"_s, u"--value"_s, u"10000"_s, u"--scale"_s, u"1000"_s, u"--variant"_s, u"highest"_s, u"--report"_s, u"{report}"_s, u"--json"_s}, kPriced},
+    {"eur-rate", {u"price"_s, u"--currency"_s, u"EUR"_s, u"--rate"_s, u"7,5"_s, u"--service"_s, u"KonzE"_s, u"--value"_s, u"53774"_s}, 1},
+    {"eur-currency-usd", {u"price"_s, u"--currency"_s, u"USD"_s, u"--service"_s, u"KonzE"_s, u"--value"_s, u"53774"_s}, 1},
+    {"batch-currency", {u"batch"_s, u"{data}/batch-currency-input.csv"_s}, kPriced},
+};
+
 const GoldenCase kListsAndBatches[] = {
     {"services", {u"services"_s}, kPriced},
     {"services-json", {u"services"_s, u"--json"_s}, kPriced},
@@ -222,6 +237,7 @@ INSTANTIATE_TEST_SUITE_P(SupervisionAndFees, CliGolden, ::testing::ValuesIn(kSup
 INSTANTIATE_TEST_SUITE_P(Refusals, CliGolden, ::testing::ValuesIn(kRefusals), caseName);
 INSTANTIATE_TEST_SUITE_P(Reports, CliGolden, ::testing::ValuesIn(kReports), caseName);
 INSTANTIATE_TEST_SUITE_P(Adjustments, CliGolden, ::testing::ValuesIn(kAdjustments), caseName);
+INSTANTIATE_TEST_SUITE_P(Euro, CliGolden, ::testing::ValuesIn(kEuro), caseName);
 INSTANTIATE_TEST_SUITE_P(ListsAndBatches, CliGolden, ::testing::ValuesIn(kListsAndBatches),
                          caseName);
 

@@ -67,7 +67,7 @@ const UsageCase kCases[] = {
     {"unknown option", {u"price"_s, u"--service"_s, u"Avisoko"_s, u"--categroy"_s, u"I"_s}, "unknown option --categroy"},
     {"stray argument", {u"price"_s, u"Avisoko"_s}, "unexpected argument Avisoko"},
     {"services option", {u"services"_s, u"--all"_s}, "services takes only --json"},
-    {"batch header", {u"batch"_s, QStringLiteral(VESK_CLI_DATA "/batch-bad-header.csv")}, "the batch header names categroy; its columns are service, entry, supervision, value, category, scale, rate, deviation, reduce, hour-price, variant, exclude, decrease, increase, vat, name, each once"},
+    {"batch header", {u"batch"_s, QStringLiteral(VESK_CLI_DATA "/batch-bad-header.csv")}, "the batch header names categroy; its columns are service, entry, supervision, value, category, scale, currency, rate, deviation, reduce, hour-price, variant, exclude, decrease, increase, vat, name, each once"},
     {"batch empty", {u"batch"_s, u"-"_s}, "the batch has no header row"},
     {"batch file missing", {u"batch"_s, u"/nonexistent/jobs.csv"_s}, "cannot read /nonexistent/jobs.csv: No such file or directory"},
 };

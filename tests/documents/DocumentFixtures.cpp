@@ -129,6 +129,26 @@ Calculation consultingArchitects() {
     return shown(std::move(state), false, false, false);
 }
 
+Calculation euroConsultingArchitects() {
+    CalcState state =
+        service(u"KonzA"_s, u"TEHNIČKO SAVJETOVANJE INVESTITORA - arhitekti"_s, 265000, 0);
+    state.hourPrice = 45.5;
+    state.nsMin = 210;
+    state.nsMax = 260;
+    state.totalMin = ShownNumber::of(9555, NumberPattern::GroupedCents);
+    state.totalMax = ShownNumber::of(11830, NumberPattern::GroupedCents);
+    chooseMiddle(state);
+    Calculation c = shown(std::move(state), false, false, false);
+    c.state.hourPriceText = u"45,50"_s;
+    c.state.workingCurrency = Currency::Euro;
+    c.state.entryCurrency = Currency::Euro;
+    c.state.priceCurrency = Currency::Euro;
+    c.state.kunaFactor = kEuroRate;
+    setExchangeRate(c.state, kEuroRate, euroRateText());
+    c.state.jobName = u"Ured Šimić, Osijek"_s;
+    return c;
+}
+
 Calculation consultingElectrical() {
     CalcState state =
         service(u"KonzE"_s, u"TEHNIČKO SAVJETOVANJE INVESTITORA - el. inženjeri"_s, 1000000, 0);

@@ -29,8 +29,10 @@ struct Calculation {
 Calculation buildingDesign();
 // "PPUPUN" at the scale 1:1000, lowest variant, the name box still at its placeholder.
 Calculation urbanPlanAtScale();
-Calculation consultingArchitects();  // "KonzA", middle variant
-Calculation consultingElectrical();  // "KonzE", its percentage fee
+Calculation consultingArchitects(); // "KonzA", middle variant
+Calculation consultingElectrical(); // "KonzE", its percentage fee
+// "KonzA" in euro at the fixed rate, middle variant at 45,50 € an hour.
+Calculation euroConsultingArchitects();
 Calculation electricalSupervision(); // "NEinst", its percentage fee
 Calculation electricalDesign();      // "Einst", category I
 Calculation buildingSupervision();   // supervision of buildings, category III, highest variant

@@ -117,6 +117,34 @@ TEST_F(Offers, TotalsRoundEachAdditionAndShowTheTax) {
                       }));
 }
 
+// "€" is byte 0x80 of code page 1250, where a kuna offer writes "kn".
+TEST_F(Offers, AnOfferInEuroWritesTheEuroSign) {
+    ASSERT_TRUE(add(euroConsultingArchitects()));
+    ASSERT_TRUE(add(euroConsultingArchitects()));
+    EXPECT_EQ(m_documents.offerTotal, 21384);
+    ASSERT_TRUE(close(kNo, euroConsultingArchitects()));
+    const QByteArray bytes = fileBytes(offer(1));
+    EXPECT_TRUE(bytes.contains("  U K U P N O: \x80"));
+    EXPECT_FALSE(bytes.contains(" kn"));
+    EXPECT_TRUE(matchesGolden(bytes, u"offer-euro.txt"_s));
+}
+
+// The totals of an offer are one sum; a calculation in the other currency waits for the next.
+TEST_F(Offers, HoldOneCurrencyUntilClosed) {
+    ASSERT_TRUE(add(euroConsultingArchitects()));
+    m_boxes.expectMessage(u" Ponuda u drugoj valuti"_s);
+    EXPECT_FALSE(add(consultingArchitects()));
+    const BoxRequest& refusal = m_boxes.messages().back();
+    EXPECT_TRUE(refusal.text.contains(u"u valuti €, a ovaj izračun u valuti kn"_s));
+    EXPECT_EQ(refusal.x, belowButton(m_geometry, 13).x);
+    EXPECT_EQ(m_documents.offerCalcCount, 1);
+    EXPECT_EQ(m_documents.offerTotal, 10692);
+    EXPECT_EQ(linesOf(offer(1)).size(), 122) << "the offer's file is left as it was";
+
+    ASSERT_TRUE(close(kNo, euroConsultingArchitects()));
+    EXPECT_EQ(add(consultingArchitects()), offer(2)) << "a new offer takes the kuna calculation";
+}
+
 TEST_F(Offers, LargeCalculationsSumBeyondThirtyTwoBits) {
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(add(withChosenAmount(consultingArchitects(), u"900.000.000,00"_s)));

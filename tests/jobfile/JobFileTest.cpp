@@ -53,6 +53,15 @@ const std::vector<Job>& jobs() {
              b.session.phaseIncludedClicked(1, false);
              pressButton(b, ToolbarButton::Lowest);
          }},
+        {"design in the euro working currency set on the way",
+         {},
+         [](JobBench& b) {
+             b.session.useWorkingCurrency(Currency::Euro, TypedPrice{14.5, u"14,50"_s});
+             b.session.chooseMenuEntry(u"Građ. inž./Vodovod i kan. u zgradama");
+             b.session.editInput(u"90000"_s);
+             b.session.categoryClicked(1);
+             pressButton(b, ToolbarButton::Middle);
+         }},
         {"spatial plan at a scale",
          {},
          [](JobBench& b) {
@@ -177,10 +186,18 @@ TEST(JobFile, FilesThatCannotBeOpenedSaySo) {
                          {u"odgovori"_s, QJsonArray{QJsonObject{{u"tekst"_s, u"5"_s}}}}});
          }),
          "nije postavio sva pitanja"},
-        {"a hour price out of range", withRoot([](QJsonObject& r) {
-             r.insert(u"postavke"_s, QJsonObject{{u"satnica"_s, 0}, {u"stopaPdv"_s, 25}});
+        {"an hour price out of range", withRoot([](QJsonObject& r) {
+             QJsonObject settings = r.value(u"postavke"_s).toObject();
+             settings.insert(u"satnica"_s, 0);
+             r.insert(u"postavke"_s, settings);
          }),
          "neispravan broj"},
+        {"an unknown working currency", withRoot([](QJsonObject& r) {
+             QJsonObject settings = r.value(u"postavke"_s).toObject();
+             settings.insert(u"valuta"_s, u"USD"_s);
+             r.insert(u"postavke"_s, settings);
+         }),
+         "neispravne postavke"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -105,6 +105,15 @@ TEST_F(PdfCommandTest, TheDialogProposesTheTextReportsNameAndCancelWritesNothing
               u"kuća šimić, đakovo2.pdf"_s);
 }
 
+TEST_F(PdfCommandTest, ALongNameGivesTheStemOfItsTextReportWithinTheNameLimit) {
+    Calculation c = buildingDesign();
+    c.state.jobName = QString(126, u'č');
+    const QString name = QFileInfo(reportPdfPath(programFolder(), c.state, m_documents)).fileName();
+    EXPECT_LE(name.toUtf8().size(), 255);
+    EXPECT_TRUE(name.startsWith(u"čččč"_s));
+    EXPECT_TRUE(name.endsWith(u".pdf"_s));
+}
+
 TEST_F(PdfCommandTest, AFailedDrawingKeepsTheEarlierFileAndSaysSo) {
     Calculation c = buildingDesign();
     ASSERT_TRUE(QDir().mkpath(reports()));

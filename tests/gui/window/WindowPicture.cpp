@@ -1,5 +1,6 @@
-// Starts the main window, prices a building design (1.500.000 kn, category II, the middle
-// amount) and writes a picture of the window to the file named on the command line.
+// Starts the main window, prices the largest engineering works (370.000.000 kn, category V,
+// the highest amounts) and writes a picture of the window to the file named on the command
+// line: amounts of hundreds of millions drawn in full.
 #include "WindowDriver.h"
 #include "gui/platform/ApplicationSetup.h"
 #include "gui/window/MainWindow.h"
@@ -38,10 +39,10 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     drive::settle(200);
-    drive::chooseMenuItem(window, QStringLiteral("mnuAvisoko"));
-    drive::typeInto(window, QStringLiteral("txtPV"), QStringLiteral("1500000"));
-    drive::click(window, QStringLiteral("optK_1"));
-    drive::click(window, QStringLiteral("lblOdabir"));
+    drive::chooseMenuItem(window, QStringLiteral("mnuGing"));
+    drive::typeInto(window, QStringLiteral("txtPV"), QStringLiteral("370000000"));
+    drive::click(window, QStringLiteral("optK_4"));
+    drive::click(window, QStringLiteral("lblSumamax"));
     QCursor::setPos(window.frameGeometry().bottomRight() + QPoint(50, 50)); // no button lit
     drive::settle(300);
     if (!window.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
