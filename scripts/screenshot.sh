@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the window under Xvfb, prices the largest engineering works (370.000.000 kn, category
 # V, the highest amounts) and writes a picture of the window: docs/main-window.png, or the file
-# named.
+# named. A second argument --euro prices a building design of 200.000 € in category II instead.
 # Settings and program folder are temporary, so the picture shows a first start.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,5 +18,5 @@ chmod 700 "$scratch/runtime"
 mkdir -p "$(dirname "$picture")"
 XDG_CONFIG_HOME=$scratch/config VESK_HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime \
   QT_QPA_PLATFORM=xcb xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
-  "$tool" "$picture"
+  "$tool" "$picture" "${@:2}"
 echo "$picture"

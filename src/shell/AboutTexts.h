@@ -13,6 +13,11 @@ inline const QString kAboutTitle = QStringLiteral("Vesk");
 inline const QString kAboutWebLead = QStringLiteral("Web:");
 inline const QString kAboutMailLead = QStringLiteral("E-pošta:");
 inline const QString kAboutClose = QStringLiteral("&Izlaz");
+// How the program counts in euro ("P&ostavke", "Obračun u &eurima").
+inline const QString kAboutEuro =
+    QStringLiteral("Obračun u eurima: fiksni tečaj konverzije 1 € = 7,53450 kn. Granice "
+                   "Pravilnika u kunama dijele se tečajem, a norma sati računaju se iz "
+                   "vrijednosti u eurima × 7,53450.");
 
 // "Inačica 1.2.0"
 QString aboutVersionText(const ProgramVersion& version);

@@ -108,6 +108,11 @@ AboutDialog::AboutDialog(const AboutContent& content, Desktop& desktop, QWidget*
         setLinkLook(link, false);
     }
 
+    QLabel* euro = addLabel("lblEuro", 60, 150, 1980, 1560, kAboutEuro);
+    euro->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    euro->setWordWrap(true);
+    paint(euro, QColor(0, 0, 128));
+
     QLabel* emblem = addLabel("imgEmblem", 3540, 210, 450, 270, {});
     emblem->setPixmap(aboutEmblem(emblem->size()));
 

@@ -54,6 +54,7 @@ TEST_F(AboutDialogTest, PlacesEveryElementAtItsTwipsOverFifteen) {
         {"lblVersion", {200, 113, 114, 15}}, {"lblW", {4, 120, 28, 13}},
         {"lblWeb", {39, 119, 145, 13}},      {"lblCopr", {4, 140, 47, 13}},
         {"lblEmail", {56, 139, 147, 13}},    {"imgEmblem", {236, 14, 30, 18}},
+        {"lblEuro", {4, 10, 132, 104}},
     };
     for (const ElementCase& e : elements) {
         if (QLabel* found = label(e.name)) {
@@ -92,6 +93,16 @@ TEST_F(AboutDialogTest, ShowsTheTitleDescriptionVersionAndLinks) {
               description->height());
     EXPECT_EQ(textColour(label("lblVersion")), QColor(0, 0, 255));
     EXPECT_EQ(label("lblWeb")->cursor().shape(), Qt::PointingHandCursor);
+}
+
+// The euro's rate and how it enters the calculation, whole in its room.
+TEST_F(AboutDialogTest, SaysHowTheEuroIsCounted) {
+    QLabel* euro = label("lblEuro");
+    ASSERT_NE(euro, nullptr);
+    EXPECT_TRUE(euro->text().contains(QStringLiteral("1 € = 7,53450 kn")));
+    const QRect needed = euro->fontMetrics().boundingRect(QRect(QPoint(), euro->size()),
+                                                          Qt::TextWordWrap, euro->text());
+    EXPECT_LE(needed.height(), euro->height());
 }
 
 TEST_F(AboutDialogTest, ALinkLightsUpUnderTheMouseAndReturnsWhenItLeaves) {

@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
-#include "session/CalcSession.h"
 #include "gui/window/MainMenu.h"
+#include "session/CalcSession.h"
 #include "shell/MainCaption.h"
 #include "shell/ProgramVersion.h"
 

@@ -1,6 +1,7 @@
 // Starts the main window, prices the largest engineering works (370.000.000 kn, category V,
 // the highest amounts) and writes a picture of the window to the file named on the command
-// line: amounts of hundreds of millions drawn in full.
+// line: amounts of hundreds of millions drawn in full. With --euro, a building design of
+// 200.000 € in category II, the middle amounts, calculated in euro.
 #include "WindowDriver.h"
 #include "gui/platform/ApplicationSetup.h"
 #include "gui/window/MainWindow.h"
@@ -19,8 +20,9 @@ namespace drive = vesk::window_driver;
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s PICTURE.png\n", argv[0]);
+    const bool euro = argc == 3 && QByteArray(argv[2]) == "--euro";
+    if (argc != 2 && !euro) {
+        std::fprintf(stderr, "usage: %s PICTURE.png [--euro]\n", argv[0]);
         return 2;
     }
     prepareApplication(application);
@@ -31,6 +33,9 @@ int main(int argc, char* argv[]) {
     });
 
     SettingsStore settings;
+    if (euro) {
+        settings.writeWorkingCurrency(Currency::Euro);
+    }
     ProgramWindow program(settings, ProgramFolder::locate().path());
     MainWindow& window = program.window();
     window.show();
@@ -39,10 +44,17 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     drive::settle(200);
-    drive::chooseMenuItem(window, QStringLiteral("mnuGing"));
-    drive::typeInto(window, QStringLiteral("txtPV"), QStringLiteral("370000000"));
-    drive::click(window, QStringLiteral("optK_4"));
-    drive::click(window, QStringLiteral("lblSumamax"));
+    if (euro) {
+        drive::chooseMenuItem(window, QStringLiteral("mnuAvisoko"));
+        drive::typeInto(window, QStringLiteral("txtPV"), QStringLiteral("200000"));
+        drive::click(window, QStringLiteral("optK_1"));
+        drive::click(window, QStringLiteral("cmd_5"));
+    } else {
+        drive::chooseMenuItem(window, QStringLiteral("mnuGing"));
+        drive::typeInto(window, QStringLiteral("txtPV"), QStringLiteral("370000000"));
+        drive::click(window, QStringLiteral("optK_4"));
+        drive::click(window, QStringLiteral("lblSumamax"));
+    }
     QCursor::setPos(window.frameGeometry().bottomRight() + QPoint(50, 50)); // no button lit
     drive::settle(300);
     if (!window.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
