@@ -20,20 +20,23 @@ std::optional<RunEnd> PriceRun::writePdf() {
         return UsageError{u"--pdf: the PDF writer (vesk-pdf-writer) is not installed beside "
                           u"vesk-calc"_s};
     }
+    beginStep(u"pdf"_s, *m_request.pdfPath);
     PositionedBoxes& boxes = m_session.boxes();
     boxes.setPressedButton(ToolbarButton::StoreReport);
+    std::optional<WriteFailure> failure;
     if (chosenAmountShown(m_session.state()) == 0.0) {
         boxes.placeBelowButton(ToolbarButton::StoreReport);
         boxes.showNoNormHours();
     } else {
         const PdfDocument document =
             reportPdfDocument(m_session.state(), m_pdf.office, m_settings.stamp);
-        if (const auto failure = writePdfFile(document, *m_pdf.renderer, *m_request.pdfPath)) {
+        failure = writePdfFile(document, *m_pdf.renderer, *m_request.pdfPath);
+        if (failure) {
             showWriteFailure(boxes, *failure);
         }
     }
     boxes.setPressedButton(std::nullopt);
-    return refusalSinceLastLook(u"WriteFailed"_s);
+    return writeEnded(failure);
 }
 
 } // namespace vesk::cli

@@ -353,6 +353,10 @@ std::optional<RunEnd> PriceRun::writeReport() {
         showWriteFailure(boxes, *failure);
     }
     boxes.setPressedButton(std::nullopt);
+    return writeEnded(failure);
+}
+
+std::optional<RunEnd> PriceRun::writeEnded(const std::optional<WriteFailure>& failure) {
     std::optional<RunEnd> end = refusalSinceLastLook(u"WriteFailed"_s);
     if (Refusal* refusal = refusalNamed(end, u"WriteFailed"); refusal != nullptr && failure) {
         refusal->reason = u"cannot be written: "_s + failure->description;

@@ -9,6 +9,7 @@
 #include "PriceRequest.h"
 #include "Refusal.h"
 #include "commands/Commands.h"
+#include "documents/WriteFailure.h"
 #include "model/DesignGeometry.h"
 #include "session/CalcSession.h"
 
@@ -58,6 +59,9 @@ private:
 
     // The first refusal among the boxes shown since the last look.
     std::optional<RunEnd> refusalSinceLastLook(const QString& otherErrorName);
+    // The end of a step that wrote a file: the refusal since the last look, with why the file
+    // could not be written.
+    std::optional<RunEnd> writeEnded(const std::optional<WriteFailure>& failure);
     // Runs the command of `option` that asks for one entry, with `answer` typed into its box.
     template <typename Command>
     std::optional<RunEnd> answered(const QString& option, const QString& answer, Command run);

@@ -108,10 +108,14 @@ TEST(CliNumbers, ARefusedCalculationNamesItsStep) {
 }
 
 TEST(CliNumbers, AReportThatCannotBeWrittenNamesItsPath) {
-    const CalcRun run = runCalc(kAvisoko + QStringList{u"--report"_s, u"/nonexistent/a.txt"_s});
-    EXPECT_EQ(run.status, 2);
-    EXPECT_TRUE(run.err.startsWith("vesk-calc: --report /nonexistent/a.txt: cannot be written: "))
-        << run.err.toStdString();
+    for (const char* option : {"--report", "--pdf"}) {
+        const CalcRun run =
+            runCalc(kAvisoko + QStringList{QString::fromLatin1(option), u"/nonexistent/a.txt"_s});
+        EXPECT_EQ(run.status, 2) << option;
+        EXPECT_TRUE(run.err.contains("vesk-calc: " + QByteArray(option) +
+                                     " /nonexistent/a.txt: cannot be written: "))
+            << run.err.toStdString();
+    }
 }
 
 } // namespace
