@@ -151,6 +151,18 @@ void Commands::chooseCurrency() {
     if (state.unitBased) {
         return;
     }
+    PositionedBoxes& rateBoxes = m_session.boxes();
+    // In euro every service starts at the fixed rate, which a typed rate would not outlive.
+    if (state.inEuro()) {
+        rateBoxes.placeThirdAcross();
+        rateBoxes.setCaptions({u"&U &redu"_s});
+        rateBoxes.armBoxHook();
+        rateBoxes.showMessage(u"U obračunu u eurima tečaj je stalan: 1 € = 7,53450 kn."_s + kCr +
+                                  u"Za izračun u drugoj valuti isključite Postavke, "
+                                  u"\"Obračun u eurima\"."_s,
+                              u" Stalni tečaj eura"_s, MessageIcon::Information);
+        return;
+    }
     m_session.resetSelection();
     PositionedBoxes& boxes = m_session.boxes();
     const QString prompt =

@@ -250,6 +250,17 @@ TEST_F(EuroTest, TheOneOffEuroPriceTakesCents) {
     EXPECT_TRUE(settings.euroHourPrices.isEmpty());
 }
 
+// The rate is fixed in euro: "Željena valuta" says so and leaves the calculation alone.
+TEST_F(EuroTest, AChosenRateIsNotTakenInEuro) {
+    computeIn(kBuilding, -1, u"200000"_s, 2);
+    const WindowModel before = view();
+    boxes.expectMessage(u" Stalni tečaj eura"_s);
+    commands.chooseCurrency();
+    EXPECT_TRUE(lastMessage().text.contains(u"1 € = 7,53450 kn"_s));
+    EXPECT_EQ(view(), before);
+    EXPECT_TRUE(boxes.texts().empty());
+}
+
 // Switching while nothing is chosen shows the price strip in the new currency at once.
 TEST(EuroSwitchTest, TheSettingAppliesFromTheNextService) {
     Desk desk;
