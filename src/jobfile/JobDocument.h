@@ -27,6 +27,7 @@ public:
     // Replays a checked job into the calculation and takes `path` as its file.
     QString adopt(const CheckedJob& checked, const QString& path);
 
+    const CalcSession& session() const { return m_session; }
     // The file, empty for a calculation never saved or opened.
     const QString& path() const { return m_path; }
     // Changed since it was saved or opened; never for a calculation without a file.

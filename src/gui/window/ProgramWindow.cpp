@@ -1,6 +1,7 @@
 #include "ProgramWindow.h"
 
 #include "CommandBinding.h"
+#include "JobFileBinding.h"
 #include "MainMenu.h"
 #include "MainWindow.h"
 #include "QtWindowControl.h"
@@ -24,6 +25,8 @@
 #include "gui/print/QtFileDialogs.h"
 #include "gui/snapshot/QtWindowCapture.h"
 #include "help/launcher/HelpProcessViewer.h"
+#include "jobfile/JobChannel.h"
+#include "jobfile/JobDocument.h"
 #include "pdf/PdfWriterRenderer.h"
 #include "session/CalcSession.h"
 #include "shell/HelpDocuments.h"
@@ -50,10 +53,11 @@ struct ProgramWindow::Parts {
     std::unique_ptr<Desktop> ownDesktop;
     Desktop* desktop = nullptr;
     std::unique_ptr<QtWindowGeometry> geometry;
-    std::unique_ptr<CalcSession> session;
-    std::unique_ptr<QtWindowControl> control;
     std::unique_ptr<HelpProcessViewer> help;
     std::unique_ptr<QtDeviationsRunner> deviations;
+    std::unique_ptr<JobChannel> channel;
+    std::unique_ptr<CalcSession> session;
+    std::unique_ptr<QtWindowControl> control;
     std::unique_ptr<QtBusyPointer> pointer;
     SystemClock clock;
     std::unique_ptr<FirstUsePrinter> printer;
@@ -64,6 +68,7 @@ struct ProgramWindow::Parts {
     std::unique_ptr<QtWindowCapture> capture;
     std::unique_ptr<DocumentPrinter> documentPrinter;
     std::unique_ptr<Commands> commands;
+    std::unique_ptr<JobDocument> jobDocument;
     std::unique_ptr<HelpDocuments> helpDocuments;
     std::unique_ptr<ModuleSecretStore> keyring;
     std::unique_ptr<QtPasswordPrompt> passwordPrompt;
@@ -73,6 +78,7 @@ struct ProgramWindow::Parts {
     CommandBinding* commandBinding = nullptr;
     UpdateCheckBinding* updateBinding = nullptr;
     PdfBinding* pdfBinding = nullptr;
+    JobFileBinding* jobBinding = nullptr;
     CurveChartWindow* curves = nullptr; // made when first asked for
 
     Parts(SettingsStore& store, QString folder)
@@ -102,14 +108,17 @@ void ProgramWindow::Parts::makeWindow(ProgramOutside outside) {
         desktop = ownDesktop.get();
     }
     geometry = std::make_unique<QtWindowGeometry>(*window);
-    session = std::make_unique<CalcSession>(*boxes, *geometry,
+    help = std::make_unique<HelpProcessViewer>();
+    deviations = std::make_unique<QtDeviationsRunner>(window.get());
+    // What the user does reaches the calculation through the job channel, which records it.
+    channel = std::make_unique<JobChannel>(*boxes, *deviations, settings, *help);
+    session = std::make_unique<CalcSession>(*channel, *geometry,
                                             static_cast<std::int16_t>(settings.standardHourPrice()),
                                             settings.vatRate());
     session->useWorkingCurrency(settings.workingCurrency(), settings.euroHourPrice());
+    session->setRecorder(channel.get());
     connectWorkingCurrency();
     control = std::make_unique<QtWindowControl>(*window);
-    help = std::make_unique<HelpProcessViewer>();
-    deviations = std::make_unique<QtDeviationsRunner>(window.get());
     pointer = std::make_unique<QtBusyPointer>();
 }
 
@@ -148,8 +157,8 @@ void ProgramWindow::Parts::makeCommands() {
     const QStringList supplied = installedDocumentFolders();
     pdfOutput = std::make_unique<PdfOutput>(PdfOutput{pdfRenderer, *dialogs, readOfficeDetails()});
     commands = std::make_unique<Commands>(
-        *session, CommandsEnvironment{programFolder, supplied, *desktop, *help, settings, *control,
-                                      *deviations, clock, runningVersion().text(),
+        *session, CommandsEnvironment{programFolder, supplied, *desktop, *channel, *channel,
+                                      *control, *channel, clock, runningVersion().text(),
                                       documentPrinter.get(), pdfOutput.get()});
     helpDocuments = std::make_unique<HelpDocuments>(
         session->state(), session->boxes(),
@@ -157,6 +166,10 @@ void ProgramWindow::Parts::makeCommands() {
     sessionBinding = new SessionBinding(*window, *session);
     commandBinding =
         new CommandBinding(*window, *session, *commands, *helpDocuments, *documentPrinter);
+    jobDocument =
+        std::make_unique<JobDocument>(*session, *commands, *channel, runningVersion().text());
+    jobBinding = new JobFileBinding(*window, *jobDocument, *boxes, *dialogs, settings,
+                                    runningVersion().text());
     pdfBinding = new PdfBinding(
         *window, *session, *commands,
         DocumentContext{session->boxes(), *desktop, clock, programFolder, runningVersion().text()},
@@ -221,6 +234,7 @@ ProgramWindow::ProgramWindow(SettingsStore& settings, Boxes* boxes)
 
 ProgramWindow::~ProgramWindow() {
     // The bindings call into the parts below the window; they go first.
+    delete m_parts->jobBinding;
     delete m_parts->pdfBinding;
     delete m_parts->updateBinding;
     delete m_parts->commandBinding;
@@ -235,6 +249,9 @@ CalcSession& ProgramWindow::session() {
 }
 Commands& ProgramWindow::commands() {
     return *m_parts->commands;
+}
+JobFileBinding& ProgramWindow::jobFiles() {
+    return *m_parts->jobBinding;
 }
 SessionBinding& ProgramWindow::binding() {
     return *m_parts->sessionBinding;

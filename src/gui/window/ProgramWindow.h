@@ -14,6 +14,7 @@ class Commands;
 class CurveChartWindow;
 class Desktop;
 class FileDialogs;
+class JobFileBinding;
 class MainWindow;
 class SessionBinding;
 class SettingsStore;
@@ -39,6 +40,7 @@ public:
     CalcSession& session();
     Commands& commands();
     SessionBinding& binding();
+    JobFileBinding& jobFiles();
     // The curve window once "Krivulja norma sati" has opened it, else null.
     CurveChartWindow* curveWindow();
 

@@ -1,0 +1,278 @@
+#include "JobFileBinding.h"
+
+#include "MainWindow.h"
+#include "documents/AtomicFile.h"
+#include "documents/print/FileDialogs.h"
+#include "jobfile/JobDocument.h"
+#include "jobfile/JobReplay.h"
+#include "model/Boxes.h"
+#include "session/CalcSession.h"
+#include "shell/SettingsStore.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace vesk {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kRecentKey = u"ZadnjiIzracuni"_s;
+constexpr qsizetype kRecentCount = 5;
+const QString kSaveTitle = u"Spremanje izračuna"_s;
+const QString kOpenTitle = u"Otvaranje izračuna"_s;
+
+QList<FileFilter> jobFilters() {
+    return {{u"Izračun Vesk (*.vesk)"_s, u"*.vesk"_s}};
+}
+
+QStringList readRecent(const SettingsStore& settings) {
+    QStringList paths;
+    const QJsonArray stored = QJsonDocument::fromJson(settings.read(kRecentKey).toUtf8()).array();
+    for (const QJsonValue path : stored) {
+        if (path.isString() && !path.toString().isEmpty() && paths.size() < kRecentCount) {
+            paths.append(path.toString());
+        }
+    }
+    return paths;
+}
+
+} // namespace
+
+JobFileBinding::JobFileBinding(MainWindow& window, JobDocument& document, Boxes& boxes,
+                               FileDialogs& dialogs, SettingsStore& settings,
+                               QString programVersion)
+    : QObject(&window)
+    , m_window(window)
+    , m_document(document)
+    , m_boxes(boxes)
+    , m_dialogs(dialogs)
+    , m_settings(settings)
+    , m_version(std::move(programVersion))
+    , m_caption(window.windowTitle())
+    , m_recent(readRecent(settings)) {
+    addItems();
+    showRecent();
+    connect(&window, &MainWindow::rendered, this, &JobFileBinding::showCaption);
+    window.installEventFilter(this);
+}
+
+void JobFileBinding::addItems() {
+    auto* file = m_window.menuBar()->findChild<QMenu*>(u"mnuD"_s);
+    if (file == nullptr) {
+        return;
+    }
+    QAction* first = file->actions().value(0);
+    auto item = [file, first](const QString& name, const QString& text) {
+        auto* action = new QAction(text, file);
+        action->setObjectName(name);
+        file->insertAction(first, action);
+        return action;
+    };
+    QAction* save = item(u"mnuDSpremi"_s, u"&Spremi izračun…"_s);
+    save->setShortcut(QKeySequence::Save);
+    connect(save, &QAction::triggered, this, [this] { this->save(); });
+    connect(item(u"mnuDSpremiKao"_s, u"Spremi &kao…"_s), &QAction::triggered, this,
+            [this] { saveAs(); });
+    QAction* open = item(u"mnuDOtvori"_s, u"&Otvori izračun…"_s);
+    open->setShortcut(QKeySequence::Open);
+    connect(open, &QAction::triggered, this, &JobFileBinding::openChosen);
+    m_recentMenu = new QMenu(u"Ne&davni izračuni"_s, file);
+    m_recentMenu->setObjectName(u"mnuDNedavni"_s);
+    file->insertMenu(first, m_recentMenu);
+    file->insertSeparator(first);
+}
+
+void JobFileBinding::showRecent() {
+    if (m_recentMenu == nullptr) {
+        return;
+    }
+    m_recentMenu->clear();
+    for (qsizetype i = 0; i < m_recent.size(); ++i) {
+        const QString path = m_recent.at(i);
+        QAction* action = m_recentMenu->addAction(
+            u"&%1 %2"_s.arg(i + 1).arg(QFileInfo(path).fileName().replace(u'&', u"&&"_s)));
+        action->setToolTip(QDir::toNativeSeparators(path));
+        connect(action, &QAction::triggered, this, [this, path] {
+            if (mayLeaveCalculation()) {
+                open(path);
+            }
+        });
+    }
+    m_recentMenu->setEnabled(!m_recent.isEmpty());
+}
+
+void JobFileBinding::remember(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    m_recent.removeAll(absolute);
+    m_recent.prepend(absolute);
+    while (m_recent.size() > kRecentCount) {
+        m_recent.removeLast();
+    }
+    m_settings.write(
+        kRecentKey,
+        QString::fromUtf8(
+            QJsonDocument(QJsonArray::fromStringList(m_recent)).toJson(QJsonDocument::Compact)));
+    showRecent();
+}
+
+void JobFileBinding::showCaption() {
+    const QString& path = m_document.path();
+    QString caption = m_caption;
+    if (!path.isEmpty()) {
+        caption +=
+            u" – "_s + QFileInfo(path).fileName() + (m_document.modified() ? u" *"_s : u""_s);
+    }
+    if (m_window.windowTitle() != caption) {
+        m_window.setWindowTitle(caption);
+    }
+}
+
+void JobFileBinding::refuse(const QString& title, const QString& text) {
+    BoxRequest box;
+    box.title = title;
+    box.text = text;
+    box.icon = MessageIcon::Error;
+    m_boxes.showMessage(box);
+}
+
+bool JobFileBinding::save() {
+    if (m_document.path().isEmpty()) {
+        return saveAs();
+    }
+    const QString path = m_document.path();
+    const QString failure = m_document.save(path);
+    if (!failure.isEmpty()) {
+        refuse(kSaveTitle, u"Izračun nije spremljen u „%1”:\n%2"_s.arg(
+                               QDir::toNativeSeparators(path), failure));
+        return false;
+    }
+    remember(path);
+    showCaption();
+    return true;
+}
+
+bool JobFileBinding::saveAs() {
+    const QString current = m_document.path();
+    FileDialogRequest request;
+    request.mode = FileDialogMode::Save;
+    request.title = kSaveTitle;
+    request.folder = current.isEmpty() ? QDir::homePath() : QFileInfo(current).path();
+    request.fileName = current.isEmpty() ? u"izracun.vesk"_s : QFileInfo(current).fileName();
+    request.filters = jobFilters();
+    QString path = m_dialogs.showFileDialog(request);
+    if (path.isEmpty()) {
+        return false;
+    }
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += u".vesk"_s;
+    }
+    const QString failure = m_document.save(path);
+    if (!failure.isEmpty()) {
+        refuse(kSaveTitle, u"Izračun nije spremljen u „%1”:\n%2"_s.arg(
+                               QDir::toNativeSeparators(path), failure));
+        return false;
+    }
+    remember(path);
+    showCaption();
+    return true;
+}
+
+void JobFileBinding::openChosen() {
+    if (!mayLeaveCalculation()) {
+        return;
+    }
+    FileDialogRequest request;
+    request.mode = FileDialogMode::Open;
+    request.title = kOpenTitle;
+    request.folder = m_recent.isEmpty() ? QDir::homePath() : QFileInfo(m_recent.first()).path();
+    request.filters = jobFilters();
+    const QString path = m_dialogs.showFileDialog(request);
+    if (!path.isEmpty()) {
+        open(path);
+    }
+}
+
+void JobFileBinding::open(const QString& path) {
+    const QString shown = QDir::toNativeSeparators(path);
+    const FileContent content = readWholeFile(path);
+    if (content.failure) {
+        refuse(kOpenTitle, u"Izračun „%1” nije otvoren:\n%2"_s.arg(
+                               shown, failureText(*content.failure, u": "_s)));
+        return;
+    }
+    const JobCheck check = checkJob(content.bytes, m_version);
+    if (!check.checked) {
+        refuse(kOpenTitle, u"Izračun „%1” nije otvoren:\n%2"_s.arg(shown, check.error));
+        return;
+    }
+    if (!check.checked->differences.isEmpty() && !acceptsDifferences(*check.checked, shown)) {
+        return;
+    }
+    const QString failure = m_document.adopt(*check.checked, path);
+    if (!failure.isEmpty()) {
+        refuse(kOpenTitle, u"Izračun „%1” nije otvoren:\n%2"_s.arg(shown, failure));
+        return;
+    }
+    remember(path);
+    m_window.render(m_document.session().window());
+    showCaption();
+}
+
+// Both figures side by side; the calculation on screen stays unless the user takes the
+// recomputed one.
+bool JobFileBinding::acceptsDifferences(const CheckedJob& checked, const QString& path) {
+    QStringList lines;
+    lines.append(u"Izračun „%1” spremila je inačica %2. Ova inačica programa računa ga "
+                 u"drukčije:"_s.arg(path, checked.job.programVersion));
+    lines.append(QString());
+    lines.append(u"%1\tspremljeno\tsada"_s.arg(u"Iznos"_s));
+    for (const FigureDifference& difference : checked.differences) {
+        lines.append(
+            u"%1\t%2\t%3"_s.arg(difference.label, difference.stored, difference.recomputed));
+    }
+    lines.append(QString());
+    lines.append(u"Otvoriti izračun s iznosima ove inačice?"_s);
+    BoxRequest box;
+    box.title = kOpenTitle;
+    box.text = lines.join(u'\n');
+    box.icon = MessageIcon::Question;
+    box.buttons = BoxButtons::YesNo;
+    box.captions = {u"&Otvori s novim iznosima"_s, u"&Ne otvaraj"_s};
+    return m_boxes.showMessage(box) == 0;
+}
+
+bool JobFileBinding::mayLeaveCalculation() {
+    if (!m_document.modified()) {
+        return true;
+    }
+    BoxRequest box;
+    box.title = kSaveTitle;
+    box.text = u"Izračun „%1” promijenjen je nakon spremanja. Spremiti promjene?"_s.arg(
+        QFileInfo(m_document.path()).fileName());
+    box.icon = MessageIcon::Question;
+    box.buttons = BoxButtons::YesNoOrClose;
+    box.captions = {u"&Spremi"_s, u"&Ne spremaj"_s};
+    const int answer = m_boxes.showMessage(box);
+    if (answer == kBoxClosed) {
+        return false;
+    }
+    return answer != 0 || save();
+}
+
+bool JobFileBinding::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_window && event->type() == QEvent::Close && !mayLeaveCalculation()) {
+        event->ignore();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace vesk

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QAction;
+class QMenu;
+
+// The job file items of "&Datoteka": saving the calculation, saving it under another name,
+// opening one and the last few opened or saved; the caption names the file, with a mark
+// while the calculation differs from it; closing a changed calculation that has a file
+// asks whether to save it first.
+namespace vesk {
+
+class Boxes;
+class FileDialogs;
+class JobDocument;
+class MainWindow;
+class SettingsStore;
+struct CheckedJob;
+
+class JobFileBinding : public QObject {
+    Q_OBJECT
+public:
+    JobFileBinding(MainWindow& window, JobDocument& document, Boxes& boxes, FileDialogs& dialogs,
+                   SettingsStore& settings, QString programVersion);
+
+    // The commands of the items, also for the tests.
+    bool save();
+    bool saveAs();
+    void openChosen();
+    void open(const QString& path);
+    const QStringList& recentFiles() const { return m_recent; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void addItems();
+    void showRecent();
+    void remember(const QString& path);
+    void showCaption();
+    // Asks whether to save a changed calculation first: false when the user cancelled.
+    bool mayLeaveCalculation();
+    bool acceptsDifferences(const CheckedJob& checked, const QString& path);
+    void refuse(const QString& title, const QString& text);
+
+    MainWindow& m_window;
+    JobDocument& m_document;
+    Boxes& m_boxes;
+    FileDialogs& m_dialogs;
+    SettingsStore& m_settings;
+    QString m_version;
+    QString m_caption; // the caption without a file
+    QStringList m_recent;
+    QMenu* m_recentMenu = nullptr;
+};
+
+} // namespace vesk

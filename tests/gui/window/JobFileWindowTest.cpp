@@ -1,0 +1,140 @@
+#include "WindowFixture.h"
+#include "documents/print/FileDialogs.h"
+#include "gui/window/JobFileBinding.h"
+#include "session/CalcSession.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QTemporaryDir>
+
+namespace vesk::window_testing {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+class AnsweringDialogs final : public FileDialogs {
+public:
+    QString showFileDialog(const FileDialogRequest& request) override {
+        requests.append(request);
+        return answer;
+    }
+    QString answer;
+    QList<FileDialogRequest> requests;
+};
+
+class JobFileWindowTest : public WindowTest {
+protected:
+    JobFileWindowTest() { m_fileDialogs = &m_dialogs; }
+
+    void priceABuildingDesign() {
+        choose(u"mnuAvisoko"_s);
+        type(u"txtPV"_s, u"1500000"_s);
+        click(u"optK_1"_s);
+        click(u"lblOdabir"_s);
+        type(u"txtNaziv"_s, u"Kuca Kovac"_s);
+    }
+    QString saved(const QString& name) {
+        m_dialogs.answer = m_folder.filePath(name);
+        choose(u"mnuDSpremi"_s);
+        return m_dialogs.answer + (name.endsWith(u".vesk"_s) ? u""_s : u".vesk"_s);
+    }
+    void openFile(const QString& path) {
+        m_dialogs.answer = path;
+        choose(u"mnuDOtvori"_s);
+    }
+    QString amount() { return find<QLabel>(u"lblOdabir"_s)->text(); }
+
+    AnsweringDialogs m_dialogs;
+    QTemporaryDir m_folder;
+};
+
+TEST_F(JobFileWindowTest, ASavedCalculationOpensInAnotherWindowAsItWas) {
+    priceABuildingDesign();
+    const QString path = saved(u"kovac"_s);
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(window().windowTitle().endsWith(u" – kovac.vesk"_s))
+        << window().windowTitle().toStdString();
+    const WindowModel before = session().window();
+    const QString shownAmount = amount();
+
+    restart();
+    const QString plainCaption = window().windowTitle();
+    openFile(path);
+    EXPECT_EQ(session().window().lblOdabir, before.lblOdabir);
+    EXPECT_EQ(session().window().phaseRows, before.phaseRows);
+    EXPECT_EQ(session().window().txtNaziv.text, before.txtNaziv.text);
+    EXPECT_EQ(amount(), shownAmount);
+    EXPECT_EQ(window().windowTitle(), plainCaption + u" – kovac.vesk"_s);
+    EXPECT_EQ(m_program->jobFiles().recentFiles(), QStringList{path});
+
+    type(u"txtNaziv"_s, u"Kuca Kovac i garaza"_s);
+    EXPECT_EQ(window().windowTitle(), plainCaption + u" – kovac.vesk *"_s);
+
+    // Closing a changed calculation asks; closing the question keeps the window.
+    m_boxes.expectMessage(u"Spremanje izračuna"_s, kBoxClosed);
+    EXPECT_FALSE(window().close());
+    m_boxes.expectMessage(u"Spremanje izračuna"_s, 0);
+    EXPECT_TRUE(window().close());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(u"Kuca Kovac i garaza"_s));
+}
+
+TEST_F(JobFileWindowTest, AnUnsavedCalculationClosesWithoutAQuestion) {
+    priceABuildingDesign();
+    EXPECT_TRUE(window().close());
+}
+
+TEST_F(JobFileWindowTest, ADamagedFileLeavesTheCalculationOnScreen) {
+    priceABuildingDesign();
+    const QString path = m_folder.filePath(u"ostecen.vesk"_s);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{\"format\": \"vesk-izracun\", \"shema\": 1, ");
+    file.close();
+    const WindowModel before = session().window();
+    const QString caption = window().windowTitle();
+
+    m_boxes.expectMessage(u"Otvaranje izračuna"_s);
+    openFile(path);
+    EXPECT_TRUE(m_boxes.messages().back().text.contains(u"oštećena"_s));
+    EXPECT_EQ(session().window(), before);
+    EXPECT_EQ(window().windowTitle(), caption);
+}
+
+TEST_F(JobFileWindowTest, ChangedStoredFiguresAreShownAndTheUserChooses) {
+    priceABuildingDesign();
+    const QString path = saved(u"izmijenjen.vesk"_s);
+    const QString shownAmount = amount();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    QJsonObject results = root.value(u"rezultati"_s).toObject();
+    QJsonArray figures = results.value(u"figures"_s).toArray();
+    figures.replace(figures.size() - 1, QJsonArray{u"Odabrani iznos"_s, u"1,00"_s});
+    results.insert(u"figures"_s, figures);
+    root.insert(u"rezultati"_s, results);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(root).toJson());
+    file.close();
+
+    restart();
+    const WindowModel empty = session().window();
+    m_boxes.expectMessage(u"Otvaranje izračuna"_s, 1);
+    openFile(path);
+    const QString question = m_boxes.messages().back().text;
+    EXPECT_TRUE(question.contains(u"Odabrani iznos\t1,00\t"_s + shownAmount))
+        << question.toStdString();
+    EXPECT_EQ(session().window(), empty) << "declined: nothing changes";
+
+    m_boxes.expectMessage(u"Otvaranje izračuna"_s, 0);
+    openFile(path);
+    EXPECT_EQ(amount(), shownAmount);
+}
+
+} // namespace
+} // namespace vesk::window_testing
