@@ -53,6 +53,21 @@ TEST_F(CliSettings, StoredPriceAndRateEnterTheCalculation) {
     EXPECT_EQ(json.value(u"vat"_s).toDouble(), 356.4);
 }
 
+// The stored currency is the default; --currency overrides it. Without SatnicaEUR the euro
+// price is Satnica at the fixed rate: 120 kn is 15,93 €.
+TEST_F(CliSettings, StoredCurrencyAndEuroPriceEnterTheCalculation) {
+    EXPECT_EQ(price({}).value(u"currency"_s).toString(), u"kn"_s) << "no Valuta keeps kuna";
+    store(kStored + "Valuta=EUR\n");
+    QJsonObject json = price({});
+    EXPECT_EQ(json.value(u"currency"_s).toString(), u"€"_s);
+    EXPECT_EQ(json.value(u"hourPrice"_s).toDouble(), 15.93);
+    store(kStored + "Valuta=EUR\nSatnicaEUR=\"45,50\"\n");
+    json = price({});
+    EXPECT_EQ(json.value(u"hourPrice"_s).toDouble(), 45.5);
+    EXPECT_EQ(json.value(u"value"_s).toDouble(), 500000.0);
+    EXPECT_EQ(price({u"--currency"_s, u"kn"_s}).value(u"currency"_s).toString(), u"kn"_s);
+}
+
 TEST_F(CliSettings, VatOptionOverridesTheStoredRateWithoutStoringIt) {
     const QJsonObject json = price({u"--vat"_s, u"25"_s});
     EXPECT_EQ(json.value(u"vatRate"_s).toDouble(), 25.0);
