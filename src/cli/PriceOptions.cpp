@@ -2,6 +2,7 @@
 
 #include "FlagNumber.h"
 #include "engine/CalcState.h"
+#include "engine/Tax.h"
 #include "shell/SettingsStore.h"
 
 #include <QRegularExpression>

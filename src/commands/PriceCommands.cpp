@@ -4,6 +4,7 @@
 #include "engine/NumberFormat.h"
 #include "engine/Repricing.h"
 #include "engine/Rounding.h"
+#include "engine/Tax.h"
 
 #include <QStringBuilder>
 #include <QStringList>
@@ -187,7 +188,8 @@ void Commands::setVatRate() {
             return;
         }
         const std::optional<double> value = parseEntry(*answer);
-        if (!value || *value < 0.0) {
+        // Above the highest rate it would be stored, then read back as the default.
+        if (!value || *value < 0.0 || *value > kHighestVatRate) {
             boxes.showBadEntry();
             continue;
         }

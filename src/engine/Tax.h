@@ -3,6 +3,9 @@
 // The value added tax on a net amount; the rate in percent, amounts in one currency.
 namespace vesk {
 
+// The highest rate taken from a prompt, a flag or the settings.
+inline constexpr double kHighestVatRate = 100.0;
+
 struct TaxedAmount {
     double vat = 0.0;
     double gross = 0.0; // the net amount with its tax

@@ -2,6 +2,7 @@
 
 #include "commands/SettingsWriter.h"
 #include "engine/CalcState.h"
+#include "engine/Tax.h"
 
 #include <QString>
 
@@ -30,7 +31,6 @@ inline const QString kMakerMailAddress = QStringLiteral("makerMailAddress");
 // The largest norm-hour price the store holds (signed 16 bits) and the largest tax rate in
 // percent; a stored value beyond them, or below 0, reads as the default.
 inline constexpr int kHighestHourPrice = 32767;
-inline constexpr double kHighestVatRate = 100.0;
 
 class SettingsStore : public SettingsWriter {
 public:

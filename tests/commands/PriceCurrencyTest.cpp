@@ -252,8 +252,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PriceCase{"Cancelled", {"abc"}, std::nullopt, "100", 100, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CommandsTest, TaxRateAcceptsZeroAndAsksAgainAfterANegativeOne) {
+TEST_F(CommandsTest, TaxRateAcceptsZeroAndAsksAgainAfterANegativeOrTooHighOne) {
     boxes.expectText(kVatTitle, u"-1"_s);
+    boxes.expectMessage(kBadEntry);
+    boxes.expectText(kVatTitle, u"100,5"_s);
     boxes.expectMessage(kBadEntry);
     boxes.expectText(kVatTitle, u"0"_s);
     boxes.expectMessage(u" Upis u registar"_s);
