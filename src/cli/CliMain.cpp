@@ -5,6 +5,7 @@
 #include "CliSettings.h"
 #include "CurveCommand.h"
 #include "ExitStatus.h"
+#include "OpenCommand.h"
 #include "PriceCommand.h"
 #include "ServiceList.h"
 #include "Usage.h"
@@ -66,6 +67,9 @@ int runCli(const QStringList& arguments, const CliStreams& streams, PdfRenderer*
     if (command == u"price") {
         return written(
             runPriceCommand(options, loadCliSettings(), CliPdf{pdf, readOfficeDetails()}), streams);
+    }
+    if (command == u"open") {
+        return written(runOpenCommand(options, loadCliSettings()), streams);
     }
     if (command == u"batch") {
         return batchCommand(options, streams);

@@ -53,6 +53,15 @@ CommandOutput runPriceCommand(const QStringList& arguments, const CliSettings& s
         return refused(std::get<Refusal>(*end), request.json);
     }
     CalcSession& session = run.session();
+    if (request.savePath) {
+        if (const QString failure = run.job().save(*request.savePath); !failure.isEmpty()) {
+            return CommandOutput{{},
+                                 (u"vesk-calc: --save "_s + *request.savePath +
+                                  u" cannot be written: "_s + failure + u'\n')
+                                     .toUtf8(),
+                                 exit_status::kRefused};
+        }
+    }
     CommandOutput output;
     if (const auto& report = run.reportForStandardOutput()) {
         output.out = *report;

@@ -185,7 +185,7 @@ struct OptionRule {
 };
 
 // clang-format off
-const std::array<OptionRule, 21> kOptions{{
+const std::array<OptionRule, 22> kOptions{{
     {u"service",     false, true,  [](PriceRequest& r, const QString& v) { return setService(r, ServiceBy::Code, v); }},
     {u"entry",       false, true,  [](PriceRequest& r, const QString& v) { return setService(r, ServiceBy::Entry, v); }},
     {u"supervision", false, true,  [](PriceRequest& r, const QString& v) { return setService(r, ServiceBy::Supervision, v); }},
@@ -207,6 +207,7 @@ const std::array<OptionRule, 21> kOptions{{
     {u"json",        true,  false, nullptr},
     {u"report",      false, false, [](PriceRequest& r, const QString& v) { return setText(r.reportPath, v, u"report"_s); }},
     {u"pdf",         false, false, [](PriceRequest& r, const QString& v) { return setText(r.pdfPath, v, u"pdf"_s); }},
+    {u"save",        false, false, [](PriceRequest& r, const QString& v) { return setText(r.savePath, v, u"save"_s); }},
 }};
 // clang-format on
 

@@ -41,6 +41,7 @@ struct PriceRequest {
     bool json = false;
     std::optional<QString> reportPath;
     std::optional<QString> pdfPath;
+    std::optional<QString> savePath; // the job file of the calculation
 };
 
 } // namespace vesk::cli

@@ -66,19 +66,22 @@ PriceRun::PriceRun(const PriceRequest& request, const CliSettings& settings, Cli
     : m_request(request)
     , m_settings(settings)
     , m_pdf(std::move(pdf))
-    , m_session(m_boxes, m_geometry, settings.standardHourPrice,
-                request.vatRate.value_or(settings.vatRate), WindowDerivation::OnRead)
     , m_world(m_geometry, settings.stamp.today)
     , m_deviations(request.deviation.value_or(QString()), request.reduce)
+    , m_channel(m_boxes, m_deviations, m_world, m_world)
+    , m_session(m_channel, m_geometry, settings.standardHourPrice,
+                request.vatRate.value_or(settings.vatRate), WindowDerivation::OnRead)
     , m_commands(m_session, CommandsEnvironment{{},
                                                 {},
                                                 m_world,
+                                                m_channel,
+                                                m_channel,
                                                 m_world,
+                                                m_channel,
                                                 m_world,
-                                                m_world,
-                                                m_deviations,
-                                                m_world,
-                                                settings.stamp.version}) {
+                                                settings.stamp.version})
+    , m_job(m_session, m_commands, m_channel, settings.stamp.version) {
+    m_session.setRecorder(&m_channel);
     m_session.useWorkingCurrency(request.currency.value_or(settings.workingCurrency),
                                  settings.euroHourPrice);
 }

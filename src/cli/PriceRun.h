@@ -10,6 +10,8 @@
 #include "Refusal.h"
 #include "commands/Commands.h"
 #include "documents/WriteFailure.h"
+#include "jobfile/JobChannel.h"
+#include "jobfile/JobDocument.h"
 #include "model/DesignGeometry.h"
 #include "session/CalcSession.h"
 
@@ -39,6 +41,7 @@ public:
     CalcSession& session() { return m_session; }
     const CalcSession& session() const { return m_session; }
     const CliBoxes& boxes() const { return m_boxes; }
+    JobDocument& job() { return m_job; }
     // The report's bytes when "--report -" asked for it on standard output.
     const std::optional<QByteArray>& reportForStandardOutput() const { return m_reportBytes; }
 
@@ -74,10 +77,12 @@ private:
     CliPdf m_pdf;
     CliBoxes m_boxes;
     DesignGeometry m_geometry;
-    CalcSession m_session;
     HeadlessWorld m_world;
     CliDeviations m_deviations;
+    JobChannel m_channel; // records what the run does, for "--save"
+    CalcSession m_session;
     Commands m_commands;
+    JobDocument m_job;
     std::size_t m_boxesSeen = 0;
     QString m_step;
     std::optional<QByteArray> m_reportBytes;

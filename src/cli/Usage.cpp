@@ -17,6 +17,8 @@ QString usageText() {
            u"                  [--variant lowest|middle|highest] [--exclude N]...\n"
            u"                  [--decrease P | --increase P] [--vat V] [--name TEXT]\n"
            u"                  [--target-fee X] [--json] [--report FILE|-] [--pdf FILE]\n"
+           u"                  [--save FILE]\n"
+           u"  vesk-calc open FILE [--json] [--report FILE|-]\n"
            u"  vesk-calc batch [FILE|-]\n"
            u"  vesk-calc curve (--service CODE | --entry \"MENU/ENTRY\" | --supervision KIND)\n"
            u"                  [--category ... | --scale ...] [--points N] [--svg FILE | --csv]\n"
@@ -40,7 +42,8 @@ QString usageText() {
            batchColumns().join(u", "_s) +
            u"\n"
            u"Exit status: 0 priced; 1 usage error, or the input cannot be read; 2 refused (in a\n"
-           u"batch: a row refused or bad); 3 standard output cannot be written.\n"_s;
+           u"batch: a row refused or bad); 3 standard output cannot be written; 4 (open) the\n"
+           u"file's stored figures differ from the ones recomputed now, listed on standard error.\n"_s;
 }
 
 } // namespace vesk::cli

@@ -39,6 +39,7 @@ void Commands::openDeviations() {
 // chosen again, so the recomputed norm hours are spread over the phases. A cancelled
 // dialog changed nothing and chooses nothing.
 void Commands::runDeviations() {
+    const RecordedEntry recorded(m_session.recorder(), u"deviations"_s);
     const RenderOnReturn rendered{m_session};
     CalcState& state = m_session.state();
     const PriceVariant chosen = state.selectedVariant;

@@ -6,6 +6,9 @@ void applyTargetPlan(Commands& commands, const TargetPlan& plan) {
     if (plan.route == TargetRoute::None) {
         return;
     }
+    // Its box is answered here, before any front end sees it: the plan is what was done.
+    const RecordedEntry recorded(commands.session().recorder(), QStringLiteral("targetFee"),
+                                 {static_cast<int>(plan.route), plan.answer});
     commands.session().boxes().answerNextAsk(plan.answer);
     switch (plan.route) {
     case TargetRoute::GeneralDecrease:

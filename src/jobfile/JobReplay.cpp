@@ -3,6 +3,7 @@
 #include "JobChannel.h"
 #include "QuietWorld.h"
 #include "commands/Commands.h"
+#include "commands/TargetFeeCommand.h"
 #include "model/DesignGeometry.h"
 #include "session/CalcSession.h"
 
@@ -144,6 +145,19 @@ const std::map<QString, Play>& plays() {
          [](const Actor& a) { return withNothing(a, [&a] { a.commands.setVatRate(); }); }},
         {u"oneOffHourPrice"_s,
          [](const Actor& a) { return withNothing(a, [&a] { a.commands.setOneOffHourPrice(); }); }},
+        {u"deviations"_s,
+         [](const Actor& a) { return withNothing(a, [&a] { a.commands.runDeviations(); }); }},
+        {u"targetFee"_s,
+         [](const Actor& a) {
+             // Route 0 applies nothing and is never recorded.
+             const int route = a.count(2) ? a.index(0, 3).value_or(0) : 0;
+             const std::optional<QString> answer = a.count(2) ? a.text(1) : std::nullopt;
+             if (route == 0 || !answer) {
+                 return Played::BadArguments;
+             }
+             applyTargetPlan(a.commands, TargetPlan{static_cast<TargetRoute>(route), *answer, {}});
+             return Played::Done;
+         }},
         {u"currency"_s,
          [](const Actor& a) { return withNothing(a, [&a] { a.commands.chooseCurrency(); }); }},
         {u"phaseNs"_s,
@@ -209,7 +223,7 @@ JobCheck checkJob(const QByteArray& bytes, const QString& programVersion) {
     if (!error.isEmpty()) {
         return {std::nullopt, error};
     }
-    CheckedJob checked{*reading.job, shownResults(session.state()), {}};
+    CheckedJob checked{*reading.job, shownResults(session.state()), {}, session.state()};
     checked.differences = differences(checked.job.results, checked.recomputed);
     return {checked, QString()};
 }

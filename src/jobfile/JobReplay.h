@@ -2,6 +2,7 @@
 
 #include "JobFile.h"
 #include "ShownResults.h"
+#include "engine/CalcState.h"
 
 #include <QString>
 #include <optional>
@@ -26,6 +27,7 @@ struct CheckedJob {
     JobFile job;
     ShownResults recomputed;
     QList<FigureDifference> differences; // empty when the file prices as it was saved
+    CalcState state;                     // the calculation replayed
 };
 
 struct JobCheck {

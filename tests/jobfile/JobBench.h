@@ -24,11 +24,11 @@ struct QueuedBoxes final : Boxes {
         return 0;
     }
     std::optional<QString> askText(const TextRequest&) override {
-        if (texts.empty()) {
-            return std::nullopt;
+        std::optional<QString> typed;
+        if (!texts.empty()) {
+            typed.swap(texts.front());
+            texts.pop_front();
         }
-        std::optional<QString> typed = texts.front();
-        texts.pop_front();
         return typed;
     }
 };

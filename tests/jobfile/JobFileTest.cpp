@@ -1,6 +1,7 @@
 #include "jobfile/JobFile.h"
 
 #include "JobBench.h"
+#include "commands/TargetFeeCommand.h"
 #include "jobfile/JobReplay.h"
 
 #include <QFile>
@@ -61,6 +62,15 @@ const std::vector<Job>& jobs() {
              b.session.editInput(u"90000"_s);
              b.session.categoryClicked(1);
              pressButton(b, ToolbarButton::Middle);
+         }},
+        {"design brought to a target fee",
+         {},
+         [](JobBench& b) {
+             b.session.chooseMenuEntry(u"Arhitekti/Projekti zgrada");
+             b.session.editInput(u"1500000"_s);
+             b.session.categoryClicked(1);
+             pressButton(b, ToolbarButton::Middle);
+             applyTargetPlan(b.commands, TargetPlan{TargetRoute::GeneralIncrease, u"7"_s, {}});
          }},
         {"spatial plan at a scale",
          {},
