@@ -20,6 +20,16 @@ namespace {
 const QStringList kAskCaptions{u"U redu"_s, u"Odustajem"_s};
 const QString kStored = u" Upis u registar"_s;
 
+QString oneOffKunaPrompt() {
+    return QStringList{u"Odustajanje ne mijenja postojeću cijenu."_s,
+                       u"Upišite željenu cijenu norma sata. Ta cijena će postojati samo za ovaj "
+                       u"izračun i pretvorbu u €. Novim pokretanje ili povratom u kn, vraća se "
+                       u"vaša standardna cijena."_s,
+                       u"Nakon unosa cijene za \"jednokratnu uporabu\", sve će biti preračunato "
+                       u"s tom cijenom norma sata."_s}
+        .join(kCr);
+}
+
 // The one-off price of a calculation in euro: the standard euro price comes back with a new
 // service or the way back from kuna.
 QString oneOffEuroPrompt() {
@@ -201,18 +211,7 @@ void Commands::setOneOffHourPrice() {
     CalcState& state = m_session.state();
     PositionedBoxes& boxes = m_session.boxes();
     const bool inEuro = state.priceCurrency == Currency::Euro && state.inEuro();
-    const QString prompt =
-        inEuro
-            ? oneOffEuroPrompt()
-            : QStringList{u"Odustajanje ne mijenja postojeću cijenu."_s,
-                          u"Upišite željenu cijenu norma sata. Ta cijena će postojati samo za ovaj "
-                          u"izračun i pretvorbu u €. Novim pokretanje ili povratom u kn, vraća se "
-                          u"vaša "
-                          u"standardna cijena."_s,
-                          u"Nakon unosa cijene za \"jednokratnu uporabu\", sve će biti preračunato "
-                          u"s "
-                          u"tom cijenom norma sata."_s}
-                  .join(kCr);
+    const QString prompt = inEuro ? oneOffEuroPrompt() : oneOffKunaPrompt();
     const std::optional<QString> answer = askPriceEntry(
         boxes, prompt, u" Unos cijene norma sata - na mah"_s, inEuro ? u"45,50"_s : u"100"_s);
     if (!answer || answer->isEmpty()) {
