@@ -77,6 +77,9 @@ const BoxAnswer* JobChannel::nextAnswer(bool text) {
 }
 
 int JobChannel::showMessage(const BoxRequest& request) {
+    if (m_inDialog) {
+        return m_replay != nullptr ? 0 : m_boxes.showMessage(request);
+    }
     int button = 0;
     if (m_replay != nullptr) {
         const BoxAnswer* answer = nextAnswer(false);
@@ -99,6 +102,9 @@ int JobChannel::showMessage(const BoxRequest& request) {
 }
 
 std::optional<QString> JobChannel::askText(const TextRequest& request) {
+    if (m_inDialog) {
+        return m_replay != nullptr ? std::nullopt : m_boxes.askText(request);
+    }
     std::optional<QString> typed;
     if (m_replay != nullptr) {
         const BoxAnswer* answer = nextAnswer(true);
@@ -122,6 +128,7 @@ void JobChannel::showNote(const QString& text) {
 }
 
 void JobChannel::run(DeviationsDialog& dialog) {
+    m_inDialog = true;
     if (m_replay == nullptr) {
         m_deviations.run(dialog);
     } else if (m_dialogsUsed < m_replay->dialogs.size()) {
@@ -145,6 +152,7 @@ void JobChannel::run(DeviationsDialog& dialog) {
     if (dialog.isOpen()) {
         dialog.cancel();
     }
+    m_inDialog = false;
     if (JobAction* action = current()) {
         action->dialogs.append(DeviationAnswer{dialog.identicalChosen(),
                                                dialog.familyHousesChosen(), dialog.reduceChosen(),

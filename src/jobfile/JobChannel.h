@@ -68,6 +68,9 @@ private:
     qsizetype m_answersUsed = 0;
     qsizetype m_dialogsUsed = 0;
     QString m_replayFault;
+    // The deviations dialog is open: its own boxes (a refused rate, the messages of its
+    // computation) belong to the dialog's closing state, not to the action's answers.
+    bool m_inDialog = false;
 };
 
 } // namespace vesk

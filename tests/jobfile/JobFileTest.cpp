@@ -46,11 +46,14 @@ const std::vector<Job>& jobs() {
              b.session.editInput(u"400000"_s);
              b.session.categoryClicked(3);
              b.deviations.script = [](DeviationsDialog& dialog) {
+                 dialog.editRate(u"90"_s);
+                 dialog.confirm(); // refused: above the largest rate
                  dialog.editRate(u"20"_s);
                  dialog.chooseReduce();
                  dialog.confirm();
              };
-             pressButton(b, ToolbarButton::Deviations);
+             b.commands.runDeviations(); // the dialog without the help file beside it
+             EXPECT_FALSE(b.session.state().deviationNote.isEmpty());
              b.session.phaseIncludedClicked(1, false);
              pressButton(b, ToolbarButton::Lowest);
          }},
