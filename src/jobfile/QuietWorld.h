@@ -42,7 +42,7 @@ public:
     void setWindowWidth(double) override {}
     void closeWindow() override {}
 
-    QDate today() const override { return QDate(2000, 1, 1); }
+    QDate today() const override { return {2000, 1, 1}; }
 };
 
 } // namespace vesk
