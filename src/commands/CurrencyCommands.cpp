@@ -104,8 +104,10 @@ void Commands::convertToEuro() {
 void Commands::convertToKuna() {
     const RenderOnReturn rendered{m_session};
     CalcState& state = m_session.state();
+    // A calculation in euro in a chosen currency has no euro amounts to convert.
     if (state.priceCurrency == Currency::Kuna || !state.inputShown ||
-        state.entryCurrency == Currency::Kuna) {
+        state.entryCurrency == Currency::Kuna ||
+        (state.inEuro() && state.priceCurrency == Currency::ChosenUnit)) {
         return;
     }
     PositionedBoxes& boxes = m_session.boxes();
@@ -144,40 +146,37 @@ void Commands::convertToKuna() {
     repriceAll();
 }
 
+// The rate is asked for until it is a number or the prompt is left; in euro it is euro per
+// unit, otherwise kuna per unit.
 void Commands::chooseCurrency() {
     const RecordedEntry recorded(m_session.recorder(), u"currency"_s);
     const RenderOnReturn rendered{m_session};
-    CalcState& state = m_session.state();
-    if (state.unitBased) {
+    if (m_session.state().unitBased) {
         return;
     }
-    PositionedBoxes& rateBoxes = m_session.boxes();
-    // In euro every service starts at the fixed rate, which a typed rate would not outlive.
-    if (state.inEuro()) {
-        rateBoxes.placeThirdAcross();
-        rateBoxes.setCaptions({u"&U &redu"_s});
-        rateBoxes.armBoxHook();
-        rateBoxes.showMessage(u"U obračunu u eurima tečaj je stalan: 1 € = 7,53450 kn."_s + kCr +
-                                  u"Za izračun u drugoj valuti isključite Postavke, "
-                                  u"\"Obračun u eurima\"."_s,
-                              u" Stalni tečaj eura"_s, MessageIcon::Information);
-        return;
-    }
+    const bool inEuro = m_session.state().inEuro();
     m_session.resetSelection();
     PositionedBoxes& boxes = m_session.boxes();
     const QString prompt =
-        QStringList{u"Odustajanje ne mijenja polazni tečaj, 1 € = 7,5 Kn."_s,
-                    u"Unesite tečaj valute koju želite!"_s,
-                    u"Tečaj se unosi za 1 € (valutnu jedinicu), a ne za 100. "_s
-                    u"Novim pokretanjem vraća se vaš standardni tečaj."_s,
-                    u"Ogledni primjer unosa tečaja: 1 v.j. = x [kn]. Za €, to je:"_s}
-            .join(kCr);
+        inEuro ? QStringList{u"Odustajanje ne mijenja tečaj, obračun ostaje u eurima."_s,
+                             u"Unesite tečaj valute koju želite, u eurima!"_s,
+                             u"Tečaj se unosi za 1 v.j. (valutnu jedinicu), a ne za 100. "_s
+                             u"Vrijedi za sljedeći izračun, nakon njega obračun je opet u €."_s,
+                             u"Ogledni primjer unosa tečaja: 1 v.j. = x €."_s}
+                     .join(kCr)
+               : QStringList{u"Odustajanje ne mijenja polazni tečaj, 1 € = 7,5 Kn."_s,
+                             u"Unesite tečaj valute koju želite!"_s,
+                             u"Tečaj se unosi za 1 € (valutnu jedinicu), a ne za 100. "_s
+                             u"Novim pokretanjem vraća se vaš standardni tečaj."_s,
+                             u"Ogledni primjer unosa tečaja: 1 v.j. = x [kn]. Za €, to je:"_s}
+                     .join(kCr);
+    const QString proposed = inEuro ? u"1"_s : u"7,545"_s;
     for (;;) {
         boxes.placeThirdAcross();
         boxes.setCaptions({u"U redu"_s, u"Odustajem"_s});
         boxes.armBoxHook();
         const std::optional<QString> answer =
-            boxes.askText(prompt, u" Unos novog tečaja"_s, u"7,545"_s);
+            boxes.askText(prompt, u" Unos novog tečaja"_s, proposed);
         if (!answer || answer->isEmpty()) {
             return;
         }
@@ -192,7 +191,11 @@ void Commands::chooseCurrency() {
             boxes.showBadEntry();
             continue;
         }
-        m_session.chooseExchangeRate(*rate, *answer, currencyOfRate(*rate, m_lastEuroRate));
+        if (inEuro) {
+            m_session.chooseUnitInEuro(*rate);
+        } else {
+            m_session.chooseExchangeRate(*rate, *answer, currencyOfRate(*rate, m_lastEuroRate));
+        }
         return;
     }
 }

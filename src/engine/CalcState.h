@@ -98,6 +98,9 @@ struct CalcState {
     TypedPrice euroHourPrice{13.27, QStringLiteral("13,27")};
     // The calculation in force was started in euro at the fixed rate.
     bool atFixedEuroRate = false;
+    // Euro for one unit of the currency that "&Željena valuta" chose in euro; the next
+    // service starts its calculation in that currency ("v.j.") instead of euro.
+    std::optional<double> chosenUnitInEuro;
     // The euro price a conversion to kuna put aside; the way back to euro restores it.
     std::optional<TypedPrice> euroPriceBeforeConversion;
 

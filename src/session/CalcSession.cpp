@@ -212,4 +212,10 @@ void CalcSession::chooseExchangeRate(double rate, const QString& typed, Currency
     render();
 }
 
+void CalcSession::chooseUnitInEuro(double euroPerUnit) {
+    m_state.chosenUnitInEuro = euroPerUnit;
+    enterWorkingCurrency();
+    render();
+}
+
 } // namespace vesk

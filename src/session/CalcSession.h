@@ -66,6 +66,8 @@ public:
     // counts in, as typed, and that currency's name ("v.j." for one without a name). Value,
     // price and amounts are in that currency.
     void chooseExchangeRate(double rate, const QString& typed, Currency currency);
+    // The same answer in euro: euro per unit of the currency of the next calculation.
+    void chooseUnitInEuro(double euroPerUnit);
 
     // The input box. The window asks acceptKey for every typed character and beeps on
     // false; it hands every other change of the text (an accepted key, Delete, a paste)
@@ -109,6 +111,7 @@ public:
 
 private:
     void enterWorkingCurrency();
+    void startInWorkingCurrency();
     void leaveFixedEuroRate();
     bool chooseRow(const ServiceRow* row);
     void selectDesign(const ServiceRow& row);

@@ -12,7 +12,7 @@ void CalcSession::chooseConsulting(const ServiceRow& row) {
     m_state.title = row.title;
     m_state.unitBased = false;
     if (m_state.inEuro()) {
-        enterWorkingCurrency();
+        startInWorkingCurrency();
     } else {
         leaveFixedEuroRate();
     }

@@ -5,6 +5,7 @@
 #include "catalogue/FamilyDefaults.h"
 #include "engine/ComputeDriver.h"
 #include "engine/NumberFormat.h"
+#include "engine/Repricing.h"
 #include "model/BoxPosition.h"
 
 namespace vesk {
@@ -159,7 +160,7 @@ void CalcSession::selectDesign(const ServiceRow& row) {
 
     m_state.enterComputes = false;
     if (m_state.inEuro()) {
-        enterWorkingCurrency();
+        startInWorkingCurrency();
     } else {
         leaveFixedEuroRate();
         askContinueInKuna();
@@ -197,7 +198,7 @@ void CalcSession::selectSpatialPlan(const ServiceRow& row) {
 
     // Plans are priced in the working currency; in kuna, at the standard price.
     if (m_state.inEuro()) {
-        enterWorkingCurrency();
+        startInWorkingCurrency();
     } else {
         m_state.atFixedEuroRate = false;
         setHourPrice(m_state, m_state.standardHourPrice,
@@ -237,20 +238,39 @@ void CalcSession::selectSpatialPlan(const ServiceRow& row) {
 }
 
 // Every service starts in euro at the fixed rate, its bounds converted with it; a price
-// put into kuna by a conversion goes back to the standard euro price.
+// put into kuna by a conversion goes back to the standard euro price. A currency chosen by
+// its rate in euro takes the rate times the fixed rate and the euro price divided by its
+// rate; a spatial plan, counted in accounting units, stays in euro.
 void CalcSession::enterWorkingCurrency() {
-    m_state.kunaFactor = kEuroRate;
-    setExchangeRate(m_state, kEuroRate, euroRateText());
-    m_state.startCurrency = Currency::Euro;
-    m_state.entryCurrency = m_state.unitBased ? Currency::AccountingUnits : Currency::Euro;
-    if (m_state.priceCurrency != Currency::Euro) {
-        setHourPrice(m_state, m_state.euroHourPrice.value, m_state.euroHourPrice.text);
+    const std::optional<double> unitInEuro =
+        m_state.unitBased ? std::nullopt : m_state.chosenUnitInEuro;
+    const Currency currency = unitInEuro ? Currency::ChosenUnit : Currency::Euro;
+    if (unitInEuro) {
+        m_state.kunaFactor = *unitInEuro * kEuroRate;
+        setExchangeRate(m_state, m_state.kunaFactor);
+        setHourPrice(m_state,
+                     ShownNumber::of(hourPriceInCurrency(m_state.euroHourPrice.value, *unitInEuro),
+                                     NumberPattern::Cents));
+    } else {
+        m_state.kunaFactor = kEuroRate;
+        setExchangeRate(m_state, kEuroRate, euroRateText());
+        if (m_state.priceCurrency != Currency::Euro) {
+            setHourPrice(m_state, m_state.euroHourPrice.value, m_state.euroHourPrice.text);
+        }
     }
-    m_state.priceCurrency = Currency::Euro;
+    m_state.startCurrency = currency;
+    m_state.entryCurrency = m_state.unitBased ? Currency::AccountingUnits : currency;
+    m_state.priceCurrency = currency;
     m_state.currencyConverted = false;
     m_state.atFixedEuroRate = true;
     m_state.euroPriceBeforeConversion.reset();
     m_state.requestFocus(FocusTarget::InputBox);
+}
+
+// The chosen currency counts for the calculation the service starts, not beyond it.
+void CalcSession::startInWorkingCurrency() {
+    enterWorkingCurrency();
+    m_state.chosenUnitInEuro.reset();
 }
 
 // Back to the kuna program once the working currency is kuna again.
@@ -274,6 +294,9 @@ void CalcSession::useWorkingCurrency(Currency currency, const TypedPrice& euroHo
         m_recorder, u"workingCurrency"_s,
         {currency == Currency::Euro ? u"EUR"_s : u"kn"_s, euroHourPrice.value, euroHourPrice.text});
     m_state.workingCurrency = currency == Currency::Euro ? Currency::Euro : Currency::Kuna;
+    if (!m_state.inEuro()) {
+        m_state.chosenUnitInEuro.reset();
+    }
     m_state.euroHourPrice = euroHourPrice;
     // Before any service is chosen the price strip shows the currency the next one is in.
     if (m_state.inputShown || m_state.supervisionPanelShown) {

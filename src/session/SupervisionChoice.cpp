@@ -65,7 +65,7 @@ void CalcSession::chooseSupervisionKind(int index) {
     m_state.title = row->title;
     m_state.helpTopic = row->helpTopic;
     if (m_state.inEuro()) {
-        enterWorkingCurrency();
+        startInWorkingCurrency();
     } else {
         leaveFixedEuroRate();
     }

@@ -1,5 +1,7 @@
 #include "CommandsFixture.h"
 
+#include "engine/Rounding.h"
+
 #include <cmath>
 
 // Calculations in euro at the fixed rate against their kuna twins.
@@ -250,15 +252,115 @@ TEST_F(EuroTest, TheOneOffEuroPriceTakesCents) {
     EXPECT_TRUE(settings.euroHourPrices.isEmpty());
 }
 
-// The rate is fixed in euro: "Željena valuta" says so and leaves the calculation alone.
-TEST_F(EuroTest, AChosenRateIsNotTakenInEuro) {
+const QString kRateTitle = u" Unos novog tečaja"_s;
+
+// A value V in a currency chosen at x € gives the norm hours of V × x × 7.5345 kn.
+struct UnitTwinCase {
+    const char* name;
+    QString path;
+    int supervisionIndex;
+    QString rate;
+    QString units;
+    QString kuna;
+    int category;
+};
+
+const std::vector<UnitTwinCase> kUnitTwins{
+    {"building at 2", kBuilding, -1, u"2"_s, u"100000"_s, u"1506900"_s, 2},
+    {"building at 0,5", kBuilding, -1, u"0,5"_s, u"400000"_s, u"1506900"_s, 2},
+    {"building category V at 4", kBuilding, -1, u"4"_s, u"1000000"_s, u"30138000"_s, 5},
+    {"consulting at 2", u"Nadzor i savjet/Savjetovanje/Arhitekti"_s, -1, u"2"_s, u"500000"_s,
+     u"7534500"_s, 0},
+    {"supervision of buildings at 4", kPanel, 0, u"4"_s, u"50000"_s, u"1506900"_s, 2},
+};
+
+TEST(EuroChosenUnitTest, AValueInTheChosenUnitGivesTheNormHoursOfItsKunaAmount) {
+    for (const UnitTwinCase& twin : kUnitTwins) {
+        SCOPED_TRACE(twin.name);
+        EuroDesk units(Currency::Euro);
+        EuroDesk kuna(Currency::Kuna);
+        units.boxes.expectText(kRateTitle, twin.rate);
+        units.commands.chooseCurrency();
+        units.computeIn(twin.path, twin.supervisionIndex, twin.units, twin.category);
+        kuna.computeIn(twin.path, twin.supervisionIndex, twin.kuna, twin.category);
+        ASSERT_GT(kuna.state().nsMax, 0);
+        EXPECT_EQ(units.state().nsMin, kuna.state().nsMin);
+        EXPECT_EQ(units.state().nsMax, kuna.state().nsMax);
+        const double rate = parseShownNumber(twin.rate).value();
+        EXPECT_DOUBLE_EQ(units.state().kunaFactor, rate * kEuroRate);
+        EXPECT_DOUBLE_EQ(units.state().hourPrice, roundHalfEven(13.27 / rate, 2));
+        EXPECT_EQ(units.view().lblValuta.text, u"v.j."_s);
+        EXPECT_EQ(units.view().lblValutaF.text, u"v.j."_s);
+        EXPECT_EQ(units.view().lblKurs.text,
+                  formatNumber(rate * kEuroRate, NumberPattern::General));
+        units.commands.runToolbarCommand(5);
+        expectPhasesPricedAt(units, units.state().hourPrice);
+        EXPECT_EQ(units.boxes.boxCount(), 0);
+    }
+}
+
+// The prompt asks for euro per unit; the chosen unit lasts for one calculation only, and the
+// bounds are the kuna constants at the rate times 7.5345 (150 000 kn / 15.069 = 9 954,2).
+TEST_F(EuroTest, AChosenUnitCountsForTheNextCalculationOnly) {
     computeIn(kBuilding, -1, u"200000"_s, 2);
-    const WindowModel before = view();
-    boxes.expectMessage(u" Stalni tečaj eura"_s);
+    boxes.expectText(kRateTitle, u"2"_s);
     commands.chooseCurrency();
-    EXPECT_TRUE(lastMessage().text.contains(u"1 € = 7,53450 kn"_s));
-    EXPECT_EQ(view(), before);
-    EXPECT_TRUE(boxes.texts().empty());
+    const TextRequest& box = lastText();
+    EXPECT_TRUE(box.prompt.contains(u"1 v.j. = x €"_s));
+    EXPECT_EQ(box.captions, (QStringList{u"U redu"_s, u"Odustajem"_s}));
+    EXPECT_FALSE(view().fraPV.shown) << "the calculation starts again";
+    EXPECT_EQ(view().lblValutaF.text, u"v.j."_s);
+    EXPECT_EQ(view().lblcNs.text, u"6,64"_s);
+
+    choose(kBuilding);
+    EXPECT_EQ(view().lblOkvir.text, u"9.954  do  9.954.211"_s);
+    EXPECT_EQ(state().pvHigh, 9954211);
+    type(u"9953"_s);
+    boxes.expectMessage(u" Unos izvan granice"_s);
+    session.categoryClicked(1);
+    type(u"100000"_s);
+    session.categoryClicked(1);
+    ASSERT_TRUE(state().totalMin.value.has_value());
+    const WindowModel computed = view();
+    commands.runToolbarCommand(1);
+    commands.runToolbarCommand(2);
+    EXPECT_EQ(view(), computed) << "a chosen unit has no euro amounts to convert";
+
+    choose(kBuilding);
+    EXPECT_EQ(view().lblValuta.text, u"€"_s);
+    EXPECT_EQ(view().lblKurs.text, u"7,5345"_s);
+    EXPECT_EQ(view().lblcNs.text, u"13,27"_s);
+    EXPECT_EQ(view().lblOkvir.text, u"19.908  do  19.908.421"_s);
+}
+
+// A refused rate is asked for again; leaving the prompt keeps the calculation in euro.
+TEST_F(EuroTest, ARefusedOrCancelledUnitRateLeavesTheEuro) {
+    for (const char* answer : {"sedam", "-2"}) {
+        boxes.expectText(kRateTitle, QString::fromUtf8(answer));
+        boxes.expectMessage(kBadEntry);
+    }
+    boxes.expectText(kRateTitle, std::nullopt);
+    commands.chooseCurrency();
+    EXPECT_EQ(boxes.texts().size(), 3U);
+    for (const char* answer : {"", "0"}) {
+        boxes.expectText(kRateTitle, QString::fromUtf8(answer));
+        commands.chooseCurrency();
+    }
+    choose(kBuilding);
+    EXPECT_EQ(view().lblValuta.text, u"€"_s);
+    EXPECT_EQ(view().lblKurs.text, u"7,5345"_s);
+    EXPECT_EQ(view().lblcNs.text, u"13,27"_s);
+}
+
+// A spatial plan counts accounting units and stays in euro; the chosen unit is spent on it.
+TEST_F(EuroTest, ASpatialPlanAfterAChosenUnitIsPricedInEuro) {
+    boxes.expectText(kRateTitle, u"2"_s);
+    commands.chooseCurrency();
+    choose(u"Prost. plan/GUP"_s);
+    EXPECT_EQ(view().lblValutaF.text, u"€"_s);
+    EXPECT_EQ(view().lblcNs.text, u"13,27"_s);
+    choose(kBuilding);
+    EXPECT_EQ(view().lblValuta.text, u"€"_s);
 }
 
 // Switching while nothing is chosen shows the price strip in the new currency at once.
