@@ -1,5 +1,4 @@
 #include "CommandsFixture.h"
-
 #include "engine/Rounding.h"
 
 #include <cmath>
@@ -295,7 +294,7 @@ TEST(EuroChosenUnitTest, AValueInTheChosenUnitGivesTheNormHoursOfItsKunaAmount) 
                   formatNumber(rate * kEuroRate, NumberPattern::General));
         units.commands.runToolbarCommand(5);
         expectPhasesPricedAt(units, units.state().hourPrice);
-        EXPECT_EQ(units.boxes.boxCount(), 0);
+        EXPECT_EQ(units.boxes.boxCount(), 1) << "the rate prompt alone";
     }
 }
 
