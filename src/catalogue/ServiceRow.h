@@ -26,6 +26,7 @@ struct ServiceRow {
     std::array<std::int64_t, 3> limitKn{0, 0, 0}; // category I, I-II, I-III refused from; 0 = none
     int topCategory = 0;                          // 0, 3, 4, 5 or 6
     bool scaleChoice = false;
+    bool scaleStartsUnchosen = false; // choosing the row clears a scale chosen before
     QString helpTopic;
     int supervisionIndex = -1; // optNdz(i) of a supervision row, else -1
 

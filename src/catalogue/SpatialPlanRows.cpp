@@ -6,6 +6,13 @@
 namespace vesk::catalogue_rows {
 namespace {
 
+// Whether a plan is priced by map scale, and whether its choice starts with none chosen
+// or keeps the scale of the plan before.
+enum class ScaleColumn { None, Kept, Fresh };
+constexpr ScaleColumn kNoScale = ScaleColumn::None;
+constexpr ScaleColumn kScaleKept = ScaleColumn::Kept;
+constexpr ScaleColumn kScaleFresh = ScaleColumn::Fresh;
+
 // Bounds are accounting units ("o.j."), never converted by the entry currency.
 struct SpatialPlanEntry {
     std::u16string_view caption;
@@ -14,7 +21,7 @@ struct SpatialPlanEntry {
     std::array<int, 5> shares;
     std::int64_t lowUnits;
     std::int64_t highUnits;
-    bool scaleChoice;
+    ScaleColumn scale;
     std::u16string_view helpTopic;
 };
 
@@ -29,14 +36,14 @@ constexpr std::u16string_view kMenu = u"P&rost. plan";
 
 // clang-format off
 constexpr std::array kEntries{
-    //               caption          code        title                                                shares (%)              o.j. low  high    scale  help
-    SpatialPlanEntry{u"PPPP&O",       u"PPPPO",   u"PROSTORNI PLAN PODRUČJA POSEBNIH OBILJEŽJA",        {30, 10, 35, 15, 10},   5'000, 100'000, false, u"1011"},
-    SpatialPlanEntry{u"PP&Ž",         u"PPZ",     u"PROSTORNI PLAN ŽUPANIJE I ZAGREBA",                 {30, 10, 35, 15, 10},   5'000, 100'000, false, u"1012"},
-    SpatialPlanEntry{u"PP&UVG/G/O",   u"PUVGGO",  u"PROSTORNI PLAN UREĐENJA GRADA ILI OPĆINE",          {25, 10, 35, 20, 10},   5'000, 100'000, false, u"1013"},
-    SpatialPlanEntry{u"&GUP",         u"PGUP",    u"GENERALNI URBANISTIČKI PLAN",                       {20, 10, 45, 15, 10},   5'000, 100'000, false, u"1014"},
-    SpatialPlanEntry{u"UPU &naselja", u"PPUPUN",  u"URBANISTIČKI PLAN UREĐENJA NASELJA",                {20, 10, 45, 15, 10},     500,  50'000, true,  u"1015"},
-    SpatialPlanEntry{u"UPU &zona",    u"PPUPUZ",  u"URBANISTIČKI PLAN UREĐENJA ZONA I DIJELA NASELJA",  {10, 30, 40, 10, 10},     500,  50'000, true,  u"1015"},
-    SpatialPlanEntry{u"&DPU",         u"PDPU",    u"DETALJNI PLAN UREĐENJA",                            {10, 30, 40, 10, 10},     500,  35'000, false, u"1016"},
+    //               caption          code        title                                                shares (%)              o.j. low  high    scale        help
+    SpatialPlanEntry{u"PPPP&O",       u"PPPPO",   u"PROSTORNI PLAN PODRUČJA POSEBNIH OBILJEŽJA",        {30, 10, 35, 15, 10},   5'000, 100'000, kNoScale,    u"1011"},
+    SpatialPlanEntry{u"PP&Ž",         u"PPZ",     u"PROSTORNI PLAN ŽUPANIJE I ZAGREBA",                 {30, 10, 35, 15, 10},   5'000, 100'000, kNoScale,    u"1012"},
+    SpatialPlanEntry{u"PP&UVG/G/O",   u"PUVGGO",  u"PROSTORNI PLAN UREĐENJA GRADA ILI OPĆINE",          {25, 10, 35, 20, 10},   5'000, 100'000, kNoScale,    u"1013"},
+    SpatialPlanEntry{u"&GUP",         u"PGUP",    u"GENERALNI URBANISTIČKI PLAN",                       {20, 10, 45, 15, 10},   5'000, 100'000, kNoScale,    u"1014"},
+    SpatialPlanEntry{u"UPU &naselja", u"PPUPUN",  u"URBANISTIČKI PLAN UREĐENJA NASELJA",                {20, 10, 45, 15, 10},     500,  50'000, kScaleFresh, u"1015"},
+    SpatialPlanEntry{u"UPU &zona",    u"PPUPUZ",  u"URBANISTIČKI PLAN UREĐENJA ZONA I DIJELA NASELJA",  {10, 30, 40, 10, 10},     500,  50'000, kScaleKept,  u"1015"},
+    SpatialPlanEntry{u"&DPU",         u"PDPU",    u"DETALJNI PLAN UREĐENJA",                            {10, 30, 40, 10, 10},     500,  35'000, kNoScale,    u"1016"},
 };
 
 constexpr std::array kRenames{
@@ -62,7 +69,8 @@ ServiceRow rowOf(const SpatialPlanEntry& entry) {
     row.lowKn = entry.lowUnits;
     row.highKn = entry.highUnits;
     row.topCategory = 0;
-    row.scaleChoice = entry.scaleChoice;
+    row.scaleChoice = entry.scale != ScaleColumn::None;
+    row.scaleStartsUnchosen = entry.scale == ScaleColumn::Fresh;
     row.helpTopic = text(entry.helpTopic);
     return row;
 }

@@ -9,7 +9,7 @@ using namespace Qt::Literals::StringLiterals;
 
 QString documentTitle(const CalcState& state) {
     QString title = state.jobName != kNamePlaceholder ? state.jobName : state.title;
-    if (state.serviceCode == u"PPUPUZ" || state.serviceCode == u"PPUPUN") {
+    if (state.pricedByMapScale) {
         title.remove(u" 1 : "_s);
     }
     if (state.pricing == PricingKind::ElectricalConsulting ||

@@ -76,6 +76,8 @@ struct CalcState {
     bool supervision = false;
     QString supervisionKind;
     bool unitBased = false;
+    // A plan whose curves follow the chosen map scale.
+    bool pricedByMapScale = false;
     QString title; // the service heading, lblProjekt
     QString helpTopic;
     int topCategory = 0;

@@ -13,10 +13,17 @@
 // between curve k-1 (lower norm hours) and curve k (upper norm hours); x in kuna.
 namespace vesk {
 
+// A rule of the table that takes categories away at small values.
+enum class CategoryRule {
+    None,
+    SewerLimits, // see sewerCategoryRuledOut
+};
+
 struct CurveTable {
     QStringView code;
     bool takesMultiplier;
     int categories; // n; the table has n + 1 curves
+    CategoryRule rule;
     std::array<PowerCurve, 6> curves;
 };
 
@@ -29,11 +36,11 @@ const CurveTable* findDesignCurves(QStringView code);
 std::optional<CurveHours> designCurveHours(QStringView code, double xKuna, int category,
                                            double multiplier);
 
-// External water supply and sewers ("GNkanal") rule out categories IV and V up to
+// The sewer rule (external water supply and sewers) rules out categories IV and V up to
 // 220 000 kn and V up to 1 500 000 kn.
 bool sewerCategoryRuledOut(double xKuna, int category);
 
-// Fills nsMin and nsMax for the chosen category. "GNkanal" may refuse instead
+// Fills nsMin and nsMax for the chosen category. A table with the sewer rule may refuse instead
 // (FormulaRefused, formulaRefused set); upper norm hours beyond 32 bits give
 // TooLarge. A refusal appends its box to `messages` and leaves the norm hours.
 Outcome evaluateCurves(CalcState& state, std::vector<Message>& messages);

@@ -116,6 +116,7 @@ private:
     bool chooseRow(const ServiceRow* row);
     void selectDesign(const ServiceRow& row);
     void selectSpatialPlan(const ServiceRow& row);
+    void takeServiceOf(const ServiceRow& row);
     void changeInput(const QString& digits);
     void layoutCategories(int columns);
     void applyPhases(const ServiceRow& row);

@@ -7,8 +7,7 @@ namespace vesk {
 using namespace Qt::Literals::StringLiterals;
 
 void CalcSession::chooseConsulting(const ServiceRow& row) {
-    m_state.serviceCode = row.code;
-    m_state.pricing = pricingKindOf(row);
+    takeServiceOf(row);
     m_state.title = row.title;
     m_state.unitBased = false;
     if (m_state.inEuro()) {

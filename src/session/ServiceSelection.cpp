@@ -134,9 +134,15 @@ void CalcSession::applyPhases(const ServiceRow& row) {
     m_state.phaseCount = row.phaseCount();
 }
 
-void CalcSession::selectDesign(const ServiceRow& row) {
+// What the rest of the calculation reads from the chosen row.
+void CalcSession::takeServiceOf(const ServiceRow& row) {
     m_state.serviceCode = row.code;
     m_state.pricing = pricingKindOf(row);
+    m_state.pricedByMapScale = row.scaleChoice;
+}
+
+void CalcSession::selectDesign(const ServiceRow& row) {
+    takeServiceOf(row);
     m_state.unitBased = false;
     resetSelection();
 
@@ -187,8 +193,7 @@ void CalcSession::selectDesign(const ServiceRow& row) {
 }
 
 void CalcSession::selectSpatialPlan(const ServiceRow& row) {
-    m_state.serviceCode = row.code;
-    m_state.pricing = pricingKindOf(row);
+    takeServiceOf(row);
     m_state.unitBased = true;
     resetSelection();
 
@@ -229,7 +234,7 @@ void CalcSession::selectSpatialPlan(const ServiceRow& row) {
     if (row.scaleChoice) {
         m_state.scalesShown = true;
         m_state.step = Step::UnitsThenScale;
-        if (row.code == u"PPUPUN") {
+        if (row.scaleStartsUnchosen) {
             m_state.mapScale = 0;
             m_state.scaleEnabled = {true, true, true};
         }

@@ -53,6 +53,7 @@ void CalcSession::chooseSupervisionKind(int index) {
     m_state.categoriesShown = true;
     m_state.serviceCode.clear();
     m_state.pricing = PricingKind::NormHours;
+    m_state.pricedByMapScale = false;
     clearResults(m_state);
     m_state.adjustFactor = 1.0;
     m_state.adjustmentNoteShown = false;
@@ -74,8 +75,7 @@ void CalcSession::chooseSupervisionKind(int index) {
         setBounds(*row, true);
     } else {
         m_state.categoriesShown = false;
-        m_state.serviceCode = row->code;
-        m_state.pricing = pricingKindOf(*row);
+        takeServiceOf(*row);
         setBounds(*row, false);
         layoutCategories(6);
         m_state.enterComputes = true;

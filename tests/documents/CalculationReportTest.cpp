@@ -131,33 +131,35 @@ TEST(DocumentTitle, TypedNameOrServiceTitleWithoutScaleSpacingAndTechnicalPrefix
     struct Case {
         const char* name;
         QString code;
+        bool byMapScale;
         QString typed;
         QString title;
         QString expected;
     };
     const Case cases[] = {
-        {"typed name", u"Avisoko"_s, u"Kuća Horvat"_s, u"ARHITEKTONSKI PROJEKT ZGRADE"_s,
+        {"typed name", u"Avisoko"_s, false, u"Kuća Horvat"_s, u"ARHITEKTONSKI PROJEKT ZGRADE"_s,
          u"Kuća Horvat"_s},
-        {"placeholder", u"Avisoko"_s, kNamePlaceholder, u"ARHITEKTONSKI PROJEKT ZGRADE"_s,
+        {"placeholder", u"Avisoko"_s, false, kNamePlaceholder, u"ARHITEKTONSKI PROJEKT ZGRADE"_s,
          u"ARHITEKTONSKI PROJEKT ZGRADE"_s},
-        {"placeholder differing in case is a typed name", u"Avisoko"_s,
+        {"placeholder differing in case is a typed name", u"Avisoko"_s, false,
          u"naziv - objekt - usluga"_s, u"X"_s, u"naziv - objekt - usluga"_s},
-        {"zone plan scale", u"PPUPUZ"_s, kNamePlaceholder,
+        {"zone plan scale", u"PPUPUZ"_s, true, kNamePlaceholder,
          u"UPU ZONA IZDVOJENIH NAMJENA I DIJELA NASELJA M 1 : 2000"_s,
          u"UPU ZONA IZDVOJENIH NAMJENA I DIJELA NASELJA M2000"_s},
-        {"settlement plan scale", u"PPUPUN"_s, kNamePlaceholder,
+        {"settlement plan scale", u"PPUPUN"_s, true, kNamePlaceholder,
          u"URBANISTIČKI PLAN NASELJA M 1 : 5000"_s, u"URBANISTIČKI PLAN NASELJA M5000"_s},
-        {"other plans keep the spacing", u"PDPU"_s, u"Plan M 1 : 500"_s, u"X"_s,
+        {"other plans keep the spacing", u"PDPU"_s, false, u"Plan M 1 : 500"_s, u"X"_s,
          u"Plan M 1 : 500"_s},
-        {"consulting", u"KonzA"_s, kNamePlaceholder,
+        {"consulting", u"KonzA"_s, false, kNamePlaceholder,
          u"TEHNIČKO SAVJETOVANJE INVESTITORA - arhitekti"_s,
          u"SAVJETOVANJE INVESTITORA - arhitekti"_s},
-        {"electrical consulting", u"KonzE"_s, u"TEHNIČKO i TEHNIČKO "_s, u"X"_s, u"i "_s},
+        {"electrical consulting", u"KonzE"_s, false, u"TEHNIČKO i TEHNIČKO "_s, u"X"_s, u"i "_s},
     };
     for (const Case& c : cases) {
         CalcState state;
         state.serviceCode = c.code;
         state.pricing = testing_support::pricingOfCode(c.code);
+        state.pricedByMapScale = c.byMapScale;
         state.jobName = c.typed;
         state.title = c.title;
         EXPECT_EQ(documentTitle(state), c.expected) << c.name;

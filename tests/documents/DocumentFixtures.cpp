@@ -107,6 +107,7 @@ Calculation buildingDesign() {
 Calculation urbanPlanAtScale() {
     CalcState state = service(u"PPUPUN"_s, u"URBANISTIČKI PLAN NASELJA M 1 : 1000"_s, 10000, 0);
     state.unitBased = true;
+    state.pricedByMapScale = true;
     state.entryCurrency = Currency::AccountingUnits;
     state.mapScale = 1000;
     setPhases(state, kSpatialPhases, {20, 10, 45, 15, 10});

@@ -289,5 +289,31 @@ TEST(Selection, BothWaterSupplyEntriesLeaveTheSameWindow) {
     EXPECT_EQ(civil.state().helpTopic, u"1060"_s);
 }
 
+// The zone plan keeps the scale chosen before; the settlement plan starts with none. Only
+// the two urban plans are priced by map scale.
+TEST_F(Road, TheUrbanPlansKeepOrClearTheChosenScale) {
+    choose(u"Prost. plan/UPU naselja"_s);
+    EXPECT_TRUE(state().pricedByMapScale);
+    type(u"10000"_s);
+    session.scaleClicked(0);
+    ASSERT_EQ(state().mapScale, 1000);
+    state().scaleEnabled[2] = false;
+
+    choose(u"Prost. plan/UPU zona"_s);
+    EXPECT_TRUE(state().pricedByMapScale);
+    EXPECT_EQ(state().mapScale, 1000);
+    EXPECT_FALSE(state().scaleEnabled[2]);
+
+    choose(u"Prost. plan/UPU naselja"_s);
+    EXPECT_EQ(state().mapScale, 0);
+    EXPECT_TRUE(state().scaleEnabled[2]);
+
+    for (const QString& entry : {u"Prost. plan/DPU"_s, u"Arhitekti/Projekti zgrada"_s}) {
+        choose(u"Prost. plan/UPU zona"_s);
+        choose(entry);
+        EXPECT_FALSE(state().pricedByMapScale) << entry.toStdString();
+    }
+}
+
 } // namespace
 } // namespace vesk
