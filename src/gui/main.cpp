@@ -5,6 +5,7 @@
 #include "shell/FirstStartCurrency.h"
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsStore.h"
+#include "shell/UpdateCheck.h"
 
 #include <QApplication>
 
@@ -18,7 +19,12 @@ int main(int argc, char* argv[]) {
         QtBoxes boxes;
         chooseCurrencyOnFirstStart(settings, boxes);
     }
-    ProgramWindow program(settings, ProgramFolder::locate().path());
-    program.window().show();
-    return QApplication::exec();
+    const int status = [&] {
+        ProgramWindow program(settings, ProgramFolder::locate().path());
+        program.window().show();
+        return QApplication::exec();
+    }();
+    // The window is gone; a check abandoned by closing it notices within about a second.
+    UpdateCheck::awaitAbandonedWorkers(3000);
+    return status;
 }

@@ -2,10 +2,28 @@
 
 #include <QMetaObject>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
 namespace vesk {
+
+namespace {
+
+// The workers still running, abandoned or not; never destroyed, as a worker may end during exit.
+struct RunningWorkers {
+    std::mutex lock;
+    std::condition_variable ended;
+    int count = 0;
+};
+
+RunningWorkers& runningWorkers() {
+    static auto* const kWorkers = new RunningWorkers;
+    return *kWorkers;
+}
+
+} // namespace
 
 struct UpdateCheck::Worker {
     std::atomic<bool> cancel{false};
@@ -61,16 +79,33 @@ bool UpdateCheck::start() {
 
     m_worker = std::make_shared<Worker>();
     m_worker->owner = this;
+    {
+        const std::lock_guard<std::mutex> hold(runningWorkers().lock);
+        ++runningWorkers().count;
+    }
     std::thread([worker = m_worker, lister = m_lister, request] {
         const FtpListResult result = lister(request, &worker->cancel);
-        const std::lock_guard<std::mutex> hold(worker->lock);
-        if (UpdateCheck* owner = worker->owner) {
-            // Posted to the owner: dropped by Qt should the owner go before it runs.
-            QMetaObject::invokeMethod(
-                owner, [owner, result] { owner->complete(result); }, Qt::QueuedConnection);
+        {
+            const std::lock_guard<std::mutex> hold(worker->lock);
+            if (UpdateCheck* owner = worker->owner) {
+                // Posted to the owner: dropped by Qt should the owner go before it runs.
+                QMetaObject::invokeMethod(
+                    owner, [owner, result] { owner->complete(result); }, Qt::QueuedConnection);
+            }
         }
+        RunningWorkers& running = runningWorkers();
+        const std::lock_guard<std::mutex> hold(running.lock);
+        --running.count;
+        running.ended.notify_all();
     }).detach();
     return true;
+}
+
+bool UpdateCheck::awaitAbandonedWorkers(int limitMs) {
+    RunningWorkers& running = runningWorkers();
+    std::unique_lock<std::mutex> hold(running.lock);
+    return running.ended.wait_for(hold, std::chrono::milliseconds(limitMs),
+                                  [&running] { return running.count == 0; });
 }
 
 void UpdateCheck::finishLater(const UpdateAnswer& answer) {

@@ -27,6 +27,10 @@ public:
     UpdateCheck(const UpdateCheck&) = delete;
     UpdateCheck& operator=(const UpdateCheck&) = delete;
 
+    // Waits up to `limitMs` for the workers of abandoned checks to end, so that the process
+    // does not exit while one is still inside the FTP library; true when none is left.
+    static bool awaitAbandonedWorkers(int limitMs);
+
     // False, and nothing happens, while a check runs.
     bool start();
     bool isRunning() const { return m_running; }

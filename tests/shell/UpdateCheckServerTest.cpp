@@ -279,6 +279,8 @@ TEST_F(UpdateCheckTest, ClosingTheProgramAbandonsARunningCheck) {
         closing.start();
     }
     EXPECT_LT(closing.elapsed(), 10000);
+    // The abandoned worker sees the cancel and ends, so the process can exit cleanly.
+    EXPECT_TRUE(UpdateCheck::awaitAbandonedWorkers(10000));
 }
 
 // The window closes while the exchange still runs: the check is dropped at once, and the
