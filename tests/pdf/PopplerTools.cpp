@@ -7,9 +7,7 @@ namespace vesk::testing_support {
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-QString run(const QString& program, const QStringList& arguments) {
+QString runPoppler(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForFinished(30000) || process.exitCode() != 0) {
@@ -18,22 +16,20 @@ QString run(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-} // namespace
-
 QString pdfText(const QString& path, int page) {
     QStringList arguments{u"-layout"_s, u"-enc"_s, u"UTF-8"_s};
     if (page > 0) {
         arguments << u"-f"_s << QString::number(page) << u"-l"_s << QString::number(page);
     }
-    return run(u"pdftotext"_s, arguments << path << u"-"_s);
+    return runPoppler(u"pdftotext"_s, arguments << path << u"-"_s);
 }
 
 QString pdfInfo(const QString& path) {
-    return run(u"pdfinfo"_s, {u"-enc"_s, u"UTF-8"_s, path});
+    return runPoppler(u"pdfinfo"_s, {u"-enc"_s, u"UTF-8"_s, path});
 }
 
 int pdfImages(const QString& path) {
-    const QString listing = run(u"pdfimages"_s, {u"-list"_s, path});
+    const QString listing = runPoppler(u"pdfimages"_s, {u"-list"_s, path});
     if (listing.isEmpty()) {
         return -1;
     }
@@ -41,7 +37,7 @@ int pdfImages(const QString& path) {
 }
 
 QStringList pdfFonts(const QString& path) {
-    QStringList rows = run(u"pdffonts"_s, {path}).split(u'\n', Qt::SkipEmptyParts);
+    QStringList rows = runPoppler(u"pdffonts"_s, {path}).split(u'\n', Qt::SkipEmptyParts);
     return rows.mid(2); // the head and its rule
 }
 

@@ -6,6 +6,9 @@
 // poppler-utils over a PDF file: what a reader of the file gets out of it.
 namespace vesk::testing_support {
 
+// The standard output of a poppler program, or an empty text when it fails.
+QString runPoppler(const QString& program, const QStringList& arguments);
+
 // pdftotext -layout, all pages or the one page `page` (from 1).
 QString pdfText(const QString& path, int page = 0);
 // pdfinfo's "Key: value" lines.

@@ -1,6 +1,7 @@
 #include "PdfText.h"
 
-#include <QProcess>
+#include "PopplerTools.h"
+
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -8,23 +9,10 @@ namespace vesk::testing_support {
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-} // namespace
-
 QList<QStringList> pdfPages(const QString& pdf) {
     static const QRegularExpression kTrailing(u"\\s+$"_s);
     QList<QStringList> pages;
-    const QString text = run(u"pdftotext"_s, {u"-layout"_s, u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
+    const QString text = pdfText(pdf);
     for (const QString& page : text.split(u'\f')) {
         QStringList lines = page.split(u'\n');
         for (QString& line : lines) {
@@ -49,7 +37,7 @@ QStringList pdfLines(const QString& pdf) {
 int pdfPageCount(const QString& pdf) {
     static const QRegularExpression kPages(u"^Pages:\\s+(\\d+)"_s,
                                            QRegularExpression::MultilineOption);
-    const auto match = kPages.match(run(u"pdfinfo"_s, {pdf}));
+    const auto match = kPages.match(runPoppler(u"pdfinfo"_s, {pdf}));
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
@@ -57,7 +45,8 @@ QList<PdfWord> pdfWords(const QString& pdf) {
     static const QRegularExpression kWord(
         uR"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"_s);
     QList<PdfWord> words;
-    const QString html = run(u"pdftotext"_s, {u"-bbox"_s, u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
+    const QString html =
+        runPoppler(u"pdftotext"_s, {u"-bbox"_s, u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
     for (auto it = kWord.globalMatch(html); it.hasNext();) {
         const auto match = it.next();
         words.append({match.captured(5), match.captured(1).toDouble(), match.captured(2).toDouble(),
@@ -77,7 +66,7 @@ PdfWord findWord(const QList<PdfWord>& words, const QString& text) {
 
 QList<QSize> pdfPictures(const QString& pdf) {
     QList<QSize> sizes;
-    const QStringList rows = run(u"pdfimages"_s, {u"-list"_s, pdf}).split(u'\n');
+    const QStringList rows = runPoppler(u"pdfimages"_s, {u"-list"_s, pdf}).split(u'\n');
     for (const QString& row : rows.mid(2)) {
         const QStringList fields = row.simplified().split(u' ');
         if (fields.size() > 4) {
