@@ -2,7 +2,6 @@
 #include "Commands.h"
 #include "NumberEntry.h"
 #include "engine/NumberFormat.h"
-#include "engine/Repricing.h"
 #include "engine/Rounding.h"
 #include "engine/Tax.h"
 
@@ -74,7 +73,7 @@ void confirmStored(PositionedBoxes& boxes, const QString& text, bool stored) {
 void Commands::setStandardHourPrice() {
     const RecordedEntry recorded(m_session.recorder(), u"standardHourPrice"_s);
     const RenderOnReturn rendered{m_session};
-    CalcState& state = m_session.state();
+    const CalcState& state = m_session.state();
     if (state.inEuro()) {
         setStandardEuroHourPrice();
         return;
@@ -102,8 +101,7 @@ void Commands::setStandardHourPrice() {
             boxes.showBadEntry();
             continue;
         }
-        state.standardHourPrice = static_cast<std::int16_t>(roundHalfEven(*value));
-        applyStandardHourPrice(*value, *answer);
+        m_session.takeStandardHourPrice(*value, *answer);
         const bool readsBack = parseShownNumber(*answer) == value;
         const bool stored = m_env.settings.writeStandardHourPrice(
             readsBack ? *answer : formatNumber(*value, NumberPattern::General));
@@ -115,7 +113,7 @@ void Commands::setStandardHourPrice() {
 
 // The euro price is stored to the cent; an entry with more decimals is refused, not rounded.
 void Commands::setStandardEuroHourPrice() {
-    CalcState& state = m_session.state();
+    const CalcState& state = m_session.state();
     PositionedBoxes& boxes = m_session.boxes();
     for (;;) {
         const QString prompt =
@@ -139,13 +137,7 @@ void Commands::setStandardEuroHourPrice() {
             continue;
         }
         const TypedPrice price{*value, formatNumber(*value, NumberPattern::Cents)};
-        state.euroHourPrice = price;
-        if (state.priceCurrency == Currency::Euro) {
-            setHourPrice(state, price.value, price.text);
-            if (state.totalMin.value) {
-                repriceAll();
-            }
-        }
+        m_session.takeStandardEuroHourPrice(price);
         const bool stored = m_env.settings.writeEuroHourPrice(price.text);
         confirmStored(boxes,
                       u"Cijena norma sate je "_s % price.text % u" € i primjenjuje se odmah."_s,
@@ -154,25 +146,10 @@ void Commands::setStandardEuroHourPrice() {
     }
 }
 
-// A calculation in another currency takes the new kuna price at its rate, as a conversion
-// would; the amounts on display are priced again, so that the price shown is theirs.
-void Commands::applyStandardHourPrice(double kuna, const QString& typed) {
-    CalcState& state = m_session.state();
-    if (state.kunaFactor == 1.0) {
-        setHourPrice(state, kuna, typed);
-    } else {
-        setHourPrice(state, ShownNumber::of(hourPriceInCurrency(kuna, state.kunaFactor),
-                                            NumberPattern::General));
-    }
-    if (state.totalMin.value) {
-        repriceAll();
-    }
-}
-
 void Commands::setVatRate() {
     const RecordedEntry recorded(m_session.recorder(), u"vatRate"_s);
     const RenderOnReturn rendered{m_session};
-    CalcState& state = m_session.state();
+    const CalcState& state = m_session.state();
     PositionedBoxes& boxes = m_session.boxes();
     for (;;) {
         const QString prompt =
@@ -193,7 +170,7 @@ void Commands::setVatRate() {
             boxes.showBadEntry();
             continue;
         }
-        state.vatRate = *value;
+        m_session.takeVatRate(*value);
         const bool stored = m_env.settings.writeVatRate(*value);
         confirmStored(boxes,
                       u"Stopa poreza na dodanu vrijednost je "_s % *answer %
@@ -208,7 +185,7 @@ void Commands::setVatRate() {
 void Commands::setOneOffHourPrice() {
     const RecordedEntry recorded(m_session.recorder(), u"oneOffHourPrice"_s);
     const RenderOnReturn rendered{m_session};
-    CalcState& state = m_session.state();
+    const CalcState& state = m_session.state();
     PositionedBoxes& boxes = m_session.boxes();
     const bool inEuro = state.priceCurrency == Currency::Euro && state.inEuro();
     const QString prompt = inEuro ? oneOffEuroPrompt() : oneOffKunaPrompt();
@@ -227,11 +204,7 @@ void Commands::setOneOffHourPrice() {
         boxes.showBadEntry();
         return;
     }
-    setHourPrice(state, *value, *answer);
-    if (!state.totalMin.value) {
-        return;
-    }
-    repriceAll();
+    m_session.takeOneOffHourPrice(*value, *answer);
 }
 
 } // namespace vesk
