@@ -1,5 +1,7 @@
 #include "JobFile.h"
 
+#include "engine/Currency.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -169,7 +171,7 @@ QByteArray writeJob(const JobFile& job) {
         {u"postavke"_s,
          QJsonObject{{u"satnica"_s, job.standardHourPrice},
                      {u"stopaPdv"_s, job.vatRate},
-                     {u"valuta"_s, job.workingCurrency == Currency::Euro ? u"EUR"_s : u"kn"_s},
+                     {u"valuta"_s, workingCurrencyCode(job.workingCurrency)},
                      {u"satnicaEur"_s, QJsonObject{{u"iznos"_s, job.euroHourPrice},
                                                    {u"tekst"_s, job.euroHourPriceText}}}}},
         {u"radnje"_s, actions},
@@ -206,15 +208,16 @@ JobReading readJob(const QByteArray& bytes) {
         vat.toDouble() > 100.0) {
         return {std::nullopt, u"Datoteka je oštećena ili nije spremljeni izračun."_s};
     }
-    const QString currency = settings.value(u"valuta"_s).toString();
+    const std::optional<Currency> currency =
+        workingCurrencyOfCode(settings.value(u"valuta"_s).toString());
     const QJsonObject euro = settings.value(u"satnicaEur"_s).toObject();
     const QJsonValue euroPrice = euro.value(u"iznos"_s);
-    if ((currency != u"kn" && currency != u"EUR") || !euroPrice.isDouble() ||
+    if (!currency || !euroPrice.isDouble() ||
         !(euroPrice.toDouble() > 0.0 && euroPrice.toDouble() < kMaxHourPrice) ||
         !euro.value(u"tekst"_s).isString()) {
         return {std::nullopt, u"Datoteka sadrži neispravne postavke."_s};
     }
-    job.workingCurrency = currency == u"EUR" ? Currency::Euro : Currency::Kuna;
+    job.workingCurrency = *currency;
     job.euroHourPrice = euroPrice.toDouble();
     job.euroHourPriceText = euro.value(u"tekst"_s).toString();
     job.programVersion = version.toString();
