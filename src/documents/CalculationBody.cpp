@@ -1,5 +1,6 @@
 #include "CalculationBody.h"
 
+#include "OneLine.h"
 #include "ServiceKind.h"
 #include "TextColumns.h"
 #include "engine/NumberFormat.h"
@@ -10,13 +11,6 @@ namespace vesk {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QString oneLine(QString text) {
-    text.replace(u"\r\n"_s, u" "_s);
-    text.replace(u'\r', u' ');
-    text.replace(u'\n', u' ');
-    return text;
-}
 
 void writeHeadOfPrice(const CalcState& state, TextColumns& out) {
     out.centred(state.title);
