@@ -1,14 +1,13 @@
 // The norm-hour price, standard or one-off, and the tax rate of the documents.
 #include "Commands.h"
 #include "NumberEntry.h"
+#include "engine/CalcState.h"
 #include "engine/NumberFormat.h"
 #include "engine/Rounding.h"
 #include "engine/Tax.h"
 
 #include <QStringBuilder>
 #include <QStringList>
-#include <cstdint>
-#include <limits>
 
 namespace vesk {
 
@@ -96,8 +95,7 @@ void Commands::setStandardHourPrice() {
         if (value && *value == 0.0) {
             return;
         }
-        if (!value || *value < 0.0 ||
-            roundHalfEven(*value) > std::numeric_limits<std::int16_t>::max()) {
+        if (!value || *value < 0.0 || roundHalfEven(*value) > kHighestHourPrice) {
             boxes.showBadEntry();
             continue;
         }

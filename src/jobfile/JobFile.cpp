@@ -1,6 +1,8 @@
 #include "JobFile.h"
 
+#include "engine/CalcState.h"
 #include "engine/Currency.h"
+#include "engine/Tax.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,9 +16,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QString kFormat = u"vesk-izracun"_s;
-
-// The standard hour price is a setting of whole kuna between 1 and 32767.
-constexpr int kMaxHourPrice = 32767;
 
 QJsonObject answerToJson(const BoxAnswer& answer) {
     if (!answer.isText) {
@@ -205,7 +204,7 @@ JobReading readJob(const QByteArray& bytes) {
     const QJsonValue version = root.value(u"program"_s);
     const QJsonValue actions = root.value(u"radnje"_s);
     if (!version.isString() || !actions.isArray() || !vat.isDouble() || vat.toDouble() < 0.0 ||
-        vat.toDouble() > 100.0) {
+        vat.toDouble() > kHighestVatRate) {
         return {std::nullopt, u"Datoteka je oštećena ili nije spremljeni izračun."_s};
     }
     const std::optional<Currency> currency =
@@ -213,7 +212,7 @@ JobReading readJob(const QByteArray& bytes) {
     const QJsonObject euro = settings.value(u"satnicaEur"_s).toObject();
     const QJsonValue euroPrice = euro.value(u"iznos"_s);
     if (!currency || !euroPrice.isDouble() ||
-        !(euroPrice.toDouble() > 0.0 && euroPrice.toDouble() < kMaxHourPrice) ||
+        !(euroPrice.toDouble() > 0.0 && euroPrice.toDouble() < kHighestHourPrice) ||
         !euro.value(u"tekst"_s).isString()) {
         return {std::nullopt, u"Datoteka sadrži neispravne postavke."_s};
     }
@@ -222,7 +221,8 @@ JobReading readJob(const QByteArray& bytes) {
     job.euroHourPriceText = euro.value(u"tekst"_s).toString();
     job.programVersion = version.toString();
     job.vatRate = vat.toDouble();
-    if (!reader.integer(settings.value(u"satnica"_s), 1, kMaxHourPrice, job.standardHourPrice)) {
+    if (!reader.integer(settings.value(u"satnica"_s), 1, kHighestHourPrice,
+                        job.standardHourPrice)) {
         return {std::nullopt, reader.error};
     }
     for (const QJsonValue item : actions.toArray()) {
