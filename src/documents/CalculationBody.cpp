@@ -1,5 +1,6 @@
 #include "CalculationBody.h"
 
+#include "ColumnHead.h"
 #include "OneLine.h"
 #include "ServiceKind.h"
 #include "TextColumns.h"
@@ -37,21 +38,11 @@ void writeHeadOfPrice(const CalcState& state, TextColumns& out) {
     out.emptyLines(2);
 }
 
-void writeColumnHead(const CalcState& state, TextColumns& out) {
+void writeColumnHeadIfPriced(const CalcState& state, TextColumns& out) {
     if (!state.phasesShown && state.chosenNs.text().isEmpty()) {
         return;
     }
-    if (!writesWithoutPhases(state)) {
-        out.tab(3);
-        out.write(u"Naziv faze usluge"_s);
-        out.tab(27);
-        out.write(u"udio"_s);
-    }
-    out.tab(35);
-    out.write(u"br. Ns"_s);
-    out.tab(52);
-    out.write(u"Iznos"_s);
-    out.endLine();
+    writeColumnHead(!writesWithoutPhases(state), out);
 }
 
 void writePhaseRows(const CalcState& state, TextColumns& out) {
@@ -122,7 +113,7 @@ QString vatRateText(double vatRate) {
 void writeCalculationBody(TextColumns& out, const CalcState& state, bool isReport,
                           const ProgramStamp& stamp) {
     writeHeadOfPrice(state, out);
-    writeColumnHead(state, out);
+    writeColumnHeadIfPriced(state, out);
     out.line(ruleLine(u'-', kRuleWidth));
     writePhaseRows(state, out);
     writeTotals(state, out);
