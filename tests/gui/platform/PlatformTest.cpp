@@ -5,7 +5,13 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace vesk {
@@ -58,6 +64,37 @@ TEST(ApplicationSetupTest, NamesTheProgramForTheDesktopAndGivesItsIcon) {
     EXPECT_EQ(QGuiApplication::desktopFileName(), u"hr.vesk.Vesk"_s);
     EXPECT_FALSE(QApplication::windowIcon().pixmap(32, 32).isNull());
     EXPECT_EQ(QCoreApplication::applicationName(), u"Vesk"_s);
+}
+
+// The first window shows the program's own icon; once it has painted, an icon theme that holds
+// the program's icon gives the theme's.
+TEST(ApplicationSetupTest, AThemesIconReplacesTheProgramsOwnOnceTheWindowHasPainted) {
+    const QTemporaryDir themes;
+    const QDir theme(themes.filePath(u"vesk-test"_s));
+    ASSERT_TRUE(theme.mkpath(u"32x32/apps"_s));
+    QFile index(theme.filePath(u"index.theme"_s));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=vesk-test\nDirectories=32x32/apps\n\n"
+                "[32x32/apps]\nSize=32\nType=Fixed\n");
+    index.close();
+    QImage red(32, 32, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(theme.filePath(u"32x32/apps/hr.vesk.Vesk.png"_s)));
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName(u"vesk-test"_s);
+
+    prepareApplication(*qApp);
+    EXPECT_TRUE(QApplication::windowIcon().name().isEmpty());
+    EXPECT_FALSE(QApplication::windowIcon().pixmap(32, 32).isNull());
+    QWidget window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (int wait = 0; wait < 100 && QApplication::windowIcon().name().isEmpty(); ++wait) {
+        QTest::qWait(10);
+    }
+    EXPECT_EQ(QApplication::windowIcon().name(), u"hr.vesk.Vesk"_s);
+    EXPECT_EQ(QApplication::windowIcon().pixmap(32, 32).toImage().pixelColor(16, 16),
+              QColor(Qt::red));
 }
 
 } // namespace
