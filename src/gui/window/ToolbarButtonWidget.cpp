@@ -1,6 +1,7 @@
 #include "ToolbarButtonWidget.h"
 
 #include "ElementStyle.h"
+#include "SvgIcon.h"
 #include "WindowColours.h"
 
 #include <QRegion>
@@ -11,7 +12,7 @@ ToolbarButtonWidget::ToolbarButtonWidget(int index, QWidget* parent)
     : QPushButton(parent)
     , m_index(index) {
     setObjectName(arrayElementName(QStringLiteral("cmd"), index));
-    setIcon(QIcon(QStringLiteral(":/toolbar/cmd_%1.svg").arg(index)));
+    setIcon(svgIcon(QStringLiteral(":/toolbar/cmd_%1.svg").arg(index)));
     setFocusPolicy(Qt::TabFocus);
     QPalette face = palette();
     face.setColor(QPalette::Button, colours::kToolbar);

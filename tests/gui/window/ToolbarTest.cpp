@@ -3,10 +3,12 @@
 #include "WindowFixture.h"
 #include "gui/window/HoverHighlight.h"
 #include "gui/window/MainMenu.h"
+#include "gui/window/SvgIcon.h"
 #include "gui/window/ToolbarButtonWidget.h"
 
 #include <QAction>
 #include <QCursor>
+#include <QImage>
 #include <QRegion>
 
 namespace vesk::window_testing {
@@ -85,6 +87,27 @@ TEST_F(ToolbarTest, TheButtonsEdgesCount) {
     EXPECT_EQ(lit(), 0);
     window().toolbar().highlightAt(corner + QPoint(1, 0));
     EXPECT_EQ(lit(), -1);
+}
+
+// The toolbar's icons are the pictures Qt's own SVG icon engine draws, in every mode, at the
+// designed size, the sizes a rescale gives and the size the window draws them now.
+TEST_F(ToolbarTest, IconsAreTheSvgEnginesPictures) {
+    for (int i = 0; i < kToolbarButtons; ++i) {
+        const QString path = u":/toolbar/cmd_%1.svg"_s.arg(i);
+        const QIcon own = svgIcon(path);
+        const QIcon qts(path);
+        ASSERT_FALSE(qts.isNull()) << path.toStdString();
+        const QSize drawn = window().toolbar().button(i)->iconSize();
+        for (const QSize size : {QSize(18, 18), QSize(23, 23), QSize(40, 25), drawn}) {
+            for (const QIcon::Mode mode :
+                 {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+                EXPECT_EQ(own.actualSize(size, mode), qts.actualSize(size, mode)) << i;
+                EXPECT_EQ(own.pixmap(size, mode).toImage(), qts.pixmap(size, mode).toImage())
+                    << "icon " << i << " at " << size.width() << "x" << size.height() << " in mode "
+                    << mode;
+            }
+        }
+    }
 }
 
 } // namespace
