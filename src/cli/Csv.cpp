@@ -1,5 +1,7 @@
 #include "Csv.h"
 
+#include "ShortestDecimal.h"
+
 #include <QBuffer>
 #include <algorithm>
 
@@ -62,11 +64,14 @@ int CsvReader::get() {
 
 void CsvReader::endField(CsvRecord& record) {
     if (record.problem != CsvProblem::TooLong) {
-        QString field = m_decoder(m_field);
+        // Plain ASCII, the common case, reads the same in Latin-1 without the decoder's work.
+        const bool ascii = std::all_of(m_field.cbegin(), m_field.cend(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        QString field = ascii ? QString::fromLatin1(m_field) : QString(m_decoder(m_field));
         if (!m_started && field.startsWith(kByteOrderMark)) {
             field.remove(0, 1);
         }
-        record.fields.append(field);
+        record.fields.append(std::move(field));
     }
     m_started = true;
     m_field.clear();
@@ -175,25 +180,65 @@ std::vector<CsvRecord> readCsv(QByteArrayView text) {
     return records;
 }
 
-QString csvLine(const QStringList& fields) {
-    QString line;
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        if (i > 0) {
-            line.append(u',');
-        }
-        const QString& field = fields[i];
-        const bool mustQuote = field.contains(u',') || field.contains(u'"') ||
-                               field.contains(u'\n') || field.contains(u'\r');
-        if (!mustQuote) {
-            line.append(field);
-            continue;
-        }
-        line.append(u'"');
-        line.append(QString(field).replace(u'"', u"\"\""_s));
-        line.append(u'"');
+void CsvLineWriter::separate() {
+    if (m_lineStarted) {
+        m_out.append(',');
     }
-    line.append(u'\n');
-    return line;
+    m_lineStarted = true;
+}
+
+void CsvLineWriter::field(QStringView text) {
+    separate();
+    bool mustQuote = false;
+    bool ascii = true;
+    for (const QChar c : text) {
+        mustQuote = mustQuote || c == u',' || c == u'"' || c == u'\n' || c == u'\r';
+        ascii = ascii && c.unicode() < 0x80;
+    }
+    if (mustQuote) {
+        m_out.append(kQuote);
+    }
+    if (ascii) {
+        for (const QChar c : text) {
+            if (c == u'"') {
+                m_out.append(kQuote);
+            }
+            m_out.append(static_cast<char>(c.unicode()));
+        }
+    } else if (mustQuote) {
+        m_out.append(text.toString().replace(u'"', u"\"\""_s).toUtf8());
+    } else {
+        m_out.append(text.toUtf8());
+    }
+    if (mustQuote) {
+        m_out.append(kQuote);
+    }
+}
+
+void CsvLineWriter::emptyFields(qsizetype count) {
+    for (qsizetype i = 0; i < count; ++i) {
+        separate();
+    }
+}
+
+void CsvLineWriter::number(double value) {
+    separate();
+    appendShortestDecimal(m_out, value);
+}
+
+void CsvLineWriter::endLine() {
+    m_out.append('\n');
+    m_lineStarted = false;
+}
+
+QString csvLine(const QStringList& fields) {
+    QByteArray line;
+    CsvLineWriter writer(line);
+    for (const QString& field : fields) {
+        writer.field(field);
+    }
+    writer.endLine();
+    return QString::fromUtf8(line);
 }
 
 QString csvProblemText(const CsvRecord& record) {

@@ -74,6 +74,26 @@ private:
 // Every record of a whole text.
 std::vector<CsvRecord> readCsv(QByteArrayView text);
 
+// Writes one record at a time onto the end of a UTF-8 text: its fields quoted where they
+// must be, the record ended by LF.
+class CsvLineWriter {
+public:
+    explicit CsvLineWriter(QByteArray& out)
+        : m_out(out) {}
+
+    void field(QStringView text);
+    void emptyFields(qsizetype count);
+    // A number in its shortest decimal form (see ShortestDecimal.h); never quoted.
+    void number(double value);
+    void endLine();
+
+private:
+    void separate();
+
+    QByteArray& m_out;
+    bool m_lineStarted = false;
+};
+
 // One record, its fields quoted where they must be, ended by LF.
 QString csvLine(const QStringList& fields);
 

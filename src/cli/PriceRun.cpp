@@ -81,7 +81,10 @@ PriceRun::PriceRun(const PriceRequest& request, const CliSettings& settings, Cli
                                                 m_world,
                                                 settings.stamp.version})
     , m_job(m_session, m_commands, m_channel, settings.stamp.version) {
-    m_session.setRecorder(&m_channel);
+    // What the run did is kept only for a job file.
+    if (request.savePath) {
+        m_session.setRecorder(&m_channel);
+    }
     m_session.useWorkingCurrency(request.currency.value_or(settings.workingCurrency),
                                  settings.euroHourPrice);
 }
@@ -114,7 +117,7 @@ std::optional<RunEnd> PriceRun::refusalSinceLastLook(const QString& otherErrorNa
     std::optional<RunEnd> end;
     for (; m_boxesSeen < shown.size() && !end; ++m_boxesSeen) {
         if (auto refusal = refusalOf(shown[m_boxesSeen], otherErrorName)) {
-            refusal->step = m_step;
+            refusal->step = stepName();
             end = *refusal;
         }
     }
@@ -137,7 +140,12 @@ std::optional<RunEnd> PriceRun::answered(const QString& option, const QString& a
 }
 
 void PriceRun::beginStep(const QString& option, const QString& value) {
-    m_step = u"--"_s + option + u' ' + value;
+    m_stepOption = option;
+    m_stepValue = value;
+}
+
+QString PriceRun::stepName() const {
+    return m_stepOption.isEmpty() ? u"compute"_s : u"--"_s + m_stepOption + u' ' + m_stepValue;
 }
 
 QString PriceRun::serviceName() const {
@@ -219,7 +227,7 @@ std::optional<RunEnd> PriceRun::compute() {
     if (m_request.category != 0 || m_request.scale != 0) {
         return usage(serviceName() + u" is priced without a category or a scale"_s);
     }
-    m_step = u"compute"_s;
+    beginStep({}, {});
     m_commands.runToolbarCommand(ToolbarButton::Compute);
     return refusalSinceLastLook(QString::fromLatin1(outcomeName(Outcome::FormulaRefused)));
 }

@@ -77,7 +77,8 @@ void CalcSession::showAll(const ComputeResult& result) {
 }
 
 void CalcSession::chooseVariant(PriceVariant variant) {
-    const RecordedEntry recorded(m_recorder, u"variant"_s, {static_cast<int>(variant)});
+    const RecordedEntry recorded(m_recorder, u"variant"_s,
+                                 [&] { return QJsonArray{static_cast<int>(variant)}; });
     if (!m_state.pricePanelShown) {
         return;
     }
@@ -98,7 +99,9 @@ void CalcSession::chooseVariant(PriceVariant variant) {
 }
 
 void CalcSession::phaseIncludedClicked(int row, bool included) {
-    const RecordedEntry recorded(m_recorder, u"phaseIncluded"_s, {row, included});
+    const RecordedEntry recorded(m_recorder, u"phaseIncluded"_s, [&] {
+        return QJsonArray{row, included};
+    });
     if (m_state.phaseGridEnabled && row >= 0 && row < m_state.phaseCount &&
         m_state.phases[static_cast<size_t>(row)].enabled != included) {
         m_state.phases[static_cast<size_t>(row)].enabled = included;

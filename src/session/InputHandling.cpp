@@ -10,7 +10,7 @@ namespace vesk {
 using namespace Qt::Literals::StringLiterals;
 
 InputVerdict CalcSession::editInput(const QString& proposedText, std::optional<int> caret) {
-    const RecordedEntry recorded(m_recorder, u"input"_s, {proposedText});
+    const RecordedEntry recorded(m_recorder, u"input"_s, [&] { return QJsonArray{proposedText}; });
     const FilteredInput input = filterInput(proposedText);
     if (input.verdict != InputVerdict::Refused) {
         changeInput(input.digits);
@@ -55,7 +55,7 @@ void CalcSession::resetCategories() {
 }
 
 void CalcSession::categoryClicked(int index) {
-    const RecordedEntry recorded(m_recorder, u"category"_s, {index});
+    const RecordedEntry recorded(m_recorder, u"category"_s, [&] { return QJsonArray{index}; });
     if (index < 0 || index >= kCategoryCount || !m_state.categoriesShown) {
         return;
     }
@@ -79,7 +79,7 @@ void CalcSession::categoryClicked(int index) {
 }
 
 void CalcSession::scaleClicked(int index) {
-    const RecordedEntry recorded(m_recorder, u"scale"_s, {index});
+    const RecordedEntry recorded(m_recorder, u"scale"_s, [&] { return QJsonArray{index}; });
     static constexpr std::array<int, kScaleCount> kScales{1000, 2000, 5000};
     if (index < 0 || index >= kScaleCount || !m_state.scalesShown) {
         return;
@@ -105,7 +105,7 @@ void CalcSession::nameBoxFocused() {
 }
 
 void CalcSession::nameBoxEdited(const QString& text) {
-    const RecordedEntry recorded(m_recorder, u"name"_s, {text});
+    const RecordedEntry recorded(m_recorder, u"name"_s, [&] { return QJsonArray{text}; });
     m_state.jobName = text;
     render();
 }
