@@ -96,6 +96,8 @@ bool CsvReader::next(CsvRecord& record) {
     if (peek() < 0) {
         return false;
     }
+    // The records of a file mostly have as many fields as the one before.
+    record.fields.reserve(m_lastFieldCount);
     record.line = m_line;
     m_recordBytes = 0;
     m_field.clear();
@@ -108,12 +110,34 @@ bool CsvReader::next(CsvRecord& record) {
         m_skipping = true;
         m_skipQuoted = quoted;
     }
+    // Not more than a usual record: a block holds thousands of records.
+    m_lastFieldCount = std::min<qsizetype>(record.fields.size(), 64);
     return true;
+}
+
+// Takes the bytes up to the next one that means something at this place (a quote, a line
+// end, outside quotes a comma) in the block read, at once.
+void CsvReader::takeOrdinaryBytes(bool quoted, bool keep) {
+    const char* const begin = m_block.constData() + m_pos;
+    const char* const end = m_block.constData() + m_block.size();
+    const char* const stop = std::find_if(begin, end, [quoted](char c) {
+        return c == kQuote || c == '\n' || c == '\r' || (!quoted && c == ',');
+    });
+    const auto count = static_cast<qsizetype>(stop - begin);
+    if (keep) {
+        m_field.append(begin, count);
+    }
+    m_pos += count;
+    m_recordBytes += count;
 }
 
 bool CsvReader::scan(CsvRecord& record, bool& quoted, bool limited) {
     const bool keep = record.problem != CsvProblem::TooLong;
     for (;;) {
+        if (limited && m_recordBytes > m_maxRecordBytes) {
+            return false;
+        }
+        takeOrdinaryBytes(quoted, keep);
         if (limited && m_recordBytes > m_maxRecordBytes) {
             return false;
         }
@@ -191,34 +215,46 @@ void CsvLineWriter::field(QStringView text) {
     separate();
     bool mustQuote = false;
     bool ascii = true;
+    qsizetype quotes = 0;
     for (const QChar c : text) {
-        mustQuote = mustQuote || c == u',' || c == u'"' || c == u'\n' || c == u'\r';
+        quotes += c == u'"' ? 1 : 0;
+        mustQuote = mustQuote || c == u',' || c == u'\n' || c == u'\r';
         ascii = ascii && c.unicode() < 0x80;
     }
-    if (mustQuote) {
-        m_out.append(kQuote);
+    mustQuote = mustQuote || quotes > 0;
+    if (!ascii) {
+        const QString quoted =
+            mustQuote ? u'"' + text.toString().replace(u'"', u"\"\""_s) + u'"' : text.toString();
+        m_out.append(quoted.toUtf8());
+        return;
     }
-    if (ascii) {
-        for (const QChar c : text) {
-            if (c == u'"') {
-                m_out.append(kQuote);
-            }
-            m_out.append(static_cast<char>(c.unicode()));
+    // Written in place: one growth of the text for the whole field.
+    const qsizetype at = m_out.size();
+    m_out.resize(at + text.size() + quotes + (mustQuote ? 2 : 0));
+    char* to = m_out.data() + at;
+    if (mustQuote) {
+        *to++ = kQuote;
+    }
+    for (const QChar c : text) {
+        if (c == u'"') {
+            *to++ = kQuote;
         }
-    } else if (mustQuote) {
-        m_out.append(text.toString().replace(u'"', u"\"\""_s).toUtf8());
-    } else {
-        m_out.append(text.toUtf8());
+        *to++ = static_cast<char>(c.unicode());
     }
     if (mustQuote) {
-        m_out.append(kQuote);
+        *to = kQuote;
     }
 }
 
 void CsvLineWriter::emptyFields(qsizetype count) {
-    for (qsizetype i = 0; i < count; ++i) {
-        separate();
+    if (count <= 0) {
+        return;
     }
+    if (!m_lineStarted) {
+        m_lineStarted = true;
+        --count;
+    }
+    m_out.append(count, ',');
 }
 
 void CsvLineWriter::number(double value) {

@@ -51,6 +51,7 @@ private:
     // Reads up to the record's end; false when `limited` and the record grew past the limit.
     // Nothing is kept of a record that is TooLong already.
     bool scan(CsvRecord& record, bool& quoted, bool limited);
+    void takeOrdinaryBytes(bool quoted, bool keep);
     void endField(CsvRecord& record);
     void noteLineEnd(char c);
 
@@ -64,7 +65,8 @@ private:
     // Each field on its own, a leading U+FEFF kept: only the text's first is a byte-order mark.
     QStringDecoder m_decoder;
     qsizetype m_recordBytes = 0;
-    bool m_started = false; // a field has been read: a byte-order mark is no longer skipped
+    qsizetype m_lastFieldCount = 0; // of the record before, up to a limit
+    bool m_started = false;         // a field has been read: a byte-order mark is no longer skipped
     bool m_atEnd = false;
     bool m_skipping = false; // the rest of a record over the limit is still to be skipped
     bool m_skipQuoted = false;

@@ -9,6 +9,7 @@
 #include "documents/DocumentBoxes.h"
 #include "engine/PhaseBreakdown.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vesk::cli {
@@ -43,21 +44,25 @@ QString serviceOption(ServiceBy by) {
     return {};
 }
 
-// A category option the user can click now: in a column the service shows, and enabled.
-// Read from the state, which the window's options show.
-bool categoryClickable(const CalcState& state, int index) {
-    const bool inColumns = index < kCategoryCount - 1 || state.categoryColumns == kCategoryCount;
-    return inColumns && state.categoryEnabled[static_cast<size_t>(index)];
-}
-
-QString clickableCategories(const CalcState& state) {
+// The categories a click is taken on now, for the message that names them.
+QString clickableCategories(const CalcSession& session) {
     QStringList names;
     for (int k = 0; k < kCategoryCount; ++k) {
-        if (categoryClickable(state, k)) {
+        if (session.categoryClickable(k)) {
             names.append(romanCategory(k + 1));
         }
     }
     return names.join(u", "_s);
+}
+
+QString clickableScales(const CalcSession& session) {
+    QStringList scales;
+    for (int k = 0; k < kScaleCount; ++k) {
+        if (session.scaleClickable(k)) {
+            scales.append(QString::number(kScales[static_cast<size_t>(k)]));
+        }
+    }
+    return scales.join(u", "_s);
 }
 
 } // namespace
@@ -233,14 +238,13 @@ std::optional<RunEnd> PriceRun::compute() {
 }
 
 std::optional<RunEnd> PriceRun::clickCategory() {
-    const CalcState& state = m_session.state();
-    const QString offered = clickableCategories(state);
     if (m_request.category == 0) {
-        return usage(serviceName() + u" needs --category, one of: "_s + offered);
+        return usage(serviceName() + u" needs --category, one of: "_s +
+                     clickableCategories(m_session));
     }
     const int index = m_request.category - 1;
-    if (!categoryClickable(state, index)) {
-        return usage(serviceName() + u" offers --category "_s + offered);
+    if (!m_session.categoryClickable(index)) {
+        return usage(serviceName() + u" offers --category "_s + clickableCategories(m_session));
     }
     beginStep(u"category"_s, romanCategory(m_request.category));
     m_session.categoryClicked(index);
@@ -248,19 +252,10 @@ std::optional<RunEnd> PriceRun::clickCategory() {
 }
 
 std::optional<RunEnd> PriceRun::clickScale() {
-    const CalcState& state = m_session.state();
-    QStringList offered;
-    int index = -1;
-    for (int k = 0; k < kScaleCount; ++k) {
-        if (state.scaleEnabled[static_cast<size_t>(k)]) {
-            offered.append(QString::number(kScales[static_cast<size_t>(k)]));
-        }
-        if (kScales[static_cast<size_t>(k)] == m_request.scale) {
-            index = k;
-        }
-    }
-    if (index < 0 || !state.scaleEnabled[static_cast<size_t>(index)]) {
-        return usage(serviceName() + u" needs --scale, one of: "_s + offered.join(u", "_s));
+    const auto* scale = std::find(kScales.begin(), kScales.end(), m_request.scale);
+    const auto index = static_cast<int>(scale - kScales.begin());
+    if (scale == kScales.end() || !m_session.scaleClickable(index)) {
+        return usage(serviceName() + u" needs --scale, one of: "_s + clickableScales(m_session));
     }
     beginStep(u"scale"_s, QString::number(m_request.scale));
     m_session.scaleClicked(index);

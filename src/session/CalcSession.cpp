@@ -55,15 +55,19 @@ void CalcSession::render() {
         m_windowStale = true;
         return;
     }
-    showResults(m_state, m_window);
+    showResults(m_state, m_window ? *m_window : m_window.emplace());
 }
 
 const WindowModel& CalcSession::window() const {
+    if (!m_window) {
+        m_window.emplace();
+        m_windowStale = true;
+    }
     if (m_windowStale) {
         m_windowStale = false;
-        showResults(m_state, m_window);
+        showResults(m_state, *m_window);
     }
-    return m_window;
+    return *m_window;
 }
 
 int CalcSession::show(const Message& message) {

@@ -56,12 +56,7 @@ void CalcSession::resetCategories() {
 
 void CalcSession::categoryClicked(int index) {
     const RecordedEntry recorded(m_recorder, u"category"_s, [&] { return QJsonArray{index}; });
-    if (index < 0 || index >= kCategoryCount || !m_state.categoriesShown) {
-        return;
-    }
-    const auto k = static_cast<size_t>(index);
-    if ((index == 5 && m_state.categoryColumns != 6) || !m_state.categoryEnabled[k] ||
-        m_state.category == index + 1) {
+    if (!categoryClickable(index) || m_state.category == index + 1) {
         return;
     }
     m_state.category = index + 1;
@@ -81,14 +76,10 @@ void CalcSession::categoryClicked(int index) {
 void CalcSession::scaleClicked(int index) {
     const RecordedEntry recorded(m_recorder, u"scale"_s, [&] { return QJsonArray{index}; });
     static constexpr std::array<int, kScaleCount> kScales{1000, 2000, 5000};
-    if (index < 0 || index >= kScaleCount || !m_state.scalesShown) {
+    if (!scaleClickable(index) || m_state.mapScale == kScales[static_cast<size_t>(index)]) {
         return;
     }
-    const auto k = static_cast<size_t>(index);
-    if (!m_state.scaleEnabled[k] || m_state.mapScale == kScales[k]) {
-        return;
-    }
-    m_state.mapScale = kScales[k];
+    m_state.mapScale = kScales[static_cast<size_t>(index)];
     m_state.adjustmentNoteShown = false;
     if (!m_state.budgetValue) {
         show(noValueMessage(m_state.unitBased));
@@ -97,6 +88,20 @@ void CalcSession::scaleClicked(int index) {
         return;
     }
     runComputation();
+}
+
+bool CalcSession::categoryClickable(int index) const {
+    if (index < 0 || index >= kCategoryCount || !m_state.categoriesShown) {
+        return false;
+    }
+    // The last option stands only in the six columns of the electrical designs.
+    const bool inColumns = index < kCategoryCount - 1 || m_state.categoryColumns == kCategoryCount;
+    return inColumns && m_state.categoryEnabled[static_cast<size_t>(index)];
+}
+
+bool CalcSession::scaleClickable(int index) const {
+    return index >= 0 && index < kScaleCount && m_state.scalesShown &&
+           m_state.scaleEnabled[static_cast<size_t>(index)];
 }
 
 void CalcSession::nameBoxFocused() {
