@@ -299,8 +299,7 @@ void CalcSession::leaveFixedEuroRate() {
 
 void CalcSession::useWorkingCurrency(Currency currency, const TypedPrice& euroHourPrice) {
     const RecordedEntry recorded(m_recorder, u"workingCurrency"_s, [&] {
-        return QJsonArray{currency == Currency::Euro ? u"EUR"_s : u"kn"_s, euroHourPrice.value,
-                          euroHourPrice.text};
+        return QJsonArray{workingCurrencyCode(currency), euroHourPrice.value, euroHourPrice.text};
     });
     m_state.workingCurrency = currency == Currency::Euro ? Currency::Euro : Currency::Kuna;
     if (!m_state.inEuro()) {
