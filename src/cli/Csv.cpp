@@ -124,8 +124,10 @@ void CsvReader::takeOrdinaryBytes(bool quoted, bool keep) {
         return c == kQuote || c == '\n' || c == '\r' || (!quoted && c == ',');
     });
     const auto count = static_cast<qsizetype>(stop - begin);
-    if (keep) {
-        m_field.append(begin, count);
+    if (keep && count > 0) {
+        const qsizetype at = m_field.size();
+        m_field.resize(at + count);
+        std::copy(begin, stop, m_field.data() + at);
     }
     m_pos += count;
     m_recordBytes += count;
@@ -204,15 +206,23 @@ std::vector<CsvRecord> readCsv(QByteArrayView text) {
     return records;
 }
 
-void CsvLineWriter::separate() {
-    if (m_lineStarted) {
-        m_out.append(',');
-    }
+char* CsvLineWriter::grow(qsizetype count) {
+    const qsizetype at = m_out.size();
+    m_out.resize(at + count);
+    return m_out.data() + at;
+}
+
+char* CsvLineWriter::beginField(qsizetype room) {
+    const bool first = !m_lineStarted;
     m_lineStarted = true;
+    char* to = grow(room + (first ? 0 : 1));
+    if (!first) {
+        *to++ = ',';
+    }
+    return to;
 }
 
 void CsvLineWriter::field(QStringView text) {
-    separate();
     bool mustQuote = false;
     bool ascii = true;
     qsizetype quotes = 0;
@@ -225,13 +235,12 @@ void CsvLineWriter::field(QStringView text) {
     if (!ascii) {
         const QString quoted =
             mustQuote ? u'"' + text.toString().replace(u'"', u"\"\""_s) + u'"' : text.toString();
-        m_out.append(quoted.toUtf8());
+        const QByteArray bytes = quoted.toUtf8();
+        std::copy(bytes.cbegin(), bytes.cend(), beginField(bytes.size()));
         return;
     }
     // Written in place: one growth of the text for the whole field.
-    const qsizetype at = m_out.size();
-    m_out.resize(at + text.size() + quotes + (mustQuote ? 2 : 0));
-    char* to = m_out.data() + at;
+    char* to = beginField(text.size() + quotes + (mustQuote ? 2 : 0));
     if (mustQuote) {
         *to++ = kQuote;
     }
@@ -250,20 +259,16 @@ void CsvLineWriter::emptyFields(qsizetype count) {
     if (count <= 0) {
         return;
     }
-    if (!m_lineStarted) {
-        m_lineStarted = true;
-        --count;
-    }
-    m_out.append(count, ',');
+    std::fill_n(beginField(count - 1), count - 1, ',');
 }
 
 void CsvLineWriter::number(double value) {
-    separate();
-    appendShortestDecimal(m_out, value);
+    char* const to = beginField(static_cast<qsizetype>(kShortestDecimalRoom));
+    m_out.truncate(writeShortestDecimal(to, value) - m_out.constData());
 }
 
 void CsvLineWriter::endLine() {
-    m_out.append('\n');
+    *grow(1) = '\n';
     m_lineStarted = false;
 }
 

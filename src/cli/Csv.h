@@ -90,7 +90,10 @@ public:
     void endLine();
 
 private:
-    void separate();
+    // Room for `count` more bytes at the end of the text.
+    char* grow(qsizetype count);
+    // The separator before a field, when it is not the line's first, and room for the field.
+    char* beginField(qsizetype room);
 
     QByteArray& m_out;
     bool m_lineStarted = false;

@@ -173,7 +173,7 @@ std::optional<RunEnd> PriceRun::chooseService() {
     beginStep(serviceOption(m_request.serviceBy), name);
     switch (m_request.serviceBy) {
     case ServiceBy::Code: {
-        const ServiceRow* row = firstRowWithCode(name);
+        const ServiceRow* row = serviceRowOfCode(name);
         if (row == nullptr) {
             return usage(u"unknown service code "_s + name + u"; --service takes one of: "_s +
                          serviceCodes().join(u", "_s) + u" (supervision: --supervision KIND)"_s);

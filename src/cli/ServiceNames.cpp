@@ -3,6 +3,8 @@
 #include "catalogue/Catalogue.h"
 #include "engine/CalcState.h"
 
+#include <QHash>
+
 namespace vesk::cli {
 
 QStringList serviceCodes() {
@@ -13,6 +15,17 @@ QStringList serviceCodes() {
         }
     }
     return codes;
+}
+
+const ServiceRow* serviceRowOfCode(const QString& code) {
+    static const QHash<QString, const ServiceRow*> kRows = [] {
+        QHash<QString, const ServiceRow*> rows;
+        for (const QString& known : serviceCodes()) {
+            rows.insert(known, firstRowWithCode(known));
+        }
+        return rows;
+    }();
+    return kRows.value(code, nullptr);
 }
 
 QStringList supervisionKinds() {

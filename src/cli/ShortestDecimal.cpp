@@ -4,67 +4,75 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 namespace vesk::cli {
 
 namespace {
 
-// The text of a finite value other than zero into `out`; its length.
-std::size_t writeFinite(char* out, double value) {
+// Every whole number below 2^53 is a double of its own: its digits are the shortest.
+constexpr double kExactWholeNumbers = 9007199254740992.0;
+
+char* copy(char* out, std::string_view text) {
+    return std::copy(text.begin(), text.end(), out);
+}
+
+// A finite value other than zero.
+char* writeFinite(char* out, double value) {
+    if (std::abs(value) < kExactWholeNumbers && value == std::trunc(value)) {
+        return std::to_chars(out, out + kShortestDecimalRoom, static_cast<std::int64_t>(value)).ptr;
+    }
     // The shortest digits in scientific form: "-d.ddde+XX". Fixed notation from to_chars would
     // write every digit of a large number exactly; these digits are padded with zeros instead.
     std::array<char, 32> text{};
     const auto written =
         std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::scientific);
     std::string_view scientific(text.data(), static_cast<std::size_t>(written.ptr - text.data()));
-    char* end = out;
     if (scientific.front() == '-') {
-        *end++ = '-';
+        *out++ = '-';
         scientific.remove_prefix(1);
     }
     const std::size_t e = scientific.find('e');
     int exponent = 0;
     std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+' ? 1 : 0),
                     scientific.data() + scientific.size(), exponent);
-    std::array<char, 20> digits{};
-    int count = 0;
+    std::array<char, 20> digitsText{};
+    std::size_t count = 0;
     for (const char c : scientific.substr(0, e)) {
         if (c != '.') {
-            digits[static_cast<std::size_t>(count++)] = c;
+            digitsText[count++] = c;
         }
     }
-    const auto copy = [&end](const char* from, int n) { end = std::copy_n(from, n, end); };
-    const auto zeros = [&end](int n) { end = std::fill_n(end, n, '0'); };
-    if (exponent >= count - 1) {
-        copy(digits.data(), count);
-        zeros(exponent - (count - 1));
-    } else if (exponent >= 0) {
-        copy(digits.data(), exponent + 1);
-        *end++ = '.';
-        copy(digits.data() + exponent + 1, count - exponent - 1);
-    } else {
-        copy("0.", 2);
-        zeros(-exponent - 1);
-        copy(digits.data(), count);
+    const std::string_view digits(digitsText.data(), count);
+    const auto n = static_cast<int>(count);
+    if (exponent >= n - 1) {
+        out = copy(out, digits);
+        return std::fill_n(out, exponent - (n - 1), '0');
     }
-    return static_cast<std::size_t>(end - out);
+    if (exponent >= 0) {
+        out = copy(out, digits.substr(0, static_cast<std::size_t>(exponent) + 1));
+        *out++ = '.';
+        return copy(out, digits.substr(static_cast<std::size_t>(exponent) + 1));
+    }
+    out = copy(out, "0.");
+    out = std::fill_n(out, -exponent - 1, '0');
+    return copy(out, digits);
 }
 
 } // namespace
 
-void appendShortestDecimal(QByteArray& out, double value) {
+char* writeShortestDecimal(char* out, double value) {
     if (value == 0.0) {
-        out.append('0');
-    } else if (std::isnan(value)) {
-        out.append("nan");
-    } else if (std::isinf(value)) {
-        out.append(value < 0.0 ? "-inf" : "inf");
-    } else {
-        // A sign, 17 digits, a point and the zeros of the largest or smallest exponent.
-        std::array<char, 1 + 17 + 1 + 330> text{};
-        out.append(text.data(), static_cast<qsizetype>(writeFinite(text.data(), value)));
+        return copy(out, "0");
     }
+    if (std::isnan(value)) {
+        return copy(out, "nan");
+    }
+    if (std::isinf(value)) {
+        return copy(out, value < 0.0 ? "-inf" : "inf");
+    }
+    return writeFinite(out, value);
 }
 
 } // namespace vesk::cli

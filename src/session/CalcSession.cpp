@@ -37,12 +37,17 @@ CalcSession::CalcSession(Boxes& boxes, const WindowGeometry& geometry,
                          WindowDerivation derivation)
     : m_derivation(derivation)
     , m_boxes(boxes, geometry, &m_state) {
-    startOver(standardHourPrice, vatRate);
+    takeSettings(standardHourPrice, vatRate);
 }
 
 void CalcSession::startOver(std::int16_t standardHourPrice, double vatRate) {
     m_state = CalcState{};
     m_bounds = BoundsSource{};
+    takeSettings(standardHourPrice, vatRate);
+}
+
+// The settings into a state that is as a new session starts it.
+void CalcSession::takeSettings(std::int16_t standardHourPrice, double vatRate) {
     m_state.standardHourPrice = standardHourPrice;
     m_state.vatRate = vatRate;
     setHourPrice(m_state, standardHourPrice, QString::number(standardHourPrice));

@@ -121,6 +121,7 @@ public:
     void useWorkingCurrency(Currency currency, const TypedPrice& euroHourPrice);
 
 private:
+    void takeSettings(std::int16_t standardHourPrice, double vatRate);
     void enterWorkingCurrency();
     void startInWorkingCurrency();
     void leaveFixedEuroRate();
