@@ -144,13 +144,13 @@ std::optional<RunEnd> PriceRun::answered(const QString& option, const QString& a
     return end;
 }
 
-void PriceRun::beginStep(const QString& option, const QString& value) {
+void PriceRun::beginStep(const QString& option, const std::optional<QString>& value) {
     m_stepOption = option;
     m_stepValue = value;
 }
 
 QString PriceRun::stepName() const {
-    return m_stepOption.isEmpty() ? u"compute"_s : u"--"_s + m_stepOption + u' ' + m_stepValue;
+    return m_stepValue ? u"--"_s + m_stepOption + u' ' + *m_stepValue : m_stepOption;
 }
 
 QString PriceRun::serviceName() const {
@@ -232,7 +232,7 @@ std::optional<RunEnd> PriceRun::compute() {
     if (m_request.category != 0 || m_request.scale != 0) {
         return usage(serviceName() + u" is priced without a category or a scale"_s);
     }
-    beginStep({}, {});
+    beginStep(u"compute"_s, std::nullopt);
     m_commands.runToolbarCommand(ToolbarButton::Compute);
     return refusalSinceLastLook(QString::fromLatin1(outcomeName(Outcome::FormulaRefused)));
 }
