@@ -137,7 +137,7 @@ std::optional<UsageError> setCurrency(PriceRequest& r, const QString& value) {
 
 std::optional<UsageError> setHourPrice(PriceRequest& r, const QString& value) {
     return setBoxNumber(r.hourPrice, value, u"hour-price"_s, kHighestHourPrice,
-                        u"the price may be at most 32767"_s);
+                        u"the price may be at most "_s + QString::number(kHighestHourPrice));
 }
 
 std::optional<UsageError> setTargetFee(PriceRequest& r, const QString& value) {

@@ -101,7 +101,6 @@ private:
 
     void generalChange(bool increase);
 
-    void applyStandardHourPrice(double kuna, const QString& typed);
     void setStandardEuroHourPrice();
 
     QString suppliedFile(const QString& relativePath) const;

@@ -22,9 +22,10 @@ DeviationsDialog::DeviationsDialog(CalcSession& session, HelpViewer& help)
     , m_help(help) {
     const WindowGeometry& geometry = session.boxes().geometry();
     m_place = {geometry.windowLeft(), geometry.windowTop() + 60};
-    const QString& code = session.state().serviceCode;
-    m_articleNo = deviationArticle(code);
-    m_familyHousesEnabled = code != u"Einst";
+    const CalcState& state = session.state();
+    m_articleNo = deviationArticle(state.serviceCode);
+    // The electrical installations offer no family-house deviation.
+    m_familyHousesEnabled = state.pricing != PricingKind::ElectricalDesign;
     setReason(kRegulationArticle % kCrLf % u"članak br. "_s, m_articleNo);
 }
 

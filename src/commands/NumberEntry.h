@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/CalcState.h"
+
 #include <QString>
 #include <optional>
 
@@ -15,8 +17,8 @@ enum class PointDecimal {
 
 std::optional<double> parseEntry(const QString& text, PointDecimal point = PointDecimal::Refused);
 
-// The largest norm-hour price in euro the program takes.
-inline constexpr double kHighestEuroPrice = 32767.0;
+// The largest norm-hour price in euro the program takes: the same number as in kuna.
+inline constexpr double kHighestEuroPrice = kHighestHourPrice;
 
 // A price in euro: a number with at most two decimals, up to kHighestEuroPrice; a negative
 // one reads as itself, for the caller to refuse.

@@ -1,15 +1,13 @@
 // The norm-hour price, standard or one-off, and the tax rate of the documents.
 #include "Commands.h"
 #include "NumberEntry.h"
+#include "engine/CalcState.h"
 #include "engine/NumberFormat.h"
-#include "engine/Repricing.h"
 #include "engine/Rounding.h"
 #include "engine/Tax.h"
 
 #include <QStringBuilder>
 #include <QStringList>
-#include <cstdint>
-#include <limits>
 
 namespace vesk {
 
@@ -67,6 +65,41 @@ void confirmStored(PositionedBoxes& boxes, const QString& text, bool stored) {
                       kStored, MessageIcon::Error);
 }
 
+struct AcceptedEntry {
+    QString typed;
+    double value = 0.0;
+};
+
+// Asks until `read` takes the entry (a refused one shows the bad-entry box and asks again);
+// none when the prompt is left: cancelled, empty, or 0 where a 0 leaves it.
+template <typename Read>
+std::optional<AcceptedEntry> askUntilAccepted(PositionedBoxes& boxes, const QString& prompt,
+                                              const QString& title, const QString& proposed,
+                                              Read read, bool zeroLeaves) {
+    for (;;) {
+        const std::optional<QString> answer = askPriceEntry(boxes, prompt, title, proposed);
+        if (!answer || answer->isEmpty()) {
+            return std::nullopt;
+        }
+        const std::optional<double> value = read(*answer);
+        if (zeroLeaves && value == 0.0) {
+            return std::nullopt;
+        }
+        if (value) {
+            return AcceptedEntry{*answer, *value};
+        }
+        boxes.showBadEntry();
+    }
+}
+
+// A number from 0 up to the highest value, as `entry` reads it.
+std::optional<double> inRange(std::optional<double> entry, double highest) {
+    if (!entry || *entry < 0.0 || *entry > highest) {
+        return std::nullopt;
+    }
+    return entry;
+}
+
 } // namespace
 
 // A refused entry asks again. The accepted one is persisted as typed unless the store would
@@ -74,133 +107,91 @@ void confirmStored(PositionedBoxes& boxes, const QString& text, bool stored) {
 void Commands::setStandardHourPrice() {
     const RecordedEntry recorded(m_session.recorder(), u"standardHourPrice"_s);
     const RenderOnReturn rendered{m_session};
-    CalcState& state = m_session.state();
+    const CalcState& state = m_session.state();
     if (state.inEuro()) {
         setStandardEuroHourPrice();
         return;
     }
     PositionedBoxes& boxes = m_session.boxes();
-    for (;;) {
-        const QString prompt =
-            QStringList{u"Odustajanje ostavlja postojeću cijenu norma sata."_s,
-                        u"Cijena sata rada je vaš izračun, a unosite ga kao cijeli broj, bez "
-                        u"decimala. Sadašnja je "_s %
-                            state.hourPriceText % u" kn"_s,
-                        u"Ogledni primjer unosa cijene sata je:"_s}
-                .join(kCr);
-        const std::optional<QString> answer =
-            askPriceEntry(boxes, prompt, u" Unos cijene norma sata"_s, u"120"_s);
-        if (!answer || answer->isEmpty()) {
-            return;
-        }
-        const std::optional<double> value = parseEntry(*answer, PointDecimal::Accepted);
-        if (value && *value == 0.0) {
-            return;
-        }
-        if (!value || *value < 0.0 ||
-            roundHalfEven(*value) > std::numeric_limits<std::int16_t>::max()) {
-            boxes.showBadEntry();
-            continue;
-        }
-        state.standardHourPrice = static_cast<std::int16_t>(roundHalfEven(*value));
-        applyStandardHourPrice(*value, *answer);
-        const bool readsBack = parseShownNumber(*answer) == value;
-        const bool stored = m_env.settings.writeStandardHourPrice(
-            readsBack ? *answer : formatNumber(*value, NumberPattern::General));
-        confirmStored(
-            boxes, u"Cijena norma sate je "_s % *answer % u" kn i primjenjuje se odmah."_s, stored);
+    const QString prompt =
+        QStringList{u"Odustajanje ostavlja postojeću cijenu norma sata."_s,
+                    u"Cijena sata rada je vaš izračun, a unosite ga kao cijeli broj, bez "
+                    u"decimala. Sadašnja je "_s %
+                        state.hourPriceText % u" kn"_s,
+                    u"Ogledni primjer unosa cijene sata je:"_s}
+            .join(kCr);
+    const std::optional<AcceptedEntry> entry = askUntilAccepted(
+        boxes, prompt, u" Unos cijene norma sata"_s, u"120"_s,
+        [](const QString& answer) -> std::optional<double> {
+            const std::optional<double> value = parseEntry(answer, PointDecimal::Accepted);
+            // The stored price is the whole number it rounds to.
+            if (!value || *value < 0.0 || roundHalfEven(*value) > kHighestHourPrice) {
+                return std::nullopt;
+            }
+            return value;
+        },
+        true);
+    if (!entry) {
         return;
     }
+    m_session.takeStandardHourPrice(entry->value, entry->typed);
+    const bool readsBack = parseShownNumber(entry->typed) == entry->value;
+    const bool stored = m_env.settings.writeStandardHourPrice(
+        readsBack ? entry->typed : formatNumber(entry->value, NumberPattern::General));
+    confirmStored(boxes,
+                  u"Cijena norma sate je "_s % entry->typed % u" kn i primjenjuje se odmah."_s,
+                  stored);
 }
 
 // The euro price is stored to the cent; an entry with more decimals is refused, not rounded.
 void Commands::setStandardEuroHourPrice() {
-    CalcState& state = m_session.state();
+    const CalcState& state = m_session.state();
     PositionedBoxes& boxes = m_session.boxes();
-    for (;;) {
-        const QString prompt =
-            QStringList{u"Odustajanje ostavlja postojeću cijenu norma sata."_s,
-                        u"Cijena sata rada je vaš izračun, a unosite je u eurima, "
-                        u"s najviše dvije decimale (npr. 45,50). Sadašnja je "_s %
-                            state.euroHourPrice.text % u" €"_s,
-                        u"Ogledni primjer unosa cijene sata je:"_s}
-                .join(kCr);
-        const std::optional<QString> answer =
-            askPriceEntry(boxes, prompt, u" Unos cijene norma sata u €"_s, u"45,50"_s);
-        if (!answer || answer->isEmpty()) {
-            return;
-        }
-        const std::optional<double> value = euroPriceEntry(*answer);
-        if (value && *value == 0.0) {
-            return;
-        }
-        if (!value || *value < 0.0) {
-            boxes.showBadEntry();
-            continue;
-        }
-        const TypedPrice price{*value, formatNumber(*value, NumberPattern::Cents)};
-        state.euroHourPrice = price;
-        if (state.priceCurrency == Currency::Euro) {
-            setHourPrice(state, price.value, price.text);
-            if (state.totalMin.value) {
-                repriceAll();
-            }
-        }
-        const bool stored = m_env.settings.writeEuroHourPrice(price.text);
-        confirmStored(boxes,
-                      u"Cijena norma sate je "_s % price.text % u" € i primjenjuje se odmah."_s,
-                      stored);
+    const QString prompt = QStringList{u"Odustajanje ostavlja postojeću cijenu norma sata."_s,
+                                       u"Cijena sata rada je vaš izračun, a unosite je u eurima, "
+                                       u"s najviše dvije decimale (npr. 45,50). Sadašnja je "_s %
+                                           state.euroHourPrice.text % u" €"_s,
+                                       u"Ogledni primjer unosa cijene sata je:"_s}
+                               .join(kCr);
+    const std::optional<AcceptedEntry> entry = askUntilAccepted(
+        boxes, prompt, u" Unos cijene norma sata u €"_s, u"45,50"_s,
+        [](const QString& answer) { return inRange(euroPriceEntry(answer), kHighestEuroPrice); },
+        true);
+    if (!entry) {
         return;
     }
-}
-
-// A calculation in another currency takes the new kuna price at its rate, as a conversion
-// would; the amounts on display are priced again, so that the price shown is theirs.
-void Commands::applyStandardHourPrice(double kuna, const QString& typed) {
-    CalcState& state = m_session.state();
-    if (state.kunaFactor == 1.0) {
-        setHourPrice(state, kuna, typed);
-    } else {
-        setHourPrice(state, ShownNumber::of(hourPriceInCurrency(kuna, state.kunaFactor),
-                                            NumberPattern::General));
-    }
-    if (state.totalMin.value) {
-        repriceAll();
-    }
+    const TypedPrice price{entry->value, formatNumber(entry->value, NumberPattern::Cents)};
+    m_session.takeStandardEuroHourPrice(price);
+    const bool stored = m_env.settings.writeEuroHourPrice(price.text);
+    confirmStored(boxes, u"Cijena norma sate je "_s % price.text % u" € i primjenjuje se odmah."_s,
+                  stored);
 }
 
 void Commands::setVatRate() {
     const RecordedEntry recorded(m_session.recorder(), u"vatRate"_s);
     const RenderOnReturn rendered{m_session};
-    CalcState& state = m_session.state();
+    const CalcState& state = m_session.state();
     PositionedBoxes& boxes = m_session.boxes();
-    for (;;) {
-        const QString prompt =
-            QStringList{u"Odustajanje ostavlja postojeću stopu poreza."_s,
-                        u"Stopa se unosi kao cijeli broj, ev. s jednom decimalom. "_s
-                        u"Sadašnja stopa je "_s %
-                            formatNumber(state.vatRate, NumberPattern::General) % u" %"_s,
-                        u"Ogledni primjer unosa stope je:"_s}
-                .join(kCr);
-        const std::optional<QString> answer =
-            askPriceEntry(boxes, prompt, u" Unos stope poreza"_s, u"12,5"_s);
-        if (!answer || answer->isEmpty()) {
-            return;
-        }
-        const std::optional<double> value = parseEntry(*answer);
-        // Above the highest rate it would be stored, then read back as the default.
-        if (!value || *value < 0.0 || *value > kHighestVatRate) {
-            boxes.showBadEntry();
-            continue;
-        }
-        state.vatRate = *value;
-        const bool stored = m_env.settings.writeVatRate(*value);
-        confirmStored(boxes,
-                      u"Stopa poreza na dodanu vrijednost je "_s % *answer %
-                          u" % i primjenjuje se odmah."_s,
-                      stored);
+    const QString prompt =
+        QStringList{u"Odustajanje ostavlja postojeću stopu poreza."_s,
+                    u"Stopa se unosi kao cijeli broj, ev. s jednom decimalom. "_s
+                    u"Sadašnja stopa je "_s %
+                        formatNumber(state.vatRate, NumberPattern::General) % u" %"_s,
+                    u"Ogledni primjer unosa stope je:"_s}
+            .join(kCr);
+    // Above the highest rate it would be stored, then read back as the default.
+    const std::optional<AcceptedEntry> entry = askUntilAccepted(
+        boxes, prompt, u" Unos stope poreza"_s, u"12,5"_s,
+        [](const QString& answer) { return inRange(parseEntry(answer), kHighestVatRate); }, false);
+    if (!entry) {
         return;
     }
+    m_session.takeVatRate(entry->value);
+    const bool stored = m_env.settings.writeVatRate(entry->value);
+    confirmStored(boxes,
+                  u"Stopa poreza na dodanu vrijednost je "_s % entry->typed %
+                      u" % i primjenjuje se odmah."_s,
+                  stored);
 }
 
 // A negative price would turn every amount negative; it is refused like any other
@@ -208,7 +199,7 @@ void Commands::setVatRate() {
 void Commands::setOneOffHourPrice() {
     const RecordedEntry recorded(m_session.recorder(), u"oneOffHourPrice"_s);
     const RenderOnReturn rendered{m_session};
-    CalcState& state = m_session.state();
+    const CalcState& state = m_session.state();
     PositionedBoxes& boxes = m_session.boxes();
     const bool inEuro = state.priceCurrency == Currency::Euro && state.inEuro();
     const QString prompt = inEuro ? oneOffEuroPrompt() : oneOffKunaPrompt();
@@ -227,11 +218,7 @@ void Commands::setOneOffHourPrice() {
         boxes.showBadEntry();
         return;
     }
-    setHourPrice(state, *value, *answer);
-    if (!state.totalMin.value) {
-        return;
-    }
-    repriceAll();
+    m_session.takeOneOffHourPrice(*value, *answer);
 }
 
 } // namespace vesk

@@ -1,5 +1,7 @@
 #include "CalculationBody.h"
 
+#include "ColumnHead.h"
+#include "OneLine.h"
 #include "ServiceKind.h"
 #include "TextColumns.h"
 #include "engine/NumberFormat.h"
@@ -10,13 +12,6 @@ namespace vesk {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QString oneLine(QString text) {
-    text.replace(u"\r\n"_s, u" "_s);
-    text.replace(u'\r', u' ');
-    text.replace(u'\n', u' ');
-    return text;
-}
 
 void writeHeadOfPrice(const CalcState& state, TextColumns& out) {
     out.centred(state.title);
@@ -43,21 +38,11 @@ void writeHeadOfPrice(const CalcState& state, TextColumns& out) {
     out.emptyLines(2);
 }
 
-void writeColumnHead(const CalcState& state, TextColumns& out) {
+void writeColumnHeadIfPriced(const CalcState& state, TextColumns& out) {
     if (!state.phasesShown && state.chosenNs.text().isEmpty()) {
         return;
     }
-    if (!writesWithoutPhases(state)) {
-        out.tab(3);
-        out.write(u"Naziv faze usluge"_s);
-        out.tab(27);
-        out.write(u"udio"_s);
-    }
-    out.tab(35);
-    out.write(u"br. Ns"_s);
-    out.tab(52);
-    out.write(u"Iznos"_s);
-    out.endLine();
+    writeColumnHead(!writesWithoutPhases(state), out);
 }
 
 void writePhaseRows(const CalcState& state, TextColumns& out) {
@@ -128,7 +113,7 @@ QString vatRateText(double vatRate) {
 void writeCalculationBody(TextColumns& out, const CalcState& state, bool isReport,
                           const ProgramStamp& stamp) {
     writeHeadOfPrice(state, out);
-    writeColumnHead(state, out);
+    writeColumnHeadIfPriced(state, out);
     out.line(ruleLine(u'-', kRuleWidth));
     writePhaseRows(state, out);
     writeTotals(state, out);

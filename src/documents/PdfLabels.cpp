@@ -1,17 +1,12 @@
 #include "PdfLabels.h"
 
+#include "OneLine.h"
+
 namespace vesk {
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QString oneLine(QString text) {
-    text.replace(u"\r\n"_s, u" "_s);
-    text.replace(u'\r', u' ');
-    text.replace(u'\n', u' ');
-    return text;
-}
 
 QString withoutColon(QString caption) {
     if (caption.endsWith(u':')) {

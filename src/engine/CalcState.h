@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 // The one calculation of the window: the chosen service, the typed input, the
@@ -69,6 +70,9 @@ struct TypedPrice {
     double value = 0.0;
     QString text;
 };
+
+// The largest norm-hour price a calculation takes: the standard price is held in 16 bits.
+inline constexpr int kHighestHourPrice = std::numeric_limits<std::int16_t>::max();
 
 struct CalcState {
     QString serviceCode;

@@ -20,6 +20,20 @@ QString currencyName(Currency currency) {
     return {};
 }
 
+QString workingCurrencyCode(Currency currency) {
+    return currency == Currency::Euro ? QStringLiteral("EUR") : QStringLiteral("kn");
+}
+
+std::optional<Currency> workingCurrencyOfCode(QStringView code) {
+    if (code == u"EUR") {
+        return Currency::Euro;
+    }
+    if (code == u"kn") {
+        return Currency::Kuna;
+    }
+    return std::nullopt;
+}
+
 QString euroRateText() {
     return QStringLiteral("7,5345");
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
+#include <optional>
 
 // The currency a value or a price counts in. Kuna is the regulation's; an amount in any other
 // currency is its kuna amount divided by the rate in force (`CalcState::kunaFactor`).
@@ -16,6 +18,11 @@ enum class Currency {
 
 // The label the window and the documents write after an amount.
 QString currencyName(Currency currency);
+
+// The working currency as the settings and the saved calculations store it: "kn" or "EUR";
+// another text is none.
+QString workingCurrencyCode(Currency currency);
+std::optional<Currency> workingCurrencyOfCode(QStringView code);
 
 // Kuna for one euro, fixed by law for the changeover of 1 January 2023; amounts in kuna
 // that the regulation states are read at it.

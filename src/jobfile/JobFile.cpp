@@ -1,5 +1,9 @@
 #include "JobFile.h"
 
+#include "engine/CalcState.h"
+#include "engine/Currency.h"
+#include "engine/Tax.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -12,9 +16,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QString kFormat = u"vesk-izracun"_s;
-
-// The standard hour price is a setting of whole kuna between 1 and 32767.
-constexpr int kMaxHourPrice = 32767;
 
 QJsonObject answerToJson(const BoxAnswer& answer) {
     if (!answer.isText) {
@@ -169,7 +170,7 @@ QByteArray writeJob(const JobFile& job) {
         {u"postavke"_s,
          QJsonObject{{u"satnica"_s, job.standardHourPrice},
                      {u"stopaPdv"_s, job.vatRate},
-                     {u"valuta"_s, job.workingCurrency == Currency::Euro ? u"EUR"_s : u"kn"_s},
+                     {u"valuta"_s, workingCurrencyCode(job.workingCurrency)},
                      {u"satnicaEur"_s, QJsonObject{{u"iznos"_s, job.euroHourPrice},
                                                    {u"tekst"_s, job.euroHourPriceText}}}}},
         {u"radnje"_s, actions},
@@ -203,23 +204,25 @@ JobReading readJob(const QByteArray& bytes) {
     const QJsonValue version = root.value(u"program"_s);
     const QJsonValue actions = root.value(u"radnje"_s);
     if (!version.isString() || !actions.isArray() || !vat.isDouble() || vat.toDouble() < 0.0 ||
-        vat.toDouble() > 100.0) {
+        vat.toDouble() > kHighestVatRate) {
         return {std::nullopt, u"Datoteka je oštećena ili nije spremljeni izračun."_s};
     }
-    const QString currency = settings.value(u"valuta"_s).toString();
+    const std::optional<Currency> currency =
+        workingCurrencyOfCode(settings.value(u"valuta"_s).toString());
     const QJsonObject euro = settings.value(u"satnicaEur"_s).toObject();
     const QJsonValue euroPrice = euro.value(u"iznos"_s);
-    if ((currency != u"kn" && currency != u"EUR") || !euroPrice.isDouble() ||
-        !(euroPrice.toDouble() > 0.0 && euroPrice.toDouble() < kMaxHourPrice) ||
+    if (!currency || !euroPrice.isDouble() ||
+        !(euroPrice.toDouble() > 0.0 && euroPrice.toDouble() < kHighestHourPrice) ||
         !euro.value(u"tekst"_s).isString()) {
         return {std::nullopt, u"Datoteka sadrži neispravne postavke."_s};
     }
-    job.workingCurrency = currency == u"EUR" ? Currency::Euro : Currency::Kuna;
+    job.workingCurrency = *currency;
     job.euroHourPrice = euroPrice.toDouble();
     job.euroHourPriceText = euro.value(u"tekst"_s).toString();
     job.programVersion = version.toString();
     job.vatRate = vat.toDouble();
-    if (!reader.integer(settings.value(u"satnica"_s), 1, kMaxHourPrice, job.standardHourPrice)) {
+    if (!reader.integer(settings.value(u"satnica"_s), 1, kHighestHourPrice,
+                        job.standardHourPrice)) {
         return {std::nullopt, reader.error};
     }
     for (const QJsonValue item : actions.toArray()) {

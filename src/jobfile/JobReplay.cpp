@@ -4,6 +4,7 @@
 #include "QuietWorld.h"
 #include "commands/Commands.h"
 #include "commands/TargetFeeCommand.h"
+#include "engine/Currency.h"
 #include "model/DesignGeometry.h"
 #include "session/CalcSession.h"
 
@@ -85,14 +86,14 @@ const std::map<QString, Play>& plays() {
         {u"workingCurrency"_s,
          [](const Actor& a) {
              const std::optional<QString> code = a.count(3) ? a.text(0) : std::nullopt;
+             const std::optional<Currency> currency =
+                 code ? workingCurrencyOfCode(*code) : std::nullopt;
              const std::optional<QString> typed = a.count(3) ? a.text(2) : std::nullopt;
              const double price = a.arguments.at(1).toDouble(0.0);
-             if (!code || (*code != u"kn" && *code != u"EUR") || !typed ||
-                 !(price > 0.0 && price < 1e6)) {
+             if (!currency || !typed || !(price > 0.0 && price < 1e6)) {
                  return Played::BadArguments;
              }
-             a.session.useWorkingCurrency(*code == u"EUR" ? Currency::Euro : Currency::Kuna,
-                                          TypedPrice{price, *typed});
+             a.session.useWorkingCurrency(*currency, TypedPrice{price, *typed});
              return Played::Done;
          }},
         {u"supervisionKind"_s,

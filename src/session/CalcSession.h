@@ -105,6 +105,13 @@ public:
     // Derives the window model from the state (see WindowDerivation).
     void render();
 
+    // The accepted answers of the price and tax prompts. A new price reprices the amounts
+    // on display; storing the setting is the caller's.
+    void takeStandardHourPrice(double kuna, const QString& typed); // in kuna, rounded to whole
+    void takeStandardEuroHourPrice(const TypedPrice& price);       // in euro, to the cent
+    void takeOneOffHourPrice(double price, const QString& typed);  // this calculation's only
+    void takeVatRate(double percent);
+
     // The "Valuta" setting and the standard euro price; a change applies from the next
     // choice of a service (at once while none is chosen).
     void useWorkingCurrency(Currency currency, const TypedPrice& euroHourPrice);
@@ -124,6 +131,7 @@ private:
     void setBounds(const ServiceRow& row, bool withLimits);
     void keepBoundsInForce();
     void disableCategoriesAbove(int topCategory);
+    void repriceShownAmounts();
 
     // The row whose kuna bounds are in force, and the factor they were converted with.
     struct BoundsSource {

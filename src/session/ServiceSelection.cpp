@@ -296,7 +296,7 @@ void CalcSession::leaveFixedEuroRate() {
 void CalcSession::useWorkingCurrency(Currency currency, const TypedPrice& euroHourPrice) {
     const RecordedEntry recorded(
         m_recorder, u"workingCurrency"_s,
-        {currency == Currency::Euro ? u"EUR"_s : u"kn"_s, euroHourPrice.value, euroHourPrice.text});
+        {workingCurrencyCode(currency), euroHourPrice.value, euroHourPrice.text});
     m_state.workingCurrency = currency == Currency::Euro ? Currency::Euro : Currency::Kuna;
     if (!m_state.inEuro()) {
         m_state.chosenUnitInEuro.reset();

@@ -14,8 +14,10 @@ namespace {
 using ListFolder = void (*)(const FtpListRequest*, const std::atomic<bool>*, FtpListResult*);
 using OpenKeychain = SecretStore* (*)(const QString*);
 
-// Resolves `entry` in the first folder that holds the module; loaded once, never unloaded.
-QFunctionPointer resolveEntry(const char* module, const char* entry, const QStringList& folders) {
+} // namespace
+
+QFunctionPointer resolveModuleEntry(const char* module, const char* entry,
+                                    const QStringList& folders) {
     for (const QString& folder : folders) {
         QLibrary library(QDir(folder).filePath(QString::fromLatin1(module)));
         if (library.load()) {
@@ -26,8 +28,6 @@ QFunctionPointer resolveEntry(const char* module, const char* entry, const QStri
     }
     return nullptr;
 }
-
-} // namespace
 
 QStringList moduleFolders() {
     const QString executable = QCoreApplication::applicationDirPath();
@@ -42,7 +42,7 @@ FtpLister moduleFtpLister(QStringList folders) {
                                                                 const std::atomic<bool>* cancel) {
         std::call_once(*resolved, [&] {
             *listFolder = reinterpret_cast<ListFolder>(
-                resolveEntry(kFtpModule, "veskListFtpFolder", folders));
+                resolveModuleEntry(kFtpModule, "veskListFtpFolder", folders));
         });
         FtpListResult result;
         if (*listFolder == nullptr) {
@@ -66,7 +66,7 @@ SecretStore* ModuleSecretStore::store() {
     if (!m_tried) {
         m_tried = true;
         if (const auto open = reinterpret_cast<OpenKeychain>(
-                resolveEntry(kKeychainModule, "veskOpenKeychain", moduleFolders()))) {
+                resolveModuleEntry(kKeychainModule, "veskOpenKeychain", moduleFolders()))) {
             m_store.reset(open(&m_service));
         }
     }

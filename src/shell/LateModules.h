@@ -8,9 +8,10 @@
 #include <memory>
 
 // The parts of the program that only a menu uses, in libraries of their own that are loaded
-// at their first use: the FTP exchange (libcurl) and the system keyring (QtKeychain). The
-// window starts without them. Looked for beside the executable (the build tree, a portable
-// copy) and in the installed library folder.
+// at their first use: the FTP exchange (libcurl), the system keyring (QtKeychain) and the
+// curves' window (Qt Charts, see gui/chart/CurveModuleLoader.h). The window starts without
+// them. Looked for beside the executable (the build tree, a portable copy) and in the
+// installed library folder.
 namespace vesk {
 
 inline constexpr auto kFtpModule = "vesk-ftp";
@@ -18,6 +19,11 @@ inline constexpr auto kKeychainModule = "vesk-keychain";
 
 // The folders a module is looked for in, first to last.
 QStringList moduleFolders();
+
+// `entry` of the module in the first of `folders` that holds it, else null; a module once
+// loaded stays loaded.
+QFunctionPointer resolveModuleEntry(const char* module, const char* entry,
+                                    const QStringList& folders);
 
 // Lists with the FTP module found in `folders`; a module that cannot be loaded gives a failed
 // listing that says which file is missing.

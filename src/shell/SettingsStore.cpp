@@ -1,6 +1,7 @@
 #include "SettingsStore.h"
 
 #include "commands/NumberEntry.h"
+#include "engine/Currency.h"
 #include "engine/NumberFormat.h"
 #include "engine/Rounding.h"
 
@@ -81,12 +82,11 @@ bool SettingsStore::writeEuroHourPrice(const QString& shown) {
 }
 
 Currency SettingsStore::workingCurrency() const {
-    return read(setting_key::kValuta).trimmed() == u"EUR" ? Currency::Euro : Currency::Kuna;
+    return workingCurrencyOfCode(read(setting_key::kValuta).trimmed()).value_or(Currency::Kuna);
 }
 
 bool SettingsStore::writeWorkingCurrency(Currency currency) {
-    return write(setting_key::kValuta,
-                 currency == Currency::Euro ? QStringLiteral("EUR") : QStringLiteral("kn"));
+    return write(setting_key::kValuta, workingCurrencyCode(currency));
 }
 
 bool SettingsStore::firstStart() const {

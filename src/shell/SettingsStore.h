@@ -28,10 +28,6 @@ inline const QString kMakerWebUrl = QStringLiteral("makerWebUrl");
 inline const QString kMakerMailAddress = QStringLiteral("makerMailAddress");
 } // namespace setting_key
 
-// The largest norm-hour price the store holds (signed 16 bits) and the largest tax rate in
-// percent; a stored value beyond them, or below 0, reads as the default.
-inline constexpr int kHighestHourPrice = 32767;
-
 class SettingsStore : public SettingsWriter {
 public:
     QString read(const QString& key, const QString& fallback = {}) const;
@@ -39,7 +35,7 @@ public:
     bool write(const QString& key, const QString& text);
 
     // "Satnica": kuna per norm hour, rounded half to even; 100 when missing, unreadable
-    // or outside 0 to kHighestHourPrice.
+    // or outside 0 to kHighestHourPrice (a stored value beyond it reads as the default).
     int standardHourPrice() const;
     // The accepted entry, as the user typed it.
     bool writeStandardHourPrice(const QString& typed) override;

@@ -65,6 +65,7 @@ expected=(
   usr/bin/vesk
   usr/bin/vesk-calc
   usr/bin/vesk-help
+  usr/lib/vesk/libvesk-chart.so
   usr/lib/vesk/libvesk-ftp.so
   usr/lib/vesk/libvesk-keychain.so
   usr/share/vesk/Vesk.chm
@@ -156,6 +157,9 @@ real_root=$(realpath "$root")
   fail "the installed program finds vesk-help at '$(found help-program)'"
 [ "$(found manual)" = "$real_root/usr/share/vesk/Vesk.chm" ] ||
   fail "the installed program finds the manual at '$(found manual)'"
+for module in vesk-ftp vesk-keychain vesk-chart; do
+  [ "$(found "$module")" = loaded ] || fail "the installed program cannot load $module"
+done
 
 # A program started in the background must keep running at least `seconds`, and until it
 # has mapped a library whose path matches `loaded` (when given; at most 20 s), then end by

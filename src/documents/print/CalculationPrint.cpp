@@ -2,6 +2,7 @@
 
 #include "PrintColumns.h"
 #include "documents/CalculationBody.h"
+#include "documents/ColumnHead.h"
 #include "documents/ProgramStamp.h"
 #include "engine/NumberFormat.h"
 #include "engine/Tax.h"
@@ -40,20 +41,6 @@ void writeHead(const CalcState& state, PrintColumns& out) {
         out.line(u"Norma "_s + state.adjustmentNote);
     }
     out.emptyLines(1);
-}
-
-void writeColumnHead(bool withPhases, PrintColumns& out) {
-    if (withPhases) {
-        out.tab(3);
-        out.write(u"Naziv faze usluge"_s);
-        out.tab(27);
-        out.write(u"udio"_s);
-    }
-    out.tab(35);
-    out.write(u"br. Ns"_s);
-    out.tab(52);
-    out.write(u"Iznos"_s);
-    out.endLine();
 }
 
 void writePhaseTable(const CalcState& state, PrintColumns& out) {

@@ -2,7 +2,6 @@
 
 #include "CurveChart.h"
 #include "engine/CalcState.h"
-#include "session/CalcSession.h"
 
 #include <QBoxLayout>
 #include <QChart>
@@ -36,9 +35,9 @@ QString chartTitle(const CalcState& state) {
 
 } // namespace
 
-CurveChartWindow::CurveChartWindow(const CalcSession& session, QWidget* beside)
+CurveChartWindow::CurveChartWindow(const CurveSource& source, QWidget* beside)
     : QWidget(beside, Qt::Window)
-    , m_session(session)
+    , m_source(source)
     , m_beside(beside) {
     setObjectName(u"frmKrivulja"_s);
     setWindowTitle(u"Krivulja norma sati"_s);
@@ -66,7 +65,7 @@ CurveChartWindow::CurveChartWindow(const CalcSession& session, QWidget* beside)
 }
 
 CurveChartWindow::Key CurveChartWindow::keyOf() const {
-    const CalcState& s = m_session.state();
+    const CalcState& s = m_source.state();
     return {s.serviceCode,
             s.supervisionKind,
             s.unitBased,
@@ -108,7 +107,7 @@ void CurveChartWindow::follow() {
 }
 
 void CurveChartWindow::redraw() {
-    const CalcState state = m_session.stateWithBoundsInForce();
+    const CalcState state = m_source.stateWithBoundsInForce();
     m_samples = sampleCurves(state);
     drawCurveChart(*m_chart, m_samples, chartTitle(state));
     connectHover();

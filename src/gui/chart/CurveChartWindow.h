@@ -1,6 +1,7 @@
 #pragma once
 
 #include "curves/CurveSamples.h"
+#include "gui/chart/CurveWindow.h"
 
 #include <QString>
 #include <QWidget>
@@ -16,18 +17,15 @@ class QLabel;
 // curve shows its numbers; the chart is exported as PNG or SVG.
 namespace vesk {
 
-class CalcSession;
-
-class CurveChartWindow : public QWidget {
+class CurveChartWindow : public QWidget, public CurveWindow {
     Q_OBJECT
 public:
-    // `session` holds the calculation it follows; `beside` is the window it stands next to.
-    CurveChartWindow(const CalcSession& session, QWidget* beside);
+    // `source` holds the calculation it follows; `beside` is the window it stands next to.
+    CurveChartWindow(const CurveSource& source, QWidget* beside);
 
-    // Shows the window to the right of the main window, drawn for the calculation as it is.
-    void showBeside();
-    // Draws the calculation again when anything the curves show has changed.
-    void follow();
+    QWidget& widget() override { return *this; }
+    void showBeside() override;
+    void follow() override;
 
     const CurveSamples& samples() const { return m_samples; }
     QChart& chart() const { return *m_chart; }
@@ -49,7 +47,7 @@ private:
                    std::int32_t, std::int32_t, QString, QString, bool>;
     Key keyOf() const;
 
-    const CalcSession& m_session;
+    const CurveSource& m_source;
     QWidget* m_beside;
     CurveSamples m_samples;
     std::optional<Key> m_drawn;

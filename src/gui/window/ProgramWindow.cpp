@@ -14,7 +14,7 @@
 #include "documents/print/DocumentPrinter.h"
 #include "gui/about/AboutDialog.h"
 #include "gui/boxes/QtBoxes.h"
-#include "gui/chart/CurveChartWindow.h"
+#include "gui/chart/CurveModuleLoader.h"
 #include "gui/chart/TargetFeeDialog.h"
 #include "gui/dialogs/QtDeviationsRunner.h"
 #include "gui/pdf/PdfBinding.h"
@@ -42,6 +42,22 @@
 #include <QAction>
 
 namespace vesk {
+
+namespace {
+
+// What the curves' window follows of the session.
+class SessionCurves final : public CurveSource {
+public:
+    explicit SessionCurves(const CalcSession& session)
+        : m_session(session) {}
+    const CalcState& state() const override { return m_session.state(); }
+    CalcState stateWithBoundsInForce() const override { return m_session.stateWithBoundsInForce(); }
+
+private:
+    const CalcSession& m_session;
+};
+
+} // namespace
 
 // In the order they are made; each refers only to those above it.
 struct ProgramWindow::Parts {
@@ -79,7 +95,9 @@ struct ProgramWindow::Parts {
     UpdateCheckBinding* updateBinding = nullptr;
     PdfBinding* pdfBinding = nullptr;
     JobFileBinding* jobBinding = nullptr;
-    CurveChartWindow* curves = nullptr; // made when first asked for
+    CurveWindowMaker makeCurves;
+    std::unique_ptr<SessionCurves> curveSource;
+    CurveWindow* curves = nullptr; // made when first asked for, a child of the window
 
     Parts(SettingsStore& store, QString folder)
         : settings(store)
@@ -92,10 +110,13 @@ struct ProgramWindow::Parts {
     void connectAboutAndWeb();
     void makeUpdateCheck();
     void connectCurves();
+    void openCurves();
 };
 
 void ProgramWindow::Parts::makeWindow(ProgramOutside outside) {
     window = std::make_unique<MainWindow>(settings);
+    makeCurves = outside.curveWindows ? std::move(outside.curveWindows)
+                                      : moduleCurveWindows(moduleFolders());
     boxes = outside.boxes;
     if (boxes == nullptr) {
         ownBoxes = std::make_unique<QtBoxes>(window.get());
@@ -204,14 +225,8 @@ void ProgramWindow::Parts::makeUpdateCheck() {
 // The curve window follows every drawing of the main window; the target fee's price is drawn
 // there once applied.
 void ProgramWindow::Parts::connectCurves() {
-    window->connectMenuCommand(MenuCommand::CurveWindow, [this] {
-        if (curves == nullptr) {
-            curves = new CurveChartWindow(*session, window.get());
-            QObject::connect(window.get(), &MainWindow::rendered, curves,
-                             &CurveChartWindow::follow);
-        }
-        curves->showBeside();
-    });
+    curveSource = std::make_unique<SessionCurves>(*session);
+    window->connectMenuCommand(MenuCommand::CurveWindow, [this] { openCurves(); });
     window->connectMenuCommand(MenuCommand::TargetFee, [this] {
         TargetFeeDialog dialog(*commands, window.get());
         dialog.exec();
@@ -219,9 +234,28 @@ void ProgramWindow::Parts::connectCurves() {
     });
 }
 
+void ProgramWindow::Parts::openCurves() {
+    if (curves == nullptr) {
+        QString failure;
+        curves = makeCurves(*curveSource, window.get(), failure);
+        if (curves == nullptr) {
+            BoxRequest box;
+            box.title = QStringLiteral("Krivulja norma sati");
+            box.text = failure;
+            box.icon = MessageIcon::Error;
+            boxes->showMessage(box);
+            return;
+        }
+        CurveWindow* shown = curves;
+        QObject::connect(window.get(), &MainWindow::rendered, &curves->widget(),
+                         [shown] { shown->follow(); });
+    }
+    curves->showBeside();
+}
+
 ProgramWindow::ProgramWindow(SettingsStore& settings, QString programFolder, ProgramOutside outside)
     : m_parts(std::make_unique<Parts>(settings, std::move(programFolder))) {
-    m_parts->makeWindow(outside);
+    m_parts->makeWindow(std::move(outside));
     m_parts->makePrinting();
     m_parts->makeCommands();
     m_parts->connectAboutAndWeb();
@@ -256,7 +290,7 @@ JobFileBinding& ProgramWindow::jobFiles() {
 SessionBinding& ProgramWindow::binding() {
     return *m_parts->sessionBinding;
 }
-CurveChartWindow* ProgramWindow::curveWindow() {
+CurveWindow* ProgramWindow::curveWindow() {
     return m_parts->curves;
 }
 

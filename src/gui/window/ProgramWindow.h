@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/chart/CurveWindow.h"
+
 #include <QString>
 #include <memory>
 
@@ -11,7 +13,6 @@ namespace vesk {
 class Boxes;
 class CalcSession;
 class Commands;
-class CurveChartWindow;
 class Desktop;
 class FileDialogs;
 class JobFileBinding;
@@ -24,6 +25,8 @@ struct ProgramOutside {
     Boxes* boxes = nullptr;
     Desktop* desktop = nullptr;
     FileDialogs* fileDialogs = nullptr;
+    // The curves' window; when empty, the vesk-chart module's from the program's module folders.
+    CurveWindowMaker curveWindows = nullptr;
 };
 
 class ProgramWindow {
@@ -42,7 +45,7 @@ public:
     SessionBinding& binding();
     JobFileBinding& jobFiles();
     // The curve window once "Krivulja norma sati" has opened it, else null.
-    CurveChartWindow* curveWindow();
+    CurveWindow* curveWindow();
 
 private:
     struct Parts;

@@ -1,7 +1,5 @@
-#include "gui/chart/CurveChartWindow.h"
-
 #include "CurvePricing.h"
-#include "WindowFixture.h"
+#include "LinkedCurvesTest.h"
 #include "gui/chart/CurveChart.h"
 
 #include <QChart>
@@ -20,11 +18,11 @@ using namespace Qt::Literals::StringLiterals;
 using testing_support::PricedSession;
 using testing_support::Trigger;
 
-class CurveWindowTest : public WindowTest {
+class CurveWindowTest : public LinkedCurvesTest {
 protected:
     CurveChartWindow& openCurves() {
         choose(u"mnuDKrivulja"_s);
-        CurveChartWindow* curves = m_program->curveWindow();
+        CurveChartWindow* curves = linkedCurves(*m_program);
         EXPECT_NE(curves, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(curves));
         return *curves;
@@ -79,7 +77,7 @@ TEST_F(CurveWindowTest, CtrlKOpensIt) {
     QTest::keyClick(&window(), Qt::Key_K, Qt::ControlModifier);
     window_driver::settle();
     ASSERT_NE(m_program->curveWindow(), nullptr);
-    EXPECT_TRUE(m_program->curveWindow()->isVisible());
+    EXPECT_TRUE(m_program->curveWindow()->widget().isVisible());
 }
 
 struct ChartFamily {

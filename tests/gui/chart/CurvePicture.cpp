@@ -1,8 +1,8 @@
 // Starts the main window, prices a building design (1.500.000 kn, category II, the middle
 // amount), opens "Krivulja norma sati" and writes the chart to the PNG file named on the
 // command line.
+#include "LinkedCurves.h"
 #include "WindowDriver.h"
-#include "gui/chart/CurveChartWindow.h"
 #include "gui/platform/ApplicationSetup.h"
 #include "gui/window/MainWindow.h"
 #include "gui/window/ProgramWindow.h"
@@ -31,7 +31,8 @@ int main(int argc, char* argv[]) {
     });
 
     SettingsStore settings;
-    ProgramWindow program(settings, ProgramFolder::locate().path());
+    ProgramWindow program(settings, ProgramFolder::locate().path(),
+                          ProgramOutside{.curveWindows = window_testing::makeLinkedCurves});
     MainWindow& window = program.window();
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
@@ -44,7 +45,7 @@ int main(int argc, char* argv[]) {
     drive::click(window, QStringLiteral("optK_1"));
     drive::click(window, QStringLiteral("lblOdabir"));
     drive::chooseMenuItem(window, QStringLiteral("mnuDKrivulja"));
-    CurveChartWindow* curves = program.curveWindow();
+    CurveChartWindow* curves = window_testing::linkedCurves(program);
     if (curves == nullptr || !QTest::qWaitForWindowExposed(curves)) {
         std::fprintf(stderr, "the curve window was never shown\n");
         return 1;

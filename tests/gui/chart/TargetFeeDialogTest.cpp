@@ -1,8 +1,7 @@
 #include "gui/chart/TargetFeeDialog.h"
 
-#include "WindowFixture.h"
+#include "LinkedCurvesTest.h"
 #include "commands/Commands.h"
-#include "gui/chart/CurveChartWindow.h"
 
 #include <QLabel>
 #include <QTest>
@@ -12,7 +11,7 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-class TargetFeeTest : public WindowTest {
+class TargetFeeTest : public LinkedCurvesTest {
 protected:
     // A building design at 1 000 000 kn in category II, the middle variant: 283 Ns, 28 300 kn.
     void priceMiddle() {
@@ -43,7 +42,7 @@ TEST_F(TargetFeeTest, ShowsWhereTheFeeStandsAndWarnsBelowTheLowest) {
 TEST_F(TargetFeeTest, ApplyingMakesItTheCalculationsPrice) {
     priceMiddle();
     choose(u"mnuDKrivulja"_s);
-    CurveChartWindow* curves = m_program->curveWindow();
+    CurveChartWindow* curves = linkedCurves(*m_program);
     ASSERT_NE(curves, nullptr);
     TargetFeeDialog dialog(m_program->commands(), &window());
     QObject::connect(&dialog, &TargetFeeDialog::applied,

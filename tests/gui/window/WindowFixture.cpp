@@ -25,7 +25,8 @@ void WindowTest::TearDown() {
 
 void WindowTest::start() {
     m_program = std::make_unique<ProgramWindow>(
-        m_settings, programFolder(), ProgramOutside{&m_boxes, &m_desktop, m_fileDialogs});
+        m_settings, programFolder(),
+        ProgramOutside{&m_boxes, &m_desktop, m_fileDialogs, m_curveWindows});
     window().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
     window().activateWindow();

@@ -55,6 +55,7 @@ protected:
     SettingsStore m_settings;
     std::unique_ptr<ProgramWindow> m_program;
     FileDialogs* m_fileDialogs = nullptr; // the platform's own when none is set before start()
+    CurveWindowMaker m_curveWindows;      // the vesk-chart module's when none is set
 
 private:
     QTimer m_modalGuard;
