@@ -1,7 +1,7 @@
 #include "ServiceNames.h"
 
 #include "catalogue/Catalogue.h"
-#include "model/WindowModel.h"
+#include "engine/CalcState.h"
 
 namespace vesk::cli {
 

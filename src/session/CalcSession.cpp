@@ -55,15 +55,19 @@ void CalcSession::render() {
         m_windowStale = true;
         return;
     }
-    showResults(m_state, m_window);
+    showResults(m_state, m_window ? *m_window : m_window.emplace());
 }
 
 const WindowModel& CalcSession::window() const {
+    if (!m_window) {
+        m_window.emplace();
+        m_windowStale = true;
+    }
     if (m_windowStale) {
         m_windowStale = false;
-        showResults(m_state, m_window);
+        showResults(m_state, *m_window);
     }
-    return m_window;
+    return *m_window;
 }
 
 int CalcSession::show(const Message& message) {
@@ -77,7 +81,8 @@ void CalcSession::showAll(const ComputeResult& result) {
 }
 
 void CalcSession::chooseVariant(PriceVariant variant) {
-    const RecordedEntry recorded(m_recorder, u"variant"_s, {static_cast<int>(variant)});
+    const RecordedEntry recorded(m_recorder, u"variant"_s,
+                                 [&] { return QJsonArray{static_cast<int>(variant)}; });
     if (!m_state.pricePanelShown) {
         return;
     }
@@ -98,7 +103,9 @@ void CalcSession::chooseVariant(PriceVariant variant) {
 }
 
 void CalcSession::phaseIncludedClicked(int row, bool included) {
-    const RecordedEntry recorded(m_recorder, u"phaseIncluded"_s, {row, included});
+    const RecordedEntry recorded(m_recorder, u"phaseIncluded"_s, [&] {
+        return QJsonArray{row, included};
+    });
     if (m_state.phaseGridEnabled && row >= 0 && row < m_state.phaseCount &&
         m_state.phases[static_cast<size_t>(row)].enabled != included) {
         m_state.phases[static_cast<size_t>(row)].enabled = included;
