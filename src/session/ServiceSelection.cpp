@@ -86,7 +86,6 @@ void CalcSession::resetSelection() {
     hideRegions();
     m_state.inputShown = false;
     m_state.rangeText.clear();
-    m_state.feeRatioText.clear();
     m_state.feeRatioShown = false;
     m_state.deviationNote.clear();
     m_state.adjustmentNote.clear();
