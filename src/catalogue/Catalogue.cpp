@@ -65,19 +65,7 @@ const ServiceRow* firstRowWithCode(QStringView code) {
 }
 
 PricingKind pricingKindOf(const ServiceRow& row) {
-    if (row.code == u"Einst") {
-        return PricingKind::ElectricalDesign;
-    }
-    if (row.code == u"NEinst") {
-        return PricingKind::ElectricalSupervision;
-    }
-    if (row.code == u"KonzE") {
-        return PricingKind::ElectricalConsulting;
-    }
-    if (row.code == u"KonzA") {
-        return PricingKind::Consulting;
-    }
-    return PricingKind::NormHours;
+    return row.pricing;
 }
 
 } // namespace vesk

@@ -12,19 +12,24 @@ struct ConsultingEntry {
     std::u16string_view title;
     std::int64_t lowKn;
     std::int64_t highKn;
+    PricingKind pricing;
     std::u16string_view helpTopic;
 };
 
 constexpr std::u16string_view kMenu = u"&Nadzor i savjet";
 constexpr std::u16string_view kSubmenu = u"&Savjetovanje";
 
+// Norm hours without phases, or the electrical engineers' percentage of the value.
+constexpr PricingKind kNoPhases = PricingKind::Consulting;
+constexpr PricingKind kPercentFee = PricingKind::ElectricalConsulting;
+
 // clang-format off
 constexpr std::array kEntries{
-    //              caption                     code       title                                                    lowKn    highKn       help
-    ConsultingEntry{u"&Arhitekti",              u"KonzA",  u"TEHNIČKO SAVJETOVANJE INVESTITORA - arhitekti",        150'000, 370'000'000, u"1025"},
-    ConsultingEntry{u"&Građevinski inženjeri",  u"KonzA",  u"TEHNIČKO SAVJETOVANJE INVESTITORA - građ. inženjeri",  150'000, 370'000'000, u"1025"},
-    ConsultingEntry{u"&Strojarski inženjeri",   u"KonzA",  u"TEHNIČKO SAVJETOVANJE INVESTITORA - str. inženjeri",   150'000, 370'000'000, u"1025"},
-    ConsultingEntry{u"&Elektroinženjeri",       u"KonzE",  u"TEHNIČKO SAVJETOVANJE INVESTITORA - el. inženjeri",     40'700, 370'000'000, u"1051"},
+    //              caption                     code       title                                                    lowKn    highKn       priced       help
+    ConsultingEntry{u"&Arhitekti",              u"KonzA",  u"TEHNIČKO SAVJETOVANJE INVESTITORA - arhitekti",        150'000, 370'000'000, kNoPhases,   u"1025"},
+    ConsultingEntry{u"&Građevinski inženjeri",  u"KonzA",  u"TEHNIČKO SAVJETOVANJE INVESTITORA - građ. inženjeri",  150'000, 370'000'000, kNoPhases,   u"1025"},
+    ConsultingEntry{u"&Strojarski inženjeri",   u"KonzA",  u"TEHNIČKO SAVJETOVANJE INVESTITORA - str. inženjeri",   150'000, 370'000'000, kNoPhases,   u"1025"},
+    ConsultingEntry{u"&Elektroinženjeri",       u"KonzE",  u"TEHNIČKO SAVJETOVANJE INVESTITORA - el. inženjeri",     40'700, 370'000'000, kPercentFee, u"1051"},
 };
 // clang-format on
 
@@ -37,6 +42,7 @@ ServiceRow rowOf(const ConsultingEntry& entry) {
     row.title = text(entry.title);
     row.lowKn = entry.lowKn;
     row.highKn = entry.highKn;
+    row.pricing = entry.pricing;
     row.topCategory = 0;
     row.helpTopic = text(entry.helpTopic);
     return row;

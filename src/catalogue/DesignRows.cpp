@@ -25,6 +25,7 @@ struct DesignNumbers {
     std::int64_t highKn;
     std::array<std::int64_t, 3> limitKn;
     int topCategory;
+    PricingKind pricing;
 };
 
 struct OwnPhaseNames {
@@ -38,6 +39,9 @@ constexpr std::u16string_view kCivilWorks = u"&Niskogradnja";
 constexpr std::u16string_view kMechanical = u"&Str. inž";
 constexpr std::u16string_view kElectrical = u"&El. inž.";
 constexpr std::u16string_view kStudies = u"Ela&borati";
+
+constexpr PricingKind kNormHours = PricingKind::NormHours;
+constexpr PricingKind kPercentFee = PricingKind::ElectricalDesign;
 
 // Water supply in buildings stands in two menus; each menu lists its entries in this order.
 // clang-format off
@@ -71,26 +75,26 @@ constexpr std::array kEntries{
 };
 
 constexpr std::array kNumbers{
-    //            code        n  shares (%)                         lowKn    highKn       limitKn I / I-II / I-III             top
-    DesignNumbers{u"Avisoko", 8, {3, 7, 20, 3, 24, 3, 32, 8},    150'000, 150'000'000, {22'000'000, 37'000'000, 0},           5},
-    DesignNumbers{u"Aunutar", 8, {2, 4, 9, 0, 45, 2, 35, 3},     150'000, 111'000'000, {22'000'000, 37'000'000, 0},           5},
-    DesignNumbers{u"Akraj",   8, {2, 8, 20, 3, 24, 3, 32, 8},    150'000,  15'000'000, {0, 0, 0},                             5},
-    DesignNumbers{u"Gvoda",   8, {2, 5, 10, 3, 40, 3, 30, 7},     22'000,  11'000'000, {0, 0, 0},                             3},
-    DesignNumbers{u"Gkons",   8, {2, 4, 9, 0, 45, 2, 35, 3},     220'000, 150'000'000, {0, 0, 0},                             5},
-    DesignNumbers{u"Ging",    8, {2, 3, 10, 2, 45, 2, 30, 6},    220'000, 370'000'000, {0, 0, 0},                             5},
-    DesignNumbers{u"Gtlo",    3, {15, 35, 50},                   220'000, 220'000'000, {0, 0, 0},                             5},
-    DesignNumbers{u"GNzelje", 8, {2, 10, 25, 3, 40, 3, 10, 7},   220'000, 370'000'000, {0, 0, 0},                             5},
-    DesignNumbers{u"GNceste", 8, {2, 10, 25, 3, 40, 3, 10, 7},   220'000, 370'000'000, {0, 0, 0},                             5},
-    DesignNumbers{u"GNmost",  8, {1, 5, 13, 2, 40, 3, 30, 6},    110'000, 370'000'000, {0, 0, 0},                             5},
-    DesignNumbers{u"GNtunel", 8, {2, 5, 20, 3, 40, 2, 23, 5},    370'000, 370'000'000, {22'000'000, 37'000'000, 150'000'000}, 5},
-    DesignNumbers{u"GNluke",  8, {2, 5, 10, 3, 45, 3, 25, 7},     37'000, 370'000'000, {0, 0, 0},                             4},
-    DesignNumbers{u"GNhidro", 8, {2, 5, 15, 5, 40, 3, 20, 10},    37'000, 220'000'000, {0, 0, 0},                             5},
-    DesignNumbers{u"GNkanal", 8, {2, 10, 20, 5, 35, 3, 15, 10},  110'000, 150'000'000, {37'000'000, 0, 0},                    5},
-    DesignNumbers{u"Sinst",   8, {2, 5, 10, 3, 40, 3, 30, 7},     37'000, 111'000'000, {0, 0, 0},                             3},
-    DesignNumbers{u"Sing",    8, {2, 6, 14, 3, 40, 3, 25, 7},    220'000, 370'000'000, {0, 0, 0},                             5},
-    DesignNumbers{u"Einst",   5, {2, 5, 15, 38, 40},              37'000, 370'000'000, {0, 0, 0},                             6},
-    DesignNumbers{u"Ttopl",   4, {20, 40, 25, 15},               150'000, 150'000'000, {22'000'000, 37'000'000, 0},           5},
-    DesignNumbers{u"Takust",  4, {15, 45, 35, 5},                150'000, 150'000'000, {0, 0, 0},                             3},
+    //            code        n  shares (%)                         lowKn    highKn       limitKn I / I-II / I-III             top  priced
+    DesignNumbers{u"Avisoko", 8, {3, 7, 20, 3, 24, 3, 32, 8},    150'000, 150'000'000, {22'000'000, 37'000'000, 0},           5, kNormHours},
+    DesignNumbers{u"Aunutar", 8, {2, 4, 9, 0, 45, 2, 35, 3},     150'000, 111'000'000, {22'000'000, 37'000'000, 0},           5, kNormHours},
+    DesignNumbers{u"Akraj",   8, {2, 8, 20, 3, 24, 3, 32, 8},    150'000,  15'000'000, {0, 0, 0},                             5, kNormHours},
+    DesignNumbers{u"Gvoda",   8, {2, 5, 10, 3, 40, 3, 30, 7},     22'000,  11'000'000, {0, 0, 0},                             3, kNormHours},
+    DesignNumbers{u"Gkons",   8, {2, 4, 9, 0, 45, 2, 35, 3},     220'000, 150'000'000, {0, 0, 0},                             5, kNormHours},
+    DesignNumbers{u"Ging",    8, {2, 3, 10, 2, 45, 2, 30, 6},    220'000, 370'000'000, {0, 0, 0},                             5, kNormHours},
+    DesignNumbers{u"Gtlo",    3, {15, 35, 50},                   220'000, 220'000'000, {0, 0, 0},                             5, kNormHours},
+    DesignNumbers{u"GNzelje", 8, {2, 10, 25, 3, 40, 3, 10, 7},   220'000, 370'000'000, {0, 0, 0},                             5, kNormHours},
+    DesignNumbers{u"GNceste", 8, {2, 10, 25, 3, 40, 3, 10, 7},   220'000, 370'000'000, {0, 0, 0},                             5, kNormHours},
+    DesignNumbers{u"GNmost",  8, {1, 5, 13, 2, 40, 3, 30, 6},    110'000, 370'000'000, {0, 0, 0},                             5, kNormHours},
+    DesignNumbers{u"GNtunel", 8, {2, 5, 20, 3, 40, 2, 23, 5},    370'000, 370'000'000, {22'000'000, 37'000'000, 150'000'000}, 5, kNormHours},
+    DesignNumbers{u"GNluke",  8, {2, 5, 10, 3, 45, 3, 25, 7},     37'000, 370'000'000, {0, 0, 0},                             4, kNormHours},
+    DesignNumbers{u"GNhidro", 8, {2, 5, 15, 5, 40, 3, 20, 10},    37'000, 220'000'000, {0, 0, 0},                             5, kNormHours},
+    DesignNumbers{u"GNkanal", 8, {2, 10, 20, 5, 35, 3, 15, 10},  110'000, 150'000'000, {37'000'000, 0, 0},                    5, kNormHours},
+    DesignNumbers{u"Sinst",   8, {2, 5, 10, 3, 40, 3, 30, 7},     37'000, 111'000'000, {0, 0, 0},                             3, kNormHours},
+    DesignNumbers{u"Sing",    8, {2, 6, 14, 3, 40, 3, 25, 7},    220'000, 370'000'000, {0, 0, 0},                             5, kNormHours},
+    DesignNumbers{u"Einst",   5, {2, 5, 15, 38, 40},              37'000, 370'000'000, {0, 0, 0},                             6, kPercentFee},
+    DesignNumbers{u"Ttopl",   4, {20, 40, 25, 15},               150'000, 150'000'000, {22'000'000, 37'000'000, 0},           5, kNormHours},
+    DesignNumbers{u"Takust",  4, {15, 45, 35, 5},                150'000, 150'000'000, {0, 0, 0},                             3, kNormHours},
 };
 
 // Rows not listed here take the design phases of FamilyDefaults.
@@ -149,6 +153,7 @@ ServiceRow rowOf(const DesignEntry& entry) {
     row.highKn = numbers.highKn;
     row.limitKn = numbers.limitKn;
     row.topCategory = numbers.topCategory;
+    row.pricing = numbers.pricing;
     row.helpTopic = text(entry.helpTopic);
     return row;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/PricingKind.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -27,6 +29,7 @@ struct ServiceRow {
     int topCategory = 0;                          // 0, 3, 4, 5 or 6
     bool scaleChoice = false;
     bool scaleStartsUnchosen = false; // choosing the row clears a scale chosen before
+    PricingKind pricing = PricingKind::NormHours;
     QString helpTopic;
     int supervisionIndex = -1; // optNdz(i) of a supervision row, else -1
 

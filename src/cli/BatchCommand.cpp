@@ -10,8 +10,8 @@
 #include "Processors.h"
 #include "engine/PhaseBreakdown.h"
 
-#include <QLocale>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -27,51 +27,60 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString number(double value) {
-    return QString::number(value, 'f', QLocale::FloatingPointShortest);
+void writeNumber(CsvLineWriter& out, const std::optional<double>& value) {
+    if (value) {
+        out.number(*value);
+    } else {
+        out.emptyFields(1);
+    }
 }
 
-QString number(const std::optional<double>& value) {
-    return value ? number(*value) : QString();
+constexpr std::array<QStringView, 12> kResultColumns{
+    u"code",         u"nsMin", u"nsMax",      u"totalMin", u"totalMax", u"chosenNs",
+    u"chosenAmount", u"vat",   u"grandTotal", u"error",    u"title",    u"message"};
+
+void writeResult(CsvLineWriter& out, const CalcState& state) {
+    out.field(serviceCodeOf(state));
+    if (isPercentagePriced(state)) {
+        out.emptyFields(2);
+    } else {
+        out.number(state.nsMin);
+        out.number(static_cast<double>(state.nsMax));
+    }
+    writeNumber(out, state.totalMin.value);
+    writeNumber(out, state.totalMax.value);
+    writeNumber(out, state.chosenNs.value);
+    writeNumber(out, state.chosenAmount.value);
+    out.number(vatAmount(state));
+    out.number(grandTotal(state));
+    out.emptyFields(3);
 }
 
-QStringList resultFields(const CalcSession& session) {
-    const CalcState& state = session.state();
-    const bool normHours = !isPercentagePriced(state);
-    return {serviceCodeOf(state),
-            normHours ? number(state.nsMin) : QString(),
-            normHours ? number(static_cast<double>(state.nsMax)) : QString(),
-            number(state.totalMin.value),
-            number(state.totalMax.value),
-            number(state.chosenNs.value),
-            number(state.chosenAmount.value),
-            number(vatAmount(state)),
-            number(grandTotal(state)),
-            QString(),
-            QString(),
-            QString()};
+void writeFailure(CsvLineWriter& out, QStringView code, QStringView error, QStringView title,
+                  QStringView message) {
+    out.field(code);
+    out.emptyFields(static_cast<qsizetype>(kResultColumns.size()) - 4);
+    out.field(error);
+    out.field(title);
+    out.field(message);
 }
 
-QStringList failureFields(const QString& code, const QString& error, const QString& title,
-                          const QString& message) {
-    QStringList fields(batchResultColumns().size());
-    fields[0] = code;
-    fields[fields.size() - 3] = error;
-    fields[fields.size() - 2] = title;
-    fields[fields.size() - 1] = message;
-    return fields;
+void writeUsageError(CsvLineWriter& out, QStringView code, QStringView message) {
+    writeFailure(out, code, u"UsageError", {}, message);
 }
 
-QStringList priceRow(const QStringList& columns, const CsvRecord& record,
-                     const CliSettings& settings, bool& priced) {
-    priced = false;
+// The result columns of one row; false when the row was not priced.
+bool writePriced(CsvLineWriter& out, const QStringList& columns, const CsvRecord& record,
+                 const CliSettings& settings) {
     if (record.problem != CsvProblem::None) {
-        return failureFields({}, u"UsageError"_s, {}, csvProblemText(record));
+        writeUsageError(out, {}, csvProblemText(record));
+        return false;
     }
     if (record.fields.size() > columns.size()) {
-        return failureFields({}, u"UsageError"_s, {},
-                             u"line "_s + QString::number(record.line) +
-                                 u": more fields than the header names"_s);
+        writeUsageError(out, {},
+                        u"line "_s + QString::number(record.line) +
+                            u": more fields than the header names"_s);
+        return false;
     }
     PriceRequest request;
     for (qsizetype i = 0; i < record.fields.size(); ++i) {
@@ -80,40 +89,43 @@ QStringList priceRow(const QStringList& columns, const CsvRecord& record,
             continue;
         }
         if (const auto failure = applyOption(request, columns[i], cell)) {
-            return failureFields({}, u"UsageError"_s, {}, failure->text);
+            writeUsageError(out, {}, failure->text);
+            return false;
         }
     }
     if (const auto failure = checkRequest(request)) {
-        return failureFields({}, u"UsageError"_s, {}, failure->text);
+        writeUsageError(out, {}, failure->text);
+        return false;
     }
     PriceRun run(request, settings);
     const std::optional<RunEnd> end = run.run();
-    const QString code = serviceCodeOf(run.session().state());
     if (!end) {
-        priced = true;
-        return resultFields(run.session());
+        writeResult(out, run.session().state());
+        return true;
     }
+    const QString code = serviceCodeOf(run.session().state());
     if (const auto* usage = std::get_if<UsageError>(&*end)) {
-        return failureFields(code, u"UsageError"_s, {}, usage->text);
+        writeUsageError(out, code, usage->text);
+        return false;
     }
     const auto& refusal = std::get<Refusal>(*end);
-    return failureFields(code, refusal.name, refusal.title, refusal.message);
+    writeFailure(out, code, refusal.name, refusal.title, refusal.message);
+    return false;
 }
 
-struct RowOutput {
-    QByteArray line;
-    bool priced = false;
-};
-
-RowOutput rowOutput(const QStringList& columns, const CsvRecord& record,
-                    const CliSettings& settings) {
-    RowOutput output;
-    QStringList inputs = record.fields.mid(0, columns.size());
-    while (inputs.size() < columns.size()) {
-        inputs.append(QString());
+// The row as read, cut or filled to the header's columns, then its result; false when the
+// row was not priced.
+bool writeRow(QByteArray& text, const QStringList& columns, const CsvRecord& record,
+              const CliSettings& settings) {
+    CsvLineWriter out(text);
+    const qsizetype given = std::min(record.fields.size(), columns.size());
+    for (qsizetype i = 0; i < given; ++i) {
+        out.field(record.fields[i]);
     }
-    output.line = csvLine(inputs + priceRow(columns, record, settings, output.priced)).toUtf8();
-    return output;
+    out.emptyFields(columns.size() - given);
+    const bool priced = writePriced(out, columns, record, settings);
+    out.endLine();
+    return priced;
 }
 
 // A block of rows held at a time: enough to keep every core busy between two reads, few
@@ -212,9 +224,8 @@ private:
             RowsOutput& output = m_outputs[claim];
             const std::size_t end = std::min(count, (claim + 1) * kRowsPerClaim);
             for (std::size_t i = claim * kRowsPerClaim; i < end; ++i) {
-                const RowOutput row = rowOutput(m_columns, m_rows[i], m_settings);
-                output.text += row.line;
-                output.allPriced = output.allPriced && row.priced;
+                const bool priced = writeRow(output.text, m_columns, m_rows[i], m_settings);
+                output.allPriced = output.allPriced && priced;
             }
         }
     }
@@ -300,9 +311,11 @@ int unreadable(QIODevice& err, const CsvReader& reader) {
 } // namespace
 
 QStringList batchResultColumns() {
-    return {u"code"_s,       u"nsMin"_s,    u"nsMax"_s,        u"totalMin"_s,
-            u"totalMax"_s,   u"chosenNs"_s, u"chosenAmount"_s, u"vat"_s,
-            u"grandTotal"_s, u"error"_s,    u"title"_s,        u"message"_s};
+    QStringList columns;
+    for (const QStringView column : kResultColumns) {
+        columns.append(column.toString());
+    }
+    return columns;
 }
 
 int runBatch(QIODevice& input, QIODevice& out, QIODevice& err, const CliSettings& settings,

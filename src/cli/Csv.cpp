@@ -1,5 +1,7 @@
 #include "Csv.h"
 
+#include "ShortestDecimal.h"
+
 #include <QBuffer>
 #include <algorithm>
 
@@ -62,11 +64,14 @@ int CsvReader::get() {
 
 void CsvReader::endField(CsvRecord& record) {
     if (record.problem != CsvProblem::TooLong) {
-        QString field = m_decoder(m_field);
+        // Plain ASCII, the common case, reads the same in Latin-1 without the decoder's work.
+        const bool ascii = std::all_of(m_field.cbegin(), m_field.cend(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        QString field = ascii ? QString::fromLatin1(m_field) : QString(m_decoder(m_field));
         if (!m_started && field.startsWith(kByteOrderMark)) {
             field.remove(0, 1);
         }
-        record.fields.append(field);
+        record.fields.append(std::move(field));
     }
     m_started = true;
     m_field.clear();
@@ -91,6 +96,8 @@ bool CsvReader::next(CsvRecord& record) {
     if (peek() < 0) {
         return false;
     }
+    // The records of a file mostly have as many fields as the one before.
+    record.fields.reserve(m_lastFieldCount);
     record.line = m_line;
     m_recordBytes = 0;
     m_field.clear();
@@ -103,12 +110,36 @@ bool CsvReader::next(CsvRecord& record) {
         m_skipping = true;
         m_skipQuoted = quoted;
     }
+    // Not more than a usual record: a block holds thousands of records.
+    m_lastFieldCount = std::min<qsizetype>(record.fields.size(), 64);
     return true;
+}
+
+// Takes the bytes up to the next one that means something at this place (a quote, a line
+// end, outside quotes a comma) in the block read, at once.
+void CsvReader::takeOrdinaryBytes(bool quoted, bool keep) {
+    const char* const begin = m_block.constData() + m_pos;
+    const char* const end = m_block.constData() + m_block.size();
+    const char* const stop = std::find_if(begin, end, [quoted](char c) {
+        return c == kQuote || c == '\n' || c == '\r' || (!quoted && c == ',');
+    });
+    const auto count = static_cast<qsizetype>(stop - begin);
+    if (keep && count > 0) {
+        const qsizetype at = m_field.size();
+        m_field.resize(at + count);
+        std::copy(begin, stop, m_field.data() + at);
+    }
+    m_pos += count;
+    m_recordBytes += count;
 }
 
 bool CsvReader::scan(CsvRecord& record, bool& quoted, bool limited) {
     const bool keep = record.problem != CsvProblem::TooLong;
     for (;;) {
+        if (limited && m_recordBytes > m_maxRecordBytes) {
+            return false;
+        }
+        takeOrdinaryBytes(quoted, keep);
         if (limited && m_recordBytes > m_maxRecordBytes) {
             return false;
         }
@@ -175,25 +206,80 @@ std::vector<CsvRecord> readCsv(QByteArrayView text) {
     return records;
 }
 
-QString csvLine(const QStringList& fields) {
-    QString line;
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        if (i > 0) {
-            line.append(u',');
-        }
-        const QString& field = fields[i];
-        const bool mustQuote = field.contains(u',') || field.contains(u'"') ||
-                               field.contains(u'\n') || field.contains(u'\r');
-        if (!mustQuote) {
-            line.append(field);
-            continue;
-        }
-        line.append(u'"');
-        line.append(QString(field).replace(u'"', u"\"\""_s));
-        line.append(u'"');
+char* CsvLineWriter::grow(qsizetype count) {
+    const qsizetype at = m_out.size();
+    m_out.resize(at + count);
+    return m_out.data() + at;
+}
+
+char* CsvLineWriter::beginField(qsizetype room) {
+    const bool first = !m_lineStarted;
+    m_lineStarted = true;
+    char* to = grow(room + (first ? 0 : 1));
+    if (!first) {
+        *to++ = ',';
     }
-    line.append(u'\n');
-    return line;
+    return to;
+}
+
+void CsvLineWriter::field(QStringView text) {
+    bool mustQuote = false;
+    bool ascii = true;
+    qsizetype quotes = 0;
+    for (const QChar c : text) {
+        quotes += c == u'"' ? 1 : 0;
+        mustQuote = mustQuote || c == u',' || c == u'\n' || c == u'\r';
+        ascii = ascii && c.unicode() < 0x80;
+    }
+    mustQuote = mustQuote || quotes > 0;
+    if (!ascii) {
+        const QString quoted =
+            mustQuote ? u'"' + text.toString().replace(u'"', u"\"\""_s) + u'"' : text.toString();
+        const QByteArray bytes = quoted.toUtf8();
+        std::copy(bytes.cbegin(), bytes.cend(), beginField(bytes.size()));
+        return;
+    }
+    // Written in place: one growth of the text for the whole field.
+    char* to = beginField(text.size() + quotes + (mustQuote ? 2 : 0));
+    if (mustQuote) {
+        *to++ = kQuote;
+    }
+    for (const QChar c : text) {
+        if (c == u'"') {
+            *to++ = kQuote;
+        }
+        *to++ = static_cast<char>(c.unicode());
+    }
+    if (mustQuote) {
+        *to = kQuote;
+    }
+}
+
+void CsvLineWriter::emptyFields(qsizetype count) {
+    if (count <= 0) {
+        return;
+    }
+    std::fill_n(beginField(count - 1), count - 1, ',');
+}
+
+void CsvLineWriter::number(double value) {
+    char* const to = beginField(static_cast<qsizetype>(kShortestDecimalRoom));
+    m_out.truncate(writeShortestDecimal(to, value) - m_out.constData());
+}
+
+void CsvLineWriter::endLine() {
+    *grow(1) = '\n';
+    m_lineStarted = false;
+}
+
+QString csvLine(const QStringList& fields) {
+    QByteArray line;
+    CsvLineWriter writer(line);
+    for (const QString& field : fields) {
+        writer.field(field);
+    }
+    writer.endLine();
+    return QString::fromUtf8(line);
 }
 
 QString csvProblemText(const CsvRecord& record) {

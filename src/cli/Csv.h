@@ -51,6 +51,7 @@ private:
     // Reads up to the record's end; false when `limited` and the record grew past the limit.
     // Nothing is kept of a record that is TooLong already.
     bool scan(CsvRecord& record, bool& quoted, bool limited);
+    void takeOrdinaryBytes(bool quoted, bool keep);
     void endField(CsvRecord& record);
     void noteLineEnd(char c);
 
@@ -64,7 +65,8 @@ private:
     // Each field on its own, a leading U+FEFF kept: only the text's first is a byte-order mark.
     QStringDecoder m_decoder;
     qsizetype m_recordBytes = 0;
-    bool m_started = false; // a field has been read: a byte-order mark is no longer skipped
+    qsizetype m_lastFieldCount = 0; // of the record before, up to a limit
+    bool m_started = false;         // a field has been read: a byte-order mark is no longer skipped
     bool m_atEnd = false;
     bool m_skipping = false; // the rest of a record over the limit is still to be skipped
     bool m_skipQuoted = false;
@@ -73,6 +75,29 @@ private:
 
 // Every record of a whole text.
 std::vector<CsvRecord> readCsv(QByteArrayView text);
+
+// Writes one record at a time onto the end of a UTF-8 text: its fields quoted where they
+// must be, the record ended by LF.
+class CsvLineWriter {
+public:
+    explicit CsvLineWriter(QByteArray& out)
+        : m_out(out) {}
+
+    void field(QStringView text);
+    void emptyFields(qsizetype count);
+    // A number in its shortest decimal form (see ShortestDecimal.h); never quoted.
+    void number(double value);
+    void endLine();
+
+private:
+    // Room for `count` more bytes at the end of the text.
+    char* grow(qsizetype count);
+    // The separator before a field, when it is not the line's first, and room for the field.
+    char* beginField(qsizetype room);
+
+    QByteArray& m_out;
+    bool m_lineStarted = false;
+};
 
 // One record, its fields quoted where they must be, ended by LF.
 QString csvLine(const QStringList& fields);

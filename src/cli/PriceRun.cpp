@@ -9,6 +9,7 @@
 #include "documents/DocumentBoxes.h"
 #include "engine/PhaseBreakdown.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vesk::cli {
@@ -43,21 +44,25 @@ QString serviceOption(ServiceBy by) {
     return {};
 }
 
-// A category option the user can click now: in a column the service shows, and enabled.
-// Read from the state, which the window's options show.
-bool categoryClickable(const CalcState& state, int index) {
-    const bool inColumns = index < kCategoryCount - 1 || state.categoryColumns == kCategoryCount;
-    return inColumns && state.categoryEnabled[static_cast<size_t>(index)];
-}
-
-QString clickableCategories(const CalcState& state) {
+// The categories a click is taken on now, for the message that names them.
+QString clickableCategories(const CalcSession& session) {
     QStringList names;
     for (int k = 0; k < kCategoryCount; ++k) {
-        if (categoryClickable(state, k)) {
+        if (session.categoryClickable(k)) {
             names.append(romanCategory(k + 1));
         }
     }
     return names.join(u", "_s);
+}
+
+QString clickableScales(const CalcSession& session) {
+    QStringList scales;
+    for (int k = 0; k < kScaleCount; ++k) {
+        if (session.scaleClickable(k)) {
+            scales.append(QString::number(kScales[static_cast<size_t>(k)]));
+        }
+    }
+    return scales.join(u", "_s);
 }
 
 } // namespace
@@ -81,7 +86,10 @@ PriceRun::PriceRun(const PriceRequest& request, const CliSettings& settings, Cli
                                                 m_world,
                                                 settings.stamp.version})
     , m_job(m_session, m_commands, m_channel, settings.stamp.version) {
-    m_session.setRecorder(&m_channel);
+    // What the run did is kept only for a job file.
+    if (request.savePath) {
+        m_session.setRecorder(&m_channel);
+    }
     m_session.useWorkingCurrency(request.currency.value_or(settings.workingCurrency),
                                  settings.euroHourPrice);
 }
@@ -114,7 +122,7 @@ std::optional<RunEnd> PriceRun::refusalSinceLastLook(const QString& otherErrorNa
     std::optional<RunEnd> end;
     for (; m_boxesSeen < shown.size() && !end; ++m_boxesSeen) {
         if (auto refusal = refusalOf(shown[m_boxesSeen], otherErrorName)) {
-            refusal->step = m_step;
+            refusal->step = stepName();
             end = *refusal;
         }
     }
@@ -136,8 +144,13 @@ std::optional<RunEnd> PriceRun::answered(const QString& option, const QString& a
     return end;
 }
 
-void PriceRun::beginStep(const QString& option, const QString& value) {
-    m_step = u"--"_s + option + u' ' + value;
+void PriceRun::beginStep(const QString& option, const std::optional<QString>& value) {
+    m_stepOption = option;
+    m_stepValue = value;
+}
+
+QString PriceRun::stepName() const {
+    return m_stepValue ? u"--"_s + m_stepOption + u' ' + *m_stepValue : m_stepOption;
 }
 
 QString PriceRun::serviceName() const {
@@ -160,7 +173,7 @@ std::optional<RunEnd> PriceRun::chooseService() {
     beginStep(serviceOption(m_request.serviceBy), name);
     switch (m_request.serviceBy) {
     case ServiceBy::Code: {
-        const ServiceRow* row = firstRowWithCode(name);
+        const ServiceRow* row = serviceRowOfCode(name);
         if (row == nullptr) {
             return usage(u"unknown service code "_s + name + u"; --service takes one of: "_s +
                          serviceCodes().join(u", "_s) + u" (supervision: --supervision KIND)"_s);
@@ -219,20 +232,19 @@ std::optional<RunEnd> PriceRun::compute() {
     if (m_request.category != 0 || m_request.scale != 0) {
         return usage(serviceName() + u" is priced without a category or a scale"_s);
     }
-    m_step = u"compute"_s;
+    beginStep(u"compute"_s, std::nullopt);
     m_commands.runToolbarCommand(ToolbarButton::Compute);
     return refusalSinceLastLook(QString::fromLatin1(outcomeName(Outcome::FormulaRefused)));
 }
 
 std::optional<RunEnd> PriceRun::clickCategory() {
-    const CalcState& state = m_session.state();
-    const QString offered = clickableCategories(state);
     if (m_request.category == 0) {
-        return usage(serviceName() + u" needs --category, one of: "_s + offered);
+        return usage(serviceName() + u" needs --category, one of: "_s +
+                     clickableCategories(m_session));
     }
     const int index = m_request.category - 1;
-    if (!categoryClickable(state, index)) {
-        return usage(serviceName() + u" offers --category "_s + offered);
+    if (!m_session.categoryClickable(index)) {
+        return usage(serviceName() + u" offers --category "_s + clickableCategories(m_session));
     }
     beginStep(u"category"_s, romanCategory(m_request.category));
     m_session.categoryClicked(index);
@@ -240,19 +252,10 @@ std::optional<RunEnd> PriceRun::clickCategory() {
 }
 
 std::optional<RunEnd> PriceRun::clickScale() {
-    const CalcState& state = m_session.state();
-    QStringList offered;
-    int index = -1;
-    for (int k = 0; k < kScaleCount; ++k) {
-        if (state.scaleEnabled[static_cast<size_t>(k)]) {
-            offered.append(QString::number(kScales[static_cast<size_t>(k)]));
-        }
-        if (kScales[static_cast<size_t>(k)] == m_request.scale) {
-            index = k;
-        }
-    }
-    if (index < 0 || !state.scaleEnabled[static_cast<size_t>(index)]) {
-        return usage(serviceName() + u" needs --scale, one of: "_s + offered.join(u", "_s));
+    const auto* scale = std::find(kScales.begin(), kScales.end(), m_request.scale);
+    const auto index = static_cast<int>(scale - kScales.begin());
+    if (scale == kScales.end() || !m_session.scaleClickable(index)) {
+        return usage(serviceName() + u" needs --scale, one of: "_s + clickableScales(m_session));
     }
     beginStep(u"scale"_s, QString::number(m_request.scale));
     m_session.scaleClicked(index);

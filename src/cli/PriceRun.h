@@ -68,8 +68,10 @@ private:
     // Runs the command of `option` that asks for one entry, with `answer` typed into its box.
     template <typename Command>
     std::optional<RunEnd> answered(const QString& option, const QString& answer, Command run);
-    // The step a refusal comes from: the option and its value.
-    void beginStep(const QString& option, const QString& value);
+    // The step a refusal comes from: the option and its value ("--category V"), or a command
+    // without a value ("compute"); put in words only when a refusal names it.
+    void beginStep(const QString& option, const std::optional<QString>& value);
+    QString stepName() const;
     QString serviceName() const;
 
     const PriceRequest& m_request;
@@ -84,7 +86,8 @@ private:
     Commands m_commands;
     JobDocument m_job;
     std::size_t m_boxesSeen = 0;
-    QString m_step;
+    QString m_stepOption; // without "--"
+    std::optional<QString> m_stepValue;
     std::optional<QByteArray> m_reportBytes;
 };
 

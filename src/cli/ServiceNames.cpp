@@ -1,7 +1,9 @@
 #include "ServiceNames.h"
 
 #include "catalogue/Catalogue.h"
-#include "model/WindowModel.h"
+#include "engine/CalcState.h"
+
+#include <QHash>
 
 namespace vesk::cli {
 
@@ -13,6 +15,17 @@ QStringList serviceCodes() {
         }
     }
     return codes;
+}
+
+const ServiceRow* serviceRowOfCode(const QString& code) {
+    static const QHash<QString, const ServiceRow*> kRows = [] {
+        QHash<QString, const ServiceRow*> rows;
+        for (const QString& known : serviceCodes()) {
+            rows.insert(known, firstRowWithCode(known));
+        }
+        return rows;
+    }();
+    return kRows.value(code, nullptr);
 }
 
 QStringList supervisionKinds() {

@@ -14,6 +14,10 @@ namespace vesk::cli {
 // Every design, study, plan and consulting code, each once, in menu order.
 QStringList serviceCodes();
 
+// The row --service names: the first design, study, plan or consulting row of the code, or
+// none. Looked up in a table made once, as every batch row asks.
+const ServiceRow* serviceRowOfCode(const QString& code);
+
 // The supervised works of options optNdz(0..14): the fourteen kinds, then "NEinst".
 QStringList supervisionKinds();
 

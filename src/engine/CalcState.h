@@ -148,8 +148,9 @@ struct CalcState {
     bool formulaRefused = false;
 
     Step step = Step::ChooseService;
-    QString feeRatioText;
-    double feeRatioPercent = 0.0; // the fee as a percent of the value, as lblOdnos shows it
+    // The fee as a percent of the value, which lblOdnos shows while feeRatioShown (its text
+    // is derived, see feeRatioText).
+    double feeRatioPercent = 0.0;
     bool feeRatioShown = false;
     QString rangeText;
     Currency entryCurrency = Currency::Kuna; // lblValuta

@@ -92,6 +92,38 @@ ComputeResult computeUnits(CalcState& state) {
     return result;
 }
 
+void clearAmounts(CalcState& state) {
+    for (int i = 0; i < state.phaseCount; ++i) {
+        PhaseRow& phase = state.phases[static_cast<size_t>(i)];
+        phase.amountMin = ShownNumber::empty(NumberPattern::Cents);
+        phase.amountMax = ShownNumber::empty(NumberPattern::Cents);
+    }
+    state.totalMin = ShownNumber::empty(NumberPattern::GroupedCents);
+    state.totalMax = ShownNumber::empty(NumberPattern::GroupedCents);
+}
+
+void clearChoice(CalcState& state) {
+    for (int i = 0; i < state.phaseCount; ++i) {
+        PhaseRow& phase = state.phases[static_cast<size_t>(i)];
+        phase.amountChosen = ShownNumber::of(0, NumberPattern::General);
+        phase.ns = ShownNumber::of(0, NumberPattern::General);
+        phase.enabled = true;
+    }
+    state.chosenNs = ShownNumber::of(0, NumberPattern::General);
+    state.chosenAmount = ShownNumber::of(0, NumberPattern::General);
+    state.selectedVariant = PriceVariant::None;
+    state.pricePanelShown = false;
+    state.phaseGridEnabled = false;
+    if (state.unitBased) {
+        state.step = Step::UnitsThenCompute;
+    } else if (state.pricing == PricingKind::ElectricalSupervision) {
+        state.step = Step::ValueThenCompute;
+    } else {
+        state.step = Step::ValueThenCategory;
+    }
+    updateFeeRatio(state);
+}
+
 } // namespace
 
 void priceNormHourTotals(CalcState& state, double factor) {
@@ -130,11 +162,13 @@ ComputeResult computeCalculation(CalcState& state) {
 
 ComputeResult recomputeDesign(CalcState& state) {
     state.adjustFactor = 1.0;
-    clearResults(state);
+    // The phase amounts and totals are written anew below unless the curves refuse.
+    clearChoice(state);
     ComputeResult result;
     if (!state.unitBased) {
         result.outcome = evaluateCurves(state, result.messages);
         if (result.refused()) {
+            clearAmounts(state);
             state.formulaRefused = false;
             return result;
         }
@@ -145,29 +179,8 @@ ComputeResult recomputeDesign(CalcState& state) {
 }
 
 void clearResults(CalcState& state) {
-    for (int i = 0; i < state.phaseCount; ++i) {
-        PhaseRow& phase = state.phases[static_cast<size_t>(i)];
-        phase.amountMin = ShownNumber::empty(NumberPattern::Cents);
-        phase.amountMax = ShownNumber::empty(NumberPattern::Cents);
-        phase.amountChosen = ShownNumber::of(0, NumberPattern::General);
-        phase.ns = ShownNumber::of(0, NumberPattern::General);
-        phase.enabled = true;
-    }
-    state.totalMin = ShownNumber::empty(NumberPattern::GroupedCents);
-    state.totalMax = ShownNumber::empty(NumberPattern::GroupedCents);
-    state.chosenNs = ShownNumber::of(0, NumberPattern::General);
-    state.chosenAmount = ShownNumber::of(0, NumberPattern::General);
-    state.selectedVariant = PriceVariant::None;
-    state.pricePanelShown = false;
-    state.phaseGridEnabled = false;
-    if (state.unitBased) {
-        state.step = Step::UnitsThenCompute;
-    } else if (state.pricing == PricingKind::ElectricalSupervision) {
-        state.step = Step::ValueThenCompute;
-    } else {
-        state.step = Step::ValueThenCategory;
-    }
-    updateFeeRatio(state);
+    clearAmounts(state);
+    clearChoice(state);
 }
 
 } // namespace vesk

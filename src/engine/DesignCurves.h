@@ -19,20 +19,30 @@ enum class CategoryRule {
     SewerLimits, // see sewerCategoryRuledOut
 };
 
+// Which pair of a table's curves gives the norm hours.
+enum class CurvePairing {
+    ByCategory, // category k lies between curve k-1 and curve k
+    OneForAll,  // curves 0 and 1 whatever the category (consulting has none)
+};
+
 struct CurveTable {
     QStringView code;
     bool takesMultiplier;
     int categories; // n; the table has n + 1 curves
     CategoryRule rule;
+    CurvePairing pairing;
     std::array<PowerCurve, 6> curves;
 };
 
 std::span<const CurveTable> designCurveTables();
 const CurveTable* findDesignCurves(QStringView code);
 
-// The curves of a design or consulting service at x kuna, the multiplier applied where the
-// table takes it: "KonzA" has one pair whatever the category, the rest the pair of category
-// 1..n. Nothing for a code without curves or a category outside its table.
+// The curves of a table at x kuna, the multiplier applied where the table takes it: the pair
+// its pairing names. Nothing for a category outside a table priced by category.
+std::optional<CurveHours> curveHours(const CurveTable& table, double xKuna, int category,
+                                     double multiplier);
+
+// curveHours of the table of a design or consulting service; nothing for a code without one.
 std::optional<CurveHours> designCurveHours(QStringView code, double xKuna, int category,
                                            double multiplier);
 

@@ -45,7 +45,6 @@ constexpr double kBracketFeeHighKuna = 370000000.0;
 
 void showFeeRatio(CalcState& state) {
     state.feeRatioPercent = state.chosenAmount.shown() * 100.0 / state.budget();
-    writeFeeRatioText(state.feeRatioText, state.feeRatioPercent);
     state.feeRatioShown = true;
 }
 

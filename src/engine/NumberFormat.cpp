@@ -196,11 +196,12 @@ double shownValue(double value, NumberPattern pattern) {
     if (!std::isfinite(value)) {
         return 0.0;
     }
+    // Whole values below 15 digits read back unchanged in every pattern; only "General"
+    // writes the sign of a zero.
+    if (value == std::trunc(value) && std::fabs(value) < kWholeDigitsBelow) {
+        return value != 0.0 || pattern == NumberPattern::General ? value : 0.0;
+    }
     if (pattern == NumberPattern::General) {
-        // Whole values below 15 digits show unchanged; others go the long way.
-        if (value == std::trunc(value) && std::fabs(value) < 1e15) {
-            return value;
-        }
         return parseShownNumber(formatGeneral(value)).value_or(0.0);
     }
     const int decimals = ruleOf(pattern).decimals;

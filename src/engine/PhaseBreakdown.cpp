@@ -218,13 +218,12 @@ ComputeResult togglePhase(CalcState& state, int phase) {
 
 QString feeRatioTextFor(double percent) {
     QString text;
-    writeFeeRatioText(text, percent);
+    setNumberText(text, "To je\r", percent, NumberPattern::Percent2, " %\rod PV");
     return text;
 }
 
-// Written over the old text, whose room is reused while no label shares it.
-void writeFeeRatioText(QString& text, double percent) {
-    setNumberText(text, "To je\r", percent, NumberPattern::Percent2, " %\rod PV");
+QString feeRatioText(const CalcState& state) {
+    return state.feeRatioShown ? feeRatioTextFor(state.feeRatioPercent) : QString();
 }
 
 void updateFeeRatio(CalcState& state) {
@@ -234,11 +233,9 @@ void updateFeeRatio(CalcState& state) {
     const double chosen = state.chosenAmount.shown();
     if (state.pricePanelShown && chosen != 0.0 && state.budget() != 0.0) {
         state.feeRatioPercent = (chosen * 100.0) / state.budget();
-        writeFeeRatioText(state.feeRatioText, state.feeRatioPercent);
         state.feeRatioShown = true;
         return;
     }
-    state.feeRatioText.truncate(0);
     state.feeRatioShown = false;
 }
 

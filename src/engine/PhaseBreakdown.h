@@ -22,6 +22,8 @@ ComputeResult chooseVariantAgain(CalcState& state);
 // After the user changed phases[i].enabled.
 ComputeResult togglePhase(CalcState& state, int phase);
 
+// Shows the chosen amount as a percent of the value while the price panel shows a non-zero
+// amount of a non-zero value, else hides it; a unit-based plan keeps the ratio it has.
 void updateFeeRatio(CalcState& state);
 
 // The services priced by a percentage of the budget value, without norm hours.
@@ -32,6 +34,8 @@ bool hasNoPhases(const CalcState& state);
 
 // "To je", CR, the percentage with "0.00", " %", CR, "od PV".
 QString feeRatioTextFor(double percent);
-void writeFeeRatioText(QString& text, double percent);
+
+// The text of lblOdnos: the ratio while it is shown, else empty.
+QString feeRatioText(const CalcState& state);
 
 } // namespace vesk

@@ -1,6 +1,7 @@
 #include "ShowResults.h"
 
 #include "engine/NumberFormat.h"
+#include "engine/PhaseBreakdown.h"
 
 namespace vesk {
 
@@ -34,7 +35,7 @@ void showInputFrame(const CalcState& state, WindowModel& window) {
     showSelection(state.inputSelection, window.txtPV);
     window.lblValuta.text = currencyName(state.entryCurrency);
     window.lblOkvir.text = state.rangeText;
-    window.lblOdnos.text = state.feeRatioText;
+    window.lblOdnos.text = feeRatioText(state);
     window.lblOdnos.shown = state.feeRatioShown;
     window.lblMV.text = state.adjustmentNote;
     window.lblMV.shown = state.adjustmentNoteShown;

@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QString>
+#include <concepts>
 
 // What the user did, as the entry points of the session and the commands take it. Every
 // entry point reports itself on entry and on return; one called from inside another (the
@@ -23,6 +24,15 @@ public:
         : m_recorder(recorder) {
         if (m_recorder != nullptr) {
             m_recorder->enter(entry, arguments);
+        }
+    }
+    // The arguments made only when a recorder takes them: a run that records nothing (a batch
+    // row) builds no JSON for each of its actions.
+    template <std::invocable Arguments>
+    RecordedEntry(ActionRecorder* recorder, const QString& entry, Arguments&& arguments)
+        : m_recorder(recorder) {
+        if (m_recorder != nullptr) {
+            m_recorder->enter(entry, QJsonArray(arguments()));
         }
     }
     RecordedEntry(const RecordedEntry&) = delete;

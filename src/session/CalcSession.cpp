@@ -37,12 +37,17 @@ CalcSession::CalcSession(Boxes& boxes, const WindowGeometry& geometry,
                          WindowDerivation derivation)
     : m_derivation(derivation)
     , m_boxes(boxes, geometry, &m_state) {
-    startOver(standardHourPrice, vatRate);
+    takeSettings(standardHourPrice, vatRate);
 }
 
 void CalcSession::startOver(std::int16_t standardHourPrice, double vatRate) {
     m_state = CalcState{};
     m_bounds = BoundsSource{};
+    takeSettings(standardHourPrice, vatRate);
+}
+
+// The settings into a state that is as a new session starts it.
+void CalcSession::takeSettings(std::int16_t standardHourPrice, double vatRate) {
     m_state.standardHourPrice = standardHourPrice;
     m_state.vatRate = vatRate;
     setHourPrice(m_state, standardHourPrice, QString::number(standardHourPrice));
@@ -55,15 +60,19 @@ void CalcSession::render() {
         m_windowStale = true;
         return;
     }
-    showResults(m_state, m_window);
+    showResults(m_state, m_window ? *m_window : m_window.emplace());
 }
 
 const WindowModel& CalcSession::window() const {
+    if (!m_window) {
+        m_window.emplace();
+        m_windowStale = true;
+    }
     if (m_windowStale) {
         m_windowStale = false;
-        showResults(m_state, m_window);
+        showResults(m_state, *m_window);
     }
-    return m_window;
+    return *m_window;
 }
 
 int CalcSession::show(const Message& message) {
@@ -77,7 +86,8 @@ void CalcSession::showAll(const ComputeResult& result) {
 }
 
 void CalcSession::chooseVariant(PriceVariant variant) {
-    const RecordedEntry recorded(m_recorder, u"variant"_s, {static_cast<int>(variant)});
+    const RecordedEntry recorded(m_recorder, u"variant"_s,
+                                 [&] { return QJsonArray{static_cast<int>(variant)}; });
     if (!m_state.pricePanelShown) {
         return;
     }
@@ -98,7 +108,9 @@ void CalcSession::chooseVariant(PriceVariant variant) {
 }
 
 void CalcSession::phaseIncludedClicked(int row, bool included) {
-    const RecordedEntry recorded(m_recorder, u"phaseIncluded"_s, {row, included});
+    const RecordedEntry recorded(m_recorder, u"phaseIncluded"_s, [&] {
+        return QJsonArray{row, included};
+    });
     if (m_state.phaseGridEnabled && row >= 0 && row < m_state.phaseCount &&
         m_state.phases[static_cast<size_t>(row)].enabled != included) {
         m_state.phases[static_cast<size_t>(row)].enabled = included;

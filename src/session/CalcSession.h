@@ -80,6 +80,10 @@ public:
     // The options; a click on a disabled, hidden or already chosen option changes nothing.
     void categoryClicked(int index); // optK(index), 0..5
     void scaleClicked(int index);    // optM(index), 0..2
+    // Whether the option is shown and enabled now, so that a click on it is taken (unless it
+    // is the one chosen already); what the window's options show.
+    bool categoryClickable(int index) const;
+    bool scaleClickable(int index) const;
 
     void nameBoxFocused();
     void nameBoxEdited(const QString& text);
@@ -117,6 +121,7 @@ public:
     void useWorkingCurrency(Currency currency, const TypedPrice& euroHourPrice);
 
 private:
+    void takeSettings(std::int16_t standardHourPrice, double vatRate);
     void enterWorkingCurrency();
     void startInWorkingCurrency();
     void leaveFixedEuroRate();
@@ -143,7 +148,8 @@ private:
     CalcState m_state;
     WindowDerivation m_derivation;
     mutable bool m_windowStale = false;
-    mutable WindowModel m_window;
+    // Made when first derived: a run that never reads it (a batch row) never builds it.
+    mutable std::optional<WindowModel> m_window;
     PositionedBoxes m_boxes;
     BoundsSource m_bounds;
     ActionRecorder* m_recorder = nullptr;

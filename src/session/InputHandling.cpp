@@ -10,7 +10,7 @@ namespace vesk {
 using namespace Qt::Literals::StringLiterals;
 
 InputVerdict CalcSession::editInput(const QString& proposedText, std::optional<int> caret) {
-    const RecordedEntry recorded(m_recorder, u"input"_s, {proposedText});
+    const RecordedEntry recorded(m_recorder, u"input"_s, [&] { return QJsonArray{proposedText}; });
     const FilteredInput input = filterInput(proposedText);
     if (input.verdict != InputVerdict::Refused) {
         changeInput(input.digits);
@@ -55,13 +55,8 @@ void CalcSession::resetCategories() {
 }
 
 void CalcSession::categoryClicked(int index) {
-    const RecordedEntry recorded(m_recorder, u"category"_s, {index});
-    if (index < 0 || index >= kCategoryCount || !m_state.categoriesShown) {
-        return;
-    }
-    const auto k = static_cast<size_t>(index);
-    if ((index == 5 && m_state.categoryColumns != 6) || !m_state.categoryEnabled[k] ||
-        m_state.category == index + 1) {
+    const RecordedEntry recorded(m_recorder, u"category"_s, [&] { return QJsonArray{index}; });
+    if (!categoryClickable(index) || m_state.category == index + 1) {
         return;
     }
     m_state.category = index + 1;
@@ -79,16 +74,12 @@ void CalcSession::categoryClicked(int index) {
 }
 
 void CalcSession::scaleClicked(int index) {
-    const RecordedEntry recorded(m_recorder, u"scale"_s, {index});
+    const RecordedEntry recorded(m_recorder, u"scale"_s, [&] { return QJsonArray{index}; });
     static constexpr std::array<int, kScaleCount> kScales{1000, 2000, 5000};
-    if (index < 0 || index >= kScaleCount || !m_state.scalesShown) {
+    if (!scaleClickable(index) || m_state.mapScale == kScales[static_cast<size_t>(index)]) {
         return;
     }
-    const auto k = static_cast<size_t>(index);
-    if (!m_state.scaleEnabled[k] || m_state.mapScale == kScales[k]) {
-        return;
-    }
-    m_state.mapScale = kScales[k];
+    m_state.mapScale = kScales[static_cast<size_t>(index)];
     m_state.adjustmentNoteShown = false;
     if (!m_state.budgetValue) {
         show(noValueMessage(m_state.unitBased));
@@ -99,13 +90,27 @@ void CalcSession::scaleClicked(int index) {
     runComputation();
 }
 
+bool CalcSession::categoryClickable(int index) const {
+    if (index < 0 || index >= kCategoryCount || !m_state.categoriesShown) {
+        return false;
+    }
+    // The last option stands only in the six columns of the electrical designs.
+    const bool inColumns = index < kCategoryCount - 1 || m_state.categoryColumns == kCategoryCount;
+    return inColumns && m_state.categoryEnabled[static_cast<size_t>(index)];
+}
+
+bool CalcSession::scaleClickable(int index) const {
+    return index >= 0 && index < kScaleCount && m_state.scalesShown &&
+           m_state.scaleEnabled[static_cast<size_t>(index)];
+}
+
 void CalcSession::nameBoxFocused() {
     m_state.nameSelection.select(0, static_cast<int>(m_state.jobName.size()));
     render();
 }
 
 void CalcSession::nameBoxEdited(const QString& text) {
-    const RecordedEntry recorded(m_recorder, u"name"_s, {text});
+    const RecordedEntry recorded(m_recorder, u"name"_s, [&] { return QJsonArray{text}; });
     m_state.jobName = text;
     render();
 }

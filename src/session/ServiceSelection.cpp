@@ -28,7 +28,8 @@ const QString kBudgetHeading = u"Proračunska vrijednost"_s;
 } // namespace
 
 bool CalcSession::chooseMenuEntry(const QStringList& menuPath, QStringView caption) {
-    const RecordedEntry recorded(m_recorder, u"service"_s, {plainEntry(menuPath, caption)});
+    const RecordedEntry recorded(m_recorder, u"service"_s,
+                                 [&] { return QJsonArray{plainEntry(menuPath, caption)}; });
     if (menuPath == QStringList{kSupervisionMenu} && caption == kSupervisionEntry) {
         openSupervisionPanel();
         return true;
@@ -37,7 +38,8 @@ bool CalcSession::chooseMenuEntry(const QStringList& menuPath, QStringView capti
 }
 
 bool CalcSession::chooseMenuEntry(QStringView plainPath) {
-    const RecordedEntry recorded(m_recorder, u"service"_s, {plainPath.toString()});
+    const RecordedEntry recorded(m_recorder, u"service"_s,
+                                 [&] { return QJsonArray{plainPath.toString()}; });
     if (plainPath == u"Nadzor i savjet/Nadzor") {
         openSupervisionPanel();
         return true;
@@ -58,8 +60,9 @@ bool CalcSession::chooseRow(const ServiceRow* row) {
 }
 
 void CalcSession::selectService(const ServiceRow& row) {
-    const RecordedEntry recorded(m_recorder, u"service"_s,
-                                 {plainEntry(row.menuPath, row.menuCaption)});
+    const RecordedEntry recorded(m_recorder, u"service"_s, [&] {
+        return QJsonArray{plainEntry(row.menuPath, row.menuCaption)};
+    });
     switch (row.family) {
     case ServiceFamily::Design:
         selectDesign(row);
@@ -83,7 +86,6 @@ void CalcSession::resetSelection() {
     hideRegions();
     m_state.inputShown = false;
     m_state.rangeText.clear();
-    m_state.feeRatioText.clear();
     m_state.feeRatioShown = false;
     m_state.deviationNote.clear();
     m_state.adjustmentNote.clear();
@@ -295,9 +297,9 @@ void CalcSession::leaveFixedEuroRate() {
 }
 
 void CalcSession::useWorkingCurrency(Currency currency, const TypedPrice& euroHourPrice) {
-    const RecordedEntry recorded(
-        m_recorder, u"workingCurrency"_s,
-        {workingCurrencyCode(currency), euroHourPrice.value, euroHourPrice.text});
+    const RecordedEntry recorded(m_recorder, u"workingCurrency"_s, [&] {
+        return QJsonArray{workingCurrencyCode(currency), euroHourPrice.value, euroHourPrice.text};
+    });
     m_state.workingCurrency = currency == Currency::Euro ? Currency::Euro : Currency::Kuna;
     if (!m_state.inEuro()) {
         m_state.chosenUnitInEuro.reset();

@@ -15,7 +15,8 @@ constexpr int kElectricalWorks = 14; // "NEinst"
 } // namespace
 
 void CalcSession::openSupervisionPanel() {
-    const RecordedEntry recorded(m_recorder, u"service"_s, {u"Nadzor i savjet/Nadzor"_s});
+    const RecordedEntry recorded(m_recorder, u"service"_s,
+                                 [&] { return QJsonArray{u"Nadzor i savjet/Nadzor"_s}; });
     m_state.supervisionChoice = -1;
     clearResults(m_state);
     hideRegions();
@@ -43,7 +44,8 @@ void CalcSession::openSupervisionPanel() {
 }
 
 void CalcSession::chooseSupervisionKind(int index) {
-    const RecordedEntry recorded(m_recorder, u"supervisionKind"_s, {index});
+    const RecordedEntry recorded(m_recorder, u"supervisionKind"_s,
+                                 [&] { return QJsonArray{index}; });
     const ServiceRow* row = supervisionRow(index);
     if (row == nullptr || !m_state.supervisionPanelShown) {
         return;

@@ -8,6 +8,7 @@
 #include <map>
 #include <numeric>
 #include <set>
+#include <tuple>
 
 namespace vesk {
 namespace {
@@ -412,6 +413,30 @@ TEST(CatalogueTest, CodeLookupSkipsSupervisionAndMindsCase) {
     EXPECT_EQ(firstRowWithCode(u8("zgrade")), nullptr);
     EXPECT_EQ(firstRowWithCode(u8("NEinst")), nullptr);
     EXPECT_EQ(firstRowWithCode(u8("avisoko")), nullptr);
+}
+
+// The percentage fees and consulting stand apart from every service priced by its curves.
+TEST(CatalogueTest, EachRowNamesHowItIsPriced) {
+    std::map<PricingKind, std::set<QString>> codes;
+    std::map<PricingKind, int> rows;
+    for (const ServiceRow& row : catalogueRows()) {
+        codes[pricingKindOf(row)].insert(row.code);
+        ++rows[pricingKindOf(row)];
+    }
+    const std::vector<std::tuple<PricingKind, const char*, int>> kApart{
+        {PricingKind::ElectricalDesign, "Einst", 6},
+        {PricingKind::ElectricalSupervision, "NEinst", 1},
+        {PricingKind::ElectricalConsulting, "KonzE", 1},
+        {PricingKind::Consulting, "KonzA", 3},
+    };
+    int apart = 0;
+    for (const auto& [kind, code, count] : kApart) {
+        EXPECT_EQ(codes[kind], std::set<QString>{u8(code)}) << code;
+        EXPECT_EQ(rows[kind], count) << code;
+        apart += count;
+        EXPECT_EQ(codes[PricingKind::NormHours].count(u8(code)), 0u) << code;
+    }
+    EXPECT_EQ(rows[PricingKind::NormHours], static_cast<int>(catalogueRows().size()) - apart);
 }
 
 } // namespace

@@ -99,6 +99,20 @@ TEST(CsvWrite, QuotesOnlyWhatMustBeQuoted) {
     EXPECT_EQ(csvLine({u"Avisoko"_s, u"1000000"_s, QString()}), u"Avisoko,1000000,\n"_s);
     EXPECT_EQ(csvLine({u"a,b"_s, u"say \"da\""_s, u"x\ny"_s}),
               u"\"a,b\",\"say \"\"da\"\"\",\"x\ny\"\n"_s);
+    EXPECT_EQ(csvLine({u"Kuća \"Horvat\""_s, u"Kuća"_s}), u"\"Kuća \"\"Horvat\"\"\",Kuća\n"_s);
+}
+
+TEST(CsvWrite, WritesNumbersAndEmptyFieldsOntoALine) {
+    QByteArray text = "x";
+    CsvLineWriter writer(text);
+    writer.field(u"a");
+    writer.emptyFields(2);
+    writer.number(7066.75);
+    writer.endLine();
+    writer.emptyFields(1);
+    writer.number(-0.0);
+    writer.endLine();
+    EXPECT_EQ(text, "xa,,,7066.75\n,0\n");
 }
 
 TEST(CsvWrite, ReadsBackWhatItWrote) {

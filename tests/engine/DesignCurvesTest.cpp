@@ -64,7 +64,7 @@ TEST(DesignCurvesTest, RailwaysAndRoadsShareOneTable) {
 }
 
 TEST(DesignCurvesTest, EveryTableHasItsCurvesAndNoMore) {
-    EXPECT_EQ(designCurveTables().size(), 18u);
+    EXPECT_EQ(designCurveTables().size(), 19u);
     for (const CurveTable& table : designCurveTables()) {
         for (int i = 0; i < 6; ++i) {
             const bool used = i <= table.categories;

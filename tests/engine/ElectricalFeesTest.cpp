@@ -66,7 +66,7 @@ TEST_P(ElectricalDesignFeeTest, SpreadsTheFeeOverThePhases) {
     EXPECT_EQ(phaseTexts(state, &PhaseRow::amountMax), split(c.phases));
     EXPECT_EQ(phaseTexts(state, &PhaseRow::amountChosen), split(c.phases));
     EXPECT_EQ(state.chosenAmount.text(), QString::fromUtf8(c.chosen));
-    EXPECT_EQ(state.feeRatioText, ratio(c.ratio));
+    EXPECT_EQ(feeRatioText(state), ratio(c.ratio));
     EXPECT_TRUE(state.feeRatioShown);
     EXPECT_EQ(state.rangeText, QString::fromUtf8(c.range));
     EXPECT_EQ(state.totalMin.text(), QString::fromUtf8(c.totals));
@@ -142,7 +142,7 @@ TEST(ElectricalDesignFeeTest, ExcludingAPhaseDropsItsAmountIncludingRecomputesTh
     EXPECT_EQ(state.totalMin.text(), QStringLiteral("16.960,00"));
     EXPECT_EQ(state.totalMax.text(), QStringLiteral("16.960,00"));
     EXPECT_EQ(state.chosenAmount.text(), QStringLiteral("16.960,00"));
-    EXPECT_EQ(state.feeRatioText, ratio("4,58"));
+    EXPECT_EQ(feeRatioText(state), ratio("4,58"));
     EXPECT_EQ(stepPrompt(state.step), QStringLiteral("G O T O V O"));
 
     state.phases[3].enabled = false;
@@ -158,7 +158,7 @@ TEST(ElectricalDesignFeeTest, ExcludingAPhaseDropsItsAmountIncludingRecomputesTh
     state.phases[3].enabled = true;
     togglePhase(state, 3);
     EXPECT_EQ(state.chosenAmount.text(), QStringLiteral("28.267,00"));
-    EXPECT_EQ(state.feeRatioText, ratio("7,64"));
+    EXPECT_EQ(feeRatioText(state), ratio("7,64"));
 }
 
 struct BracketFeeCase {
@@ -187,7 +187,7 @@ TEST_P(BracketFeeTest, PricesTheBracketOfTheValueInKuna) {
         consulting ? computeElectricalConsultingFee(state) : computeElectricalSupervisionFee(state);
     EXPECT_EQ(outcome, Outcome::Done);
     EXPECT_EQ(state.chosenAmount.text(), QString::fromUtf8(c.chosen));
-    EXPECT_EQ(state.feeRatioText, ratio(c.ratio));
+    EXPECT_EQ(feeRatioText(state), ratio(c.ratio));
     EXPECT_TRUE(state.feeRatioShown);
     EXPECT_EQ(state.rangeText, QString::fromUtf8(c.range));
     EXPECT_EQ(state.totalMin.text(), QString::fromUtf8(c.totals));

@@ -1,6 +1,7 @@
 #include "engine/NumberFormat.h"
 
 #include <array>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace vesk {
@@ -71,11 +72,13 @@ TEST(NumberFormatTest, ShownValueIsWhatTheTextReadsBack) {
                               NumberPattern::Tenths,       NumberPattern::Percent2,
                               NumberPattern::Percent3};
     for (const double value :
-         {0.0, 0.5, 2.675, 1.005, -1234.5, 34800.0, 10.25, 28267.4999, 369999999.995, 1.0 / 3.0,
-          12345678901234.56, 7.545, 7.6e12 + 0.0005, 5e14 + 0.25, 9.3e15 + 2}) {
+         {0.0, -0.0, 0.5, 2.675, 1.005, -1234.5, 34800.0, 10.25, 28267.4999, 369999999.995,
+          1.0 / 3.0, 12345678901234.56, 7.545, 7.6e12 + 0.0005, 5e14 + 0.25, 9.3e15 + 2}) {
         for (const NumberPattern pattern : patterns) {
-            EXPECT_EQ(shownValue(value, pattern),
-                      parseShownNumber(formatNumber(value, pattern)).value_or(0.0))
+            const double readBack = parseShownNumber(formatNumber(value, pattern)).value_or(0.0);
+            EXPECT_EQ(shownValue(value, pattern), readBack)
+                << value << " pattern " << static_cast<int>(pattern);
+            EXPECT_EQ(std::signbit(shownValue(value, pattern)), std::signbit(readBack))
                 << value << " pattern " << static_cast<int>(pattern);
         }
     }

@@ -65,7 +65,7 @@ TEST(PhaseBreakdownTest, MiddleVariantRoundsEachPhaseToEven) {
     EXPECT_EQ(state.chosenAmount.text(), QStringLiteral("34.800,00"));
     EXPECT_EQ(state.chosenNsColour, TextColour::Blue);
     EXPECT_TRUE(state.feeRatioShown);
-    EXPECT_EQ(state.feeRatioText, QStringLiteral("To je\r3,48 %\rod PV"));
+    EXPECT_EQ(feeRatioText(state), QStringLiteral("To je\r3,48 %\rod PV"));
 }
 
 TEST(PhaseBreakdownTest, HighestVariantUsesTheAmountsOnDisplay) {
@@ -172,13 +172,15 @@ TEST(PhaseBreakdownTest, FeeRatioHidesForZeroAndForUnitBased) {
     state.chosenAmount = ShownNumber::of(0, NumberPattern::General);
     updateFeeRatio(state);
     EXPECT_FALSE(state.feeRatioShown);
-    EXPECT_TRUE(state.feeRatioText.isEmpty());
+    EXPECT_TRUE(feeRatioText(state).isEmpty());
 
+    // A plan priced by units keeps the ratio it showed, whatever its amount becomes.
+    chooseMiddle(state);
     state.unitBased = true;
-    state.feeRatioText = QStringLiteral("kept");
     state.chosenAmount = ShownNumber::of(500, NumberPattern::Cents);
     updateFeeRatio(state);
-    EXPECT_EQ(state.feeRatioText, QStringLiteral("kept"));
+    EXPECT_TRUE(state.feeRatioShown);
+    EXPECT_EQ(feeRatioText(state), QStringLiteral("To je\r3,48 %\rod PV"));
 }
 
 } // namespace

@@ -107,6 +107,8 @@ TEST(NormHourFiguresTest, TheMultiplierScalesOnlyTheTablesThatTakeIt) {
     EXPECT_DOUBLE_EQ(scaled->upper, 1.5 * plain->upper);
     EXPECT_EQ(designCurveHours(u"Gtlo", 2e6, 2, 1.5)->upper,
               designCurveHours(u"Gtlo", 2e6, 2, 1.0)->upper);
+    EXPECT_EQ(designCurveHours(u"KonzA", 2e6, 0, 1.5)->lower,
+              designCurveHours(u"KonzA", 2e6, 0, 1.0)->lower);
 }
 
 // The window's norm hours are the pure curves rounded: a chart and the window agree.

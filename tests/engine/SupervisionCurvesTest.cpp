@@ -85,7 +85,7 @@ TEST(SupervisionPathTest, ShowsBothPricesAsComputedAndNoChoice) {
     CalcState state = supervision("GNhidro", 1000000, 1);
     state.chosenAmount = ShownNumber::of(34800, NumberPattern::Cents);
     state.chosenNs = ShownNumber::of(348, NumberPattern::Grouped);
-    state.feeRatioText = QStringLiteral("To je");
+    state.feeRatioPercent = 3.48;
     state.feeRatioShown = true;
     const ComputeResult result = computeCalculation(state);
     EXPECT_EQ(result.outcome, Outcome::Done);
@@ -95,6 +95,7 @@ TEST(SupervisionPathTest, ShowsBothPricesAsComputedAndNoChoice) {
     EXPECT_EQ(state.chosenNs.text(), QStringLiteral("0"));
     EXPECT_EQ(state.chosenAmount.text(), QStringLiteral("0"));
     EXPECT_FALSE(state.feeRatioShown);
+    EXPECT_TRUE(feeRatioText(state).isEmpty());
     EXPECT_TRUE(state.pricePanelShown);
     EXPECT_EQ(stepPrompt(state.step), QStringLiteral("Odaberite broj Ns (min - sred - max)"));
 
