@@ -2,13 +2,7 @@
 
 #include "FlagNumber.h"
 #include "commands/DeviationsDialog.h"
-#include "engine/DriverMessages.h"
 #include "engine/Outcome.h"
-#include "model/StandardMessages.h"
-#include "session/SelectionMessages.h"
-
-#include <utility>
-#include <vector>
 
 namespace vesk::cli {
 
@@ -16,32 +10,31 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct KnownRefusal {
-    Message message;
-    QString name;
-};
-
-const std::vector<KnownRefusal>& knownRefusals() {
-    static const std::vector<KnownRefusal> kKnown = [] {
-        const QString outOfRange = QString::fromLatin1(outcomeName(Outcome::OutOfRange));
-        const QString noInput = u"NoInput"_s;
-        return std::vector<KnownRefusal>{
-            {outOfRangeMessage(false), outOfRange},
-            {outOfRangeMessage(true), outOfRange},
-            {aboveCategoryMessage(), QString::fromLatin1(outcomeName(Outcome::CategoryRefused))},
-            {tooLargeMessage(), QString::fromLatin1(outcomeName(Outcome::TooLarge))},
-            {noInputMessage(false), noInput},
-            {noInputMessage(true), noInput},
-            {noValueMessage(false), noInput},
-            {noValueMessage(true), noInput},
-            {noNormHoursMessage(), u"NoNormHours"_s},
-            {noServiceChosenMessage(), u"NoServiceChosen"_s},
-            {badEntryMessage(), u"BadEntry"_s},
-            {nothingToConvertMessage(), u"NothingToConvert"_s},
-            {fileMissingMessage(false), u"FileMissing"_s},
-        };
-    }();
-    return kKnown;
+// The name a refusal of this kind is reported by; none for a box of no known kind.
+std::optional<QString> refusalName(MessageKind kind) {
+    switch (kind) {
+    case MessageKind::Other:
+        return std::nullopt;
+    case MessageKind::OutOfRange:
+        return QString::fromLatin1(outcomeName(Outcome::OutOfRange));
+    case MessageKind::CategoryRefused:
+        return QString::fromLatin1(outcomeName(Outcome::CategoryRefused));
+    case MessageKind::TooLarge:
+        return QString::fromLatin1(outcomeName(Outcome::TooLarge));
+    case MessageKind::NoInput:
+        return u"NoInput"_s;
+    case MessageKind::NoNormHours:
+        return u"NoNormHours"_s;
+    case MessageKind::NoServiceChosen:
+        return u"NoServiceChosen"_s;
+    case MessageKind::BadEntry:
+        return u"BadEntry"_s;
+    case MessageKind::NothingToConvert:
+        return u"NothingToConvert"_s;
+    case MessageKind::FileMissing:
+        return u"FileMissing"_s;
+    }
+    return std::nullopt;
 }
 
 QString joinedLines(QString text) {
@@ -53,10 +46,8 @@ QString joinedLines(QString text) {
 } // namespace
 
 std::optional<Refusal> refusalOf(const BoxRequest& box, const QString& otherErrorName) {
-    for (const KnownRefusal& known : knownRefusals()) {
-        if (box.title == known.message.title && box.text == known.message.text) {
-            return Refusal{known.name, box.title, joinedLines(box.text), {}, {}};
-        }
+    if (const std::optional<QString> name = refusalName(box.kind)) {
+        return Refusal{*name, box.title, joinedLines(box.text), {}, {}};
     }
     if (box.icon == MessageIcon::Error) {
         return Refusal{otherErrorName, box.title, joinedLines(box.text), {}, {}};

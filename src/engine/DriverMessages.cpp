@@ -16,7 +16,8 @@ Message outOfRangeMessage(bool unitBased) {
         MessageIcon::Error,
         {u"&U &redu"_s},
         BoxAnchor::InputFrame,
-        true};
+        true,
+        MessageKind::OutOfRange};
 }
 
 Message aboveCategoryMessage() {
@@ -26,7 +27,8 @@ Message aboveCategoryMessage() {
                    MessageIcon::Error,
                    {u"&U &redu"_s},
                    BoxAnchor::WindowRightMiddle,
-                   true};
+                   true,
+                   MessageKind::CategoryRefused};
 }
 
 Message tooLargeMessage() {
@@ -36,7 +38,8 @@ Message tooLargeMessage() {
                    MessageIcon::Error,
                    {u"&U &redu"_s},
                    BoxAnchor::InputFrame,
-                   true};
+                   true,
+                   MessageKind::TooLarge};
 }
 
 } // namespace vesk

@@ -17,6 +17,21 @@ enum class BoxAnchor {
     InputWidth15Middle, // the same point, for the second bound
 };
 
+// What a box reports, for a front end that names a refusal instead of showing it; Other
+// for a box of no such kind.
+enum class MessageKind {
+    Other,
+    OutOfRange,
+    CategoryRefused,
+    TooLarge,
+    NoInput,
+    NoNormHours,
+    NoServiceChosen,
+    BadEntry,
+    NothingToConvert,
+    FileMissing,
+};
+
 struct Message {
     QString title; // begins with a blank
     QString text;  // lines already joined with their line break
@@ -24,6 +39,7 @@ struct Message {
     QStringList buttons{QStringLiteral("&U &redu")};
     BoxAnchor anchor = BoxAnchor::Unplaced;
     bool focusInput = false; // the focus goes back into the budget-value box afterwards
+    MessageKind kind = MessageKind::Other;
 
     bool operator==(const Message&) const = default;
 };

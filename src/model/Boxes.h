@@ -29,6 +29,7 @@ struct BoxRequest {
     QStringList captions;
     int x = 0;
     int y = 0;
+    MessageKind kind = MessageKind::Other;
 
     bool operator==(const BoxRequest&) const = default;
 };

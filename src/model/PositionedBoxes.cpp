@@ -41,9 +41,9 @@ QStringList PositionedBoxes::armedCaptions(int count) {
 }
 
 int PositionedBoxes::showMessage(const QString& text, const QString& title, MessageIcon icon,
-                                 BoxButtons buttons) {
+                                 BoxButtons buttons, MessageKind kind) {
     const bool moved = m_armed;
-    BoxRequest request{title, text, icon, buttons, armedCaptions(buttonCount(buttons)), 0, 0};
+    BoxRequest request{title, text, icon, buttons, armedCaptions(buttonCount(buttons)), 0, 0, kind};
     if (moved) {
         request.x = m_boxX;
         request.y = m_boxY;
@@ -65,7 +65,8 @@ int PositionedBoxes::show(const Message& message) {
     setCaptions(message.buttons);
     armBoxHook();
     const BoxButtons buttons = message.buttons.size() >= 2 ? BoxButtons::YesNo : BoxButtons::Ok;
-    const int pressed = showMessage(message.text, message.title, message.icon, buttons);
+    const int pressed =
+        showMessage(message.text, message.title, message.icon, buttons, message.kind);
     if (message.focusInput && m_state != nullptr) {
         m_state->requestFocus(FocusTarget::InputBox);
     }

@@ -45,7 +45,7 @@ public:
     void armBoxHook() { m_armed = true; }
 
     int showMessage(const QString& text, const QString& title, MessageIcon icon,
-                    BoxButtons buttons = BoxButtons::Ok);
+                    BoxButtons buttons = BoxButtons::Ok, MessageKind kind = MessageKind::Other);
     std::optional<QString> askText(const QString& prompt, const QString& title,
                                    const QString& proposed);
     // The next input box is not shown: it is answered with `answer`, as if the user had

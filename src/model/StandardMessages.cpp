@@ -6,11 +6,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-Message standard(const QString& title, const QString& text, MessageIcon icon) {
+Message standard(const QString& title, const QString& text, MessageIcon icon,
+                 MessageKind kind = MessageKind::Other) {
     Message message;
     message.title = title;
     message.text = text;
     message.icon = icon;
+    message.kind = kind;
     return message;
 }
 
@@ -24,32 +26,32 @@ Message fileMissingMessage(bool viewButtonPressed) {
                         MessageIcon::Information);
     }
     return standard(u" Datoteke nema"_s, u"Tražena datoteka nije nađena!"_s,
-                    MessageIcon::Information);
+                    MessageIcon::Information, MessageKind::FileMissing);
 }
 
 Message noServiceChosenMessage() {
     return standard(u" Ne može"_s,
                     u"Niste odabrali vrstu projekta i/ili stupanj složenosti građevine!"_s,
-                    MessageIcon::Error);
+                    MessageIcon::Error, MessageKind::NoServiceChosen);
 }
 
 Message noNormHoursMessage() {
     return standard(u" Nema norma sati"_s, u"Odredite uslugu i pripadni broj norma sati!"_s,
-                    MessageIcon::Question);
+                    MessageIcon::Question, MessageKind::NoNormHours);
 }
 
 Message noInputMessage(bool unitBased) {
     return standard(u" Ne može"_s,
                     unitBased ? u"Niste unijeli broj obračunskih jedinica!"_s
                               : u"Niste unijeli proračunsku vrijednost!"_s,
-                    MessageIcon::Question);
+                    MessageIcon::Question, MessageKind::NoInput);
 }
 
 Message nothingToConvertMessage() {
     return standard(u" Nema izračuna"_s,
                     u"Pretvarati se mogu samo iznosi koje"_s + kCrLf +
                         u"prvo odredite pa iza toga odaberete!"_s,
-                    MessageIcon::Information);
+                    MessageIcon::Information, MessageKind::NothingToConvert);
 }
 
 Message getRegulationMessage() {
@@ -62,7 +64,7 @@ Message getRegulationMessage() {
 Message badEntryMessage() {
     return standard(u" Ne može"_s,
                     u"Vaš upis ne prolazi kontrolu?!"_s + kCr + u"Pokušajte ponovo!"_s,
-                    MessageIcon::Error);
+                    MessageIcon::Error, MessageKind::BadEntry);
 }
 
 } // namespace vesk
