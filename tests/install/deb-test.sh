@@ -198,8 +198,9 @@ run_for_a_while() {
 }
 
 run_for_a_while 1 "" "$root/usr/bin/vesk-help" "$root/usr/share/vesk/Vesk.chm" --topic 20 || true
-# The toolbar's icons drawn: Qt loaded its SVG icon engine for them.
-run_for_a_while 2 'iconengines/libqsvgicon\.so' "$root/usr/bin/vesk" || true
+# The window runs with the packaged Qt SVG, which draws its icons (the program's own engine,
+# so Qt's SVG icon plugin stays unloaded).
+run_for_a_while 2 'libQt6Svg\.so' "$root/usr/bin/vesk" || true
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures checks failed" >&2

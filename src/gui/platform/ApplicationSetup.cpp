@@ -1,6 +1,7 @@
 #include "ApplicationSetup.h"
 
 #include "QtTranslations.h"
+#include "gui/window/SvgIcon.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -51,7 +52,7 @@ void prepareApplication(QApplication& application) {
     QCoreApplication::setApplicationName(QStringLiteral("Vesk"));
     // Lets the desktop match the running window to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kIconName));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/application/hr.vesk.Vesk.svg")));
+    QApplication::setWindowIcon(svgWindowIcon(QStringLiteral(":/application/hr.vesk.Vesk.svg")));
     application.installEventFilter(new ThemedIconAfterFirstPaint(&application));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QLocale::setDefault(QLocale(QLocale::Croatian, QLocale::Croatia));

@@ -11,4 +11,9 @@ namespace vesk {
 
 QIcon svgIcon(const QString& path);
 
+// The same for a window's icon: it offers the window manager the sizes an X11 window draws of
+// an SVG icon (16 to 128 pixels), each drawn once, so that showing a window reads no file and
+// loads no icon plugin.
+QIcon svgWindowIcon(const QString& path);
+
 } // namespace vesk

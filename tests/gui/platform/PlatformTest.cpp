@@ -66,6 +66,23 @@ TEST(ApplicationSetupTest, NamesTheProgramForTheDesktopAndGivesItsIcon) {
     EXPECT_EQ(QCoreApplication::applicationName(), u"Vesk"_s);
 }
 
+// The program's icon offers the sizes an X11 window draws of an SVG icon, in Qt's pictures.
+TEST(ApplicationSetupTest, TheProgramsIconOffersTheSizesAWindowDrawsInTheSvgEnginesPictures) {
+    prepareApplication(*qApp);
+    const QIcon own = QApplication::windowIcon();
+    const QIcon qts(u":/application/hr.vesk.Vesk.svg"_s);
+    const QList<QSize> offered{{16, 16}, {32, 32}, {64, 64}, {128, 128}};
+    EXPECT_EQ(own.availableSizes(), offered);
+    for (int round = 0; round < 2; ++round) { // drawn, then kept
+        for (const QSize size : offered + QList<QSize>{{48, 48}, {22, 22}}) {
+            const QImage picture = own.pixmap(size).toImage();
+            EXPECT_FALSE(picture.isNull());
+            EXPECT_EQ(picture, qts.pixmap(size).toImage()) << size.width();
+        }
+    }
+    EXPECT_EQ(own.pixmap(32, QIcon::Disabled).toImage(), qts.pixmap(32, QIcon::Disabled).toImage());
+}
+
 // The first window shows the program's own icon; once it has painted, an icon theme that holds
 // the program's icon gives the theme's.
 TEST(ApplicationSetupTest, AThemesIconReplacesTheProgramsOwnOnceTheWindowHasPainted) {
