@@ -13,8 +13,7 @@ BoundsInCurrency rowBounds(const ServiceRow& row, double kunaFactor) {
 }
 
 EntryBounds entryBounds(const ConvertedBounds& bounds) {
-    return EntryBounds{bounds.pvLow, bounds.pvHigh, bounds.categoryLimit,
-                       rangeTextFor(bounds.pvLow, bounds.pvHigh)};
+    return EntryBounds{bounds.pvLow, bounds.pvHigh, bounds.categoryLimit};
 }
 
 } // namespace

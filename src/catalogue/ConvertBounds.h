@@ -14,7 +14,6 @@ struct EntryBounds {
     std::int32_t pvLow = 0;
     std::int32_t pvHigh = 0;
     std::array<std::int32_t, 3> categoryLimit{0, 0, 0};
-    QString rangeText; // "150.000  do  150.000.000"
 };
 
 // Kuna amounts divided by kunaFactor, rounded half to even; spatial plans keep their

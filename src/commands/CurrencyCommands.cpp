@@ -19,14 +19,14 @@ constexpr double kStandardEuroRate = 7.5;
 
 // The range in the currency one kuna-unit of the rate buys; the bounds as stored when the
 // service names no catalogue row.
-QString rangeIn(const CalcState& state, double rate) {
+ValueRange rangeIn(const CalcState& state, double rate) {
     if (state.unitBased) {
-        return rangeTextFor(state.pvLow, state.pvHigh);
+        return {static_cast<double>(state.pvLow), static_cast<double>(state.pvHigh)};
     }
     if (const auto range = kunaRange(state)) {
-        return rangeTextFor(range->low / rate, range->high / rate);
+        return {range->low / rate, range->high / rate};
     }
-    return rangeTextFor(state.pvLow / rate, state.pvHigh / rate);
+    return {state.pvLow / rate, state.pvHigh / rate};
 }
 
 // A typed rate names the euro when it is the standard rate or the last conversion's;
@@ -84,7 +84,7 @@ void Commands::convertToEuro() {
         state.budgetBeforeConversion = typed;
         state.inputSelection.caretToEnd();
     }
-    state.rangeText = rangeIn(state, rate);
+    state.shownRange = rangeIn(state, rate);
     state.kunaFactor = rate;
     m_lastEuroRate = rate;
 
@@ -120,7 +120,7 @@ void Commands::convertToKuna() {
         state.entryCurrency = Currency::Kuna;
     }
     state.currencyConverted = true;
-    state.rangeText = rangeIn(state, 1.0);
+    state.shownRange = rangeIn(state, 1.0);
     state.priceCurrency = Currency::Kuna;
     if (!state.unitBased && state.budgetValue) {
         // The value typed in kuna comes back as typed, not as its rounded euro times the rate.

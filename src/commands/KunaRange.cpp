@@ -26,7 +26,7 @@ const ServiceRow* supervisionRowOf(const CalcState& state) {
 
 } // namespace
 
-std::optional<KunaRange> kunaRange(const CalcState& state) {
+std::optional<ValueRange> kunaRange(const CalcState& state) {
     if (state.unitBased) {
         return std::nullopt;
     }
@@ -35,7 +35,7 @@ std::optional<KunaRange> kunaRange(const CalcState& state) {
     if (row == nullptr) {
         return std::nullopt;
     }
-    return KunaRange{static_cast<double>(row->lowKn), static_cast<double>(row->highKn)};
+    return ValueRange{static_cast<double>(row->lowKn), static_cast<double>(row->highKn)};
 }
 
 } // namespace vesk

@@ -8,13 +8,8 @@
 // currency the state's bounds were last converted into.
 namespace vesk {
 
-struct KunaRange {
-    double low = 0.0;
-    double high = 0.0;
-};
-
 // From the service's catalogue row; nothing for a spatial plan (its range counts accounting
 // units) or a state that names no row.
-std::optional<KunaRange> kunaRange(const CalcState& state);
+std::optional<ValueRange> kunaRange(const CalcState& state);
 
 } // namespace vesk

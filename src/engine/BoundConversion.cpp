@@ -56,4 +56,9 @@ QString rangeTextFor(double low, double high) {
            formatNumber(high, NumberPattern::Grouped);
 }
 
+QString rangeText(const CalcState& state) {
+    return state.shownRange ? rangeTextFor(state.shownRange->low, state.shownRange->high)
+                            : QString();
+}
+
 } // namespace vesk

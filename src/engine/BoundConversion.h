@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CalcState.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -33,5 +35,7 @@ std::optional<ConvertedBounds> convertKunaBounds(std::int64_t lowKn, std::int64_
 
 // "150.000  do  150.000.000": both bounds shown "#,#".
 QString rangeTextFor(double low, double high);
+// The range lblOkvir shows: the state's shown bounds so, or empty.
+QString rangeText(const CalcState& state);
 
 } // namespace vesk

@@ -74,6 +74,12 @@ struct TypedPrice {
 // The largest norm-hour price a calculation takes: the standard price is held in 16 bits.
 inline constexpr int kHighestHourPrice = std::numeric_limits<std::int16_t>::max();
 
+// A lower and an upper bound of a value.
+struct ValueRange {
+    double low = 0.0;
+    double high = 0.0;
+};
+
 struct CalcState {
     QString serviceCode;
     PricingKind pricing = PricingKind::NormHours;
@@ -152,7 +158,9 @@ struct CalcState {
     // is derived, see feeRatioText).
     double feeRatioPercent = 0.0;
     bool feeRatioShown = false;
-    QString rangeText;
+    // The value's bounds that lblOkvir shows, in the entry currency (its text is derived,
+    // see rangeText); none while it is empty.
+    std::optional<ValueRange> shownRange;
     Currency entryCurrency = Currency::Kuna; // lblValuta
     Currency priceCurrency = Currency::Kuna; // lblnNs, lblValutaF
     bool pricePanelShown = false;

@@ -37,7 +37,7 @@ constexpr std::array<DesignFeeRate, kCategoryCount> kDesignFeeRates{{
 
 constexpr double kDesignFeeReferenceKuna = 370000.0;
 
-// The validity ranges in kuna that the fees write into rangeText.
+// The validity ranges in kuna that the fees show as the range (shownRange).
 constexpr double kDesignLowKuna = 37000.0;
 constexpr double kDesignHighKuna = 370000000.0;
 constexpr double kBracketFeeLowKuna = 40700.0;
@@ -69,8 +69,8 @@ Outcome computeBracketFee(CalcState& state, std::span<const FeeBracket> brackets
     state.chosenAmount = ShownNumber::of(
         bracketFee(brackets, state.budget(), state.exchangeRate, state.adjustFactor),
         NumberPattern::Cents);
-    state.rangeText =
-        rangeTextFor(kBracketFeeLowKuna / state.kunaFactor, kBracketFeeHighKuna / state.kunaFactor);
+    state.shownRange =
+        ValueRange{kBracketFeeLowKuna / state.kunaFactor, kBracketFeeHighKuna / state.kunaFactor};
     copyAmountToTotals(state);
     showFeeRatio(state);
     return Outcome::Done;
@@ -126,8 +126,8 @@ ComputeResult computeElectricalDesignFee(CalcState& state) {
         phase.amountChosen = phase.amountMin;
     }
     state.chosenAmount = ShownNumber::of(sum, NumberPattern::Cents);
-    state.rangeText =
-        rangeTextFor(kDesignLowKuna / state.exchangeRate, kDesignHighKuna / state.exchangeRate);
+    state.shownRange =
+        ValueRange{kDesignLowKuna / state.exchangeRate, kDesignHighKuna / state.exchangeRate};
     copyAmountToTotals(state);
     showFeeRatio(state);
     state.phaseGridEnabled = true;

@@ -8,7 +8,7 @@
 #include <span>
 
 // The electrical services priced as a percentage of the budget value. Each writes
-// chosenAmount, rangeText and the fee ratio, and totalMin and totalMax only while
+// chosenAmount, shownRange and the fee ratio, and totalMin and totalMax only while
 // adjustFactor is 1. The typed value is turned into kuna with exchangeRate.
 namespace vesk {
 

@@ -1,5 +1,6 @@
 #include "ShowResults.h"
 
+#include "engine/BoundConversion.h"
 #include "engine/NumberFormat.h"
 #include "engine/PhaseBreakdown.h"
 
@@ -34,7 +35,7 @@ void showInputFrame(const CalcState& state, WindowModel& window) {
     window.txtPV.text = inputText(state);
     showSelection(state.inputSelection, window.txtPV);
     window.lblValuta.text = currencyName(state.entryCurrency);
-    window.lblOkvir.text = state.rangeText;
+    window.lblOkvir.text = rangeText(state);
     window.lblOdnos.text = feeRatioText(state);
     window.lblOdnos.shown = state.feeRatioShown;
     window.lblMV.text = state.adjustmentNote;

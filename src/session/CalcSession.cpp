@@ -126,7 +126,8 @@ void CalcSession::setBounds(const ServiceRow& row, bool withLimits) {
     if (withLimits) {
         m_state.categoryLimit = bounds.categoryLimit;
     }
-    m_state.rangeText = bounds.rangeText;
+    m_state.shownRange =
+        ValueRange{static_cast<double>(bounds.pvLow), static_cast<double>(bounds.pvHigh)};
     const bool converted = row.family != ServiceFamily::SpatialPlan;
     m_bounds = {converted ? &row : nullptr, m_state.kunaFactor, withLimits};
 }

@@ -85,7 +85,7 @@ void CalcSession::resetSelection() {
     resetCategories();
     hideRegions();
     m_state.inputShown = false;
-    m_state.rangeText.clear();
+    m_state.shownRange.reset();
     m_state.feeRatioShown = false;
     m_state.deviationNote.clear();
     m_state.adjustmentNote.clear();

@@ -21,7 +21,7 @@ void CalcSession::openSupervisionPanel() {
     clearResults(m_state);
     hideRegions();
     m_state.inputShown = false;
-    m_state.rangeText.clear();
+    m_state.shownRange.reset();
     m_state.inputHeading = u"Proračunska vrijednost"_s;
     m_state.step = Step::ChooseSupervision;
     m_state.supervisionPanelShown = true;
@@ -88,8 +88,8 @@ void CalcSession::chooseSupervisionKind(int index) {
         m_state.priceCurrency != Currency::ChosenUnit) {
         askContinueInKuna();
         m_state.priceCurrency = m_state.startCurrency;
-        m_state.rangeText =
-            rangeTextFor(m_state.pvLow * m_state.savedRate, m_state.pvHigh * m_state.savedRate);
+        m_state.shownRange =
+            ValueRange{m_state.pvLow * m_state.savedRate, m_state.pvHigh * m_state.savedRate};
     }
     m_state.requestFocus(FocusTarget::InputBox);
     render();

@@ -2,6 +2,7 @@
 
 #include "catalogue/ConvertBounds.h"
 #include "catalogue/FamilyDefaults.h"
+#include "engine/BoundConversion.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -327,7 +328,7 @@ TEST_P(CatalogueBoundsTest, ConvertsToTheEntryCurrency) {
     EXPECT_EQ(bounds->pvLow, c.pvLow);
     EXPECT_EQ(bounds->pvHigh, c.pvHigh);
     EXPECT_EQ(bounds->categoryLimit, c.categoryLimit);
-    EXPECT_EQ(bounds->rangeText, u8(c.rangeText));
+    EXPECT_EQ(rangeTextFor(bounds->pvLow, bounds->pvHigh), u8(c.rangeText));
 }
 
 // clang-format off

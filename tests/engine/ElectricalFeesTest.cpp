@@ -1,6 +1,7 @@
 #include "engine/ElectricalFees.h"
 
 #include "StateFixtures.h"
+#include "engine/BoundConversion.h"
 #include "engine/ComputeDriver.h"
 #include "engine/PhaseBreakdown.h"
 
@@ -68,7 +69,7 @@ TEST_P(ElectricalDesignFeeTest, SpreadsTheFeeOverThePhases) {
     EXPECT_EQ(state.chosenAmount.text(), QString::fromUtf8(c.chosen));
     EXPECT_EQ(feeRatioText(state), ratio(c.ratio));
     EXPECT_TRUE(state.feeRatioShown);
-    EXPECT_EQ(state.rangeText, QString::fromUtf8(c.range));
+    EXPECT_EQ(rangeText(state), QString::fromUtf8(c.range));
     EXPECT_EQ(state.totalMin.text(), QString::fromUtf8(c.totals));
     EXPECT_EQ(state.totalMax.text(), QString::fromUtf8(c.totals));
     EXPECT_TRUE(state.pricePanelShown);
@@ -115,7 +116,7 @@ TEST(ElectricalDesignFeeTest, APhaseSumBeyond32BitsIsRefusedAndChangesNothing) {
     EXPECT_EQ(result.messages[0].title, QStringLiteral(" Prevelik iznos"));
     EXPECT_EQ(state.chosenAmount.text(), QStringLiteral("0"));
     EXPECT_EQ(state.phases[0].amountMin.text(), QString());
-    EXPECT_TRUE(state.rangeText.isEmpty());
+    EXPECT_TRUE(rangeText(state).isEmpty());
     EXPECT_FALSE(state.pricePanelShown);
     EXPECT_FALSE(state.feeRatioShown);
 }
@@ -189,7 +190,7 @@ TEST_P(BracketFeeTest, PricesTheBracketOfTheValueInKuna) {
     EXPECT_EQ(state.chosenAmount.text(), QString::fromUtf8(c.chosen));
     EXPECT_EQ(feeRatioText(state), ratio(c.ratio));
     EXPECT_TRUE(state.feeRatioShown);
-    EXPECT_EQ(state.rangeText, QString::fromUtf8(c.range));
+    EXPECT_EQ(rangeText(state), QString::fromUtf8(c.range));
     EXPECT_EQ(state.totalMin.text(), QString::fromUtf8(c.totals));
     EXPECT_EQ(state.totalMax.text(), QString::fromUtf8(c.totals));
 }
