@@ -1,6 +1,9 @@
 #include "SvgIcon.h"
 
+#include "SvgPicture.h"
+
 #include <QApplication>
+#include <QFile>
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
@@ -9,6 +12,7 @@
 #include <QStyleOption>
 #include <QSvgRenderer>
 #include <memory>
+#include <optional>
 
 namespace vesk {
 
@@ -17,10 +21,53 @@ namespace {
 // The sizes an X11 window draws of an icon that offers none, for the window manager.
 const QList<QSize> kWindowIconSizes{{16, 16}, {32, 32}, {64, 64}, {128, 128}};
 
+// The file, read at the first drawing, and its picture drawn ahead at build time where there
+// is one (beside it, named FILE.svg.drawn).
+class SvgSource {
+public:
+    explicit SvgSource(QString path)
+        : m_path(std::move(path)) {}
+
+    QSize svgSize() {
+        const DrawnAhead& ahead = drawnAhead();
+        return ahead.svgSize.isEmpty() ? renderer().defaultSize() : ahead.svgSize;
+    }
+
+    QPixmap picture(const QSize& size) {
+        for (const QPixmap& drawn : drawnAhead().pictures) {
+            if (drawn.size() == size) {
+                return drawn;
+            }
+        }
+        return drawSvgPicture(renderer(), size);
+    }
+
+private:
+    QSvgRenderer& renderer() {
+        if (!m_renderer) {
+            m_renderer = std::make_unique<QSvgRenderer>(m_path);
+        }
+        return *m_renderer;
+    }
+
+    const DrawnAhead& drawnAhead() {
+        if (!m_ahead) {
+            QFile drawn(m_path + QStringLiteral(".drawn"));
+            m_ahead =
+                drawn.open(QIODevice::ReadOnly) ? readDrawnAhead(drawn.readAll()) : DrawnAhead{};
+        }
+        return *m_ahead;
+    }
+
+    QString m_path;
+    std::unique_ptr<QSvgRenderer> m_renderer;
+    std::optional<DrawnAhead> m_ahead;
+};
+
 class SvgIconEngine final : public QIconEngine {
 public:
-    SvgIconEngine(QString path, QList<QSize> kept)
-        : m_path(std::move(path))
+    SvgIconEngine(const QString& path, QList<QSize> kept)
+        : m_source(std::make_shared<SvgSource>(path))
         , m_kept(std::move(kept)) {}
 
     QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
@@ -28,11 +75,7 @@ public:
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
-        QSize actual = renderer().defaultSize();
-        if (!actual.isNull()) {
-            actual.scale(size, Qt::KeepAspectRatio);
-        }
-        return actual.isEmpty() ? QSize() : actual;
+        return svgPictureSize(m_source->svgSize(), size);
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
@@ -58,22 +101,11 @@ public:
     QIconEngine* clone() const override { return new SvgIconEngine(*this); }
 
 private:
-    QSvgRenderer& renderer() {
-        if (!m_renderer) {
-            m_renderer = std::make_shared<QSvgRenderer>(m_path);
-        }
-        return *m_renderer;
-    }
-
     QPixmap draw(const QSize& size, QIcon::Mode mode) {
         if (size.isEmpty()) {
             return {};
         }
-        QPixmap picture(size);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        renderer().render(&painter);
-        painter.end();
+        const QPixmap picture = m_source->picture(size);
         QStyleOption option(0);
         option.palette = QGuiApplication::palette();
         const QPixmap styled = QApplication::style()->generatedIconPixmap(mode, picture, &option);
@@ -91,9 +123,8 @@ private:
         }
     };
 
-    QString m_path;
+    std::shared_ptr<SvgSource> m_source; // shared by the clones
     QList<QSize> m_kept;
-    std::shared_ptr<QSvgRenderer> m_renderer; // shared by the clones
     QHash<DrawnKey, QPixmap> m_drawn;
 };
 

@@ -4,10 +4,12 @@
 #include "gui/window/HoverHighlight.h"
 #include "gui/window/MainMenu.h"
 #include "gui/window/SvgIcon.h"
+#include "gui/window/SvgPicture.h"
 #include "gui/window/ToolbarButtonWidget.h"
 
 #include <QAction>
 #include <QCursor>
+#include <QFile>
 #include <QImage>
 #include <QRegion>
 
@@ -107,6 +109,22 @@ TEST_F(ToolbarTest, IconsAreTheSvgEnginesPictures) {
                     << mode;
             }
         }
+    }
+}
+
+// The first paint copies the pictures drawn at build time, which are Qt's own: were the
+// window to start with icons of another size, every icon would be read and drawn again.
+TEST_F(ToolbarTest, TheIconsAreDrawnAheadAtTheSizeTheWindowStartsWith) {
+    for (int i = 0; i < kToolbarButtons; ++i) {
+        const QString path = u":/toolbar/cmd_%1.svg"_s.arg(i);
+        QFile file(path + u".drawn"_s);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << i;
+        const DrawnAhead drawn = readDrawnAhead(file.readAll());
+        ASSERT_EQ(drawn.pictures.size(), 1) << i;
+        const QSize size = window().toolbar().button(i)->iconSize();
+        const QSize actual = QIcon(path).actualSize(size);
+        EXPECT_EQ(drawn.pictures.first().size(), actual) << i;
+        EXPECT_EQ(drawn.pictures.first().toImage(), QIcon(path).pixmap(size).toImage()) << i;
     }
 }
 
