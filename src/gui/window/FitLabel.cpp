@@ -36,6 +36,7 @@ void FitLabel::refit() {
     if (m_wanted <= 0.0 || m_fitting) {
         return;
     }
+    m_refitWhenShown = false;
     m_fitting = true;
     QFont fitted = font();
     fitted.setPointSizeF(m_wanted);
@@ -48,13 +49,24 @@ void FitLabel::refit() {
     m_fitting = false;
 }
 
+// A hidden label fits its text when it shows: the window's making resizes and sets the fonts
+// of its 150 elements, most of them several times, before any of them is drawn.
+void FitLabel::refitWhenShown() {
+    if (isVisible()) {
+        refit();
+    } else {
+        m_refitWhenShown = true;
+    }
+}
+
 bool FitLabel::event(QEvent* event) {
     const bool handled = QLabel::event(event);
     if (event->type() == QEvent::FontChange && !m_fitting) {
         m_wanted = font().pointSizeF();
-        refit();
-    } else if (event->type() == QEvent::Resize) {
-        refit();
+        refitWhenShown();
+    } else if (event->type() == QEvent::Resize ||
+               (event->type() == QEvent::Show && m_refitWhenShown)) {
+        refitWhenShown();
     }
     return handled;
 }

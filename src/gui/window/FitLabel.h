@@ -17,6 +17,8 @@ public:
     double wantedPointSize() const { return m_wanted; }
     // Sets the font's size for the current text and rectangle; after every setText.
     void refit();
+    // The same, now if the label shows, else when it next shows.
+    void refitWhenShown();
 
     // True when the text drawn in `font` stays inside the label's contents rectangle.
     bool textFits(const QFont& font) const;
@@ -27,6 +29,7 @@ protected:
 private:
     double m_wanted = -1.0;
     bool m_fitting = false;
+    bool m_refitWhenShown = false;
 };
 
 } // namespace vesk

@@ -44,7 +44,7 @@ void draw(const Element& element, QLabel* label) {
     if (label->text() != text) {
         label->setText(text);
         if (auto* fitted = qobject_cast<FitLabel*>(label)) {
-            fitted->refit();
+            fitted->refitWhenShown();
         }
     }
 }
