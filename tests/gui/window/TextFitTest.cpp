@@ -139,5 +139,28 @@ TEST_F(TextFitTest, AShorterTextGetsTheDesignedSizeBack) {
     EXPECT_DOUBLE_EQ(amount->font().pointSizeF(), designed);
 }
 
+// A label in a hidden region takes its text and size while hidden and fits them as it shows,
+// before it is drawn; one that shows fits at once.
+TEST(FitLabelTest, AHiddenLabelFitsItsTextAsItShows) {
+    QWidget region;
+    region.resize(200, 100);
+    auto* hidden = new FitLabel(u"1.234.567.890.123,00"_s, &region);
+    hidden->setWordWrap(false);
+    hidden->setGeometry(0, 0, 60, 20);
+    const double designed = hidden->wantedPointSize();
+    region.show();
+    EXPECT_LT(hidden->font().pointSizeF(), designed);
+    EXPECT_TRUE(hidden->textFits(hidden->font()));
+
+    auto* shown = new FitLabel(u"1,00"_s, &region);
+    shown->setWordWrap(false);
+    shown->show();
+    shown->setGeometry(0, 30, 60, 20);
+    shown->setText(u"9.876.543.210.987,00"_s);
+    shown->setGeometry(0, 30, 61, 20); // a resize fits at once
+    EXPECT_LT(shown->font().pointSizeF(), designed);
+    EXPECT_TRUE(shown->textFits(shown->font()));
+}
+
 } // namespace
 } // namespace vesk::window_testing
