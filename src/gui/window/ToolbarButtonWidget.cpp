@@ -5,6 +5,8 @@
 #include "WindowColours.h"
 
 #include <QRegion>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace vesk {
 
@@ -41,6 +43,20 @@ void ToolbarButtonWidget::applyClip() {
     } else {
         clearMask();
     }
+}
+
+// As QPushButton draws itself, with the strip's palette where the button's has the same
+// colours: the style caches the drawing of a face under its palette's key, which the 26
+// buttons then share.
+void ToolbarButtonWidget::paintEvent(QPaintEvent* /*event*/) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QWidget* strip = parentWidget();
+    if (strip != nullptr && option.palette == strip->palette()) {
+        option.palette = strip->palette();
+    }
+    painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 void ToolbarButtonWidget::resizeEvent(QResizeEvent* event) {

@@ -23,6 +23,7 @@ public:
     static constexpr int kClipInset = 3; // pixels
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
