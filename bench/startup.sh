@@ -11,28 +11,8 @@ probe=$build/tests/gui/window/vesk-startup-probe
 if [ ! -x "$probe" ]; then
   "$root/scripts/build.sh"
 fi
-scratch=$(mktemp -d)
-server=""
-cleanup() {
-  [ -n "$server" ] && kill "$server" 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-mkdir -p "$scratch/config" "$scratch/home" "$scratch/runtime"
-chmod 700 "$scratch/runtime"
-export XDG_CONFIG_HOME=$scratch/config VESK_HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime
-
-if command -v Xvfb >/dev/null; then
-  display=:$((RANDOM % 400 + 100))
-  Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-  server=$!
-  sleep 0.5
-  export DISPLAY=$display QT_QPA_PLATFORM=xcb
-  platform="X11 (Xvfb)"
-else
-  export QT_QPA_PLATFORM=offscreen
-  platform="offscreen"
-fi
+source "$root/scripts/first-start-session.sh"
+start_display
 
 "$probe" >/dev/null 2>&1 # warm the file cache; the runs below are what a second start costs
 times=()

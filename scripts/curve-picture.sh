@@ -10,11 +10,7 @@ tool=$build/tests/gui/chart/vesk-curve-picture
 if [ ! -x "$tool" ]; then
   "$root/scripts/build.sh"
 fi
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-mkdir -p "$scratch/config" "$scratch/home" "$scratch/runtime"
-chmod 700 "$scratch/runtime"
+source "$root/scripts/first-start-session.sh"
 mkdir -p "$(dirname "$picture")"
-XDG_CONFIG_HOME=$scratch/config VESK_HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime \
-  QT_QPA_PLATFORM=offscreen "$tool" "$picture"
+QT_QPA_PLATFORM=offscreen "$tool" "$picture"
 echo "$picture"

@@ -11,12 +11,8 @@ tool=$build/tests/gui/window/vesk-window-picture
 if [ ! -x "$tool" ]; then
   "$root/scripts/build.sh"
 fi
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-mkdir -p "$scratch/config" "$scratch/home" "$scratch/runtime"
-chmod 700 "$scratch/runtime"
+source "$root/scripts/first-start-session.sh"
 mkdir -p "$(dirname "$picture")"
-XDG_CONFIG_HOME=$scratch/config VESK_HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime \
-  QT_QPA_PLATFORM=xcb xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
+QT_QPA_PLATFORM=xcb xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
   "$tool" "$picture" "${@:2}"
 echo "$picture"
