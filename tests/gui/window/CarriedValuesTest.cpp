@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
-#include "session/CalcSession.h"
 #include "engine/NumberFormat.h"
+#include "session/CalcSession.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -20,12 +20,6 @@ protected:
     QString text(const QString& label) { return find<QLabel>(label)->text(); }
     QString input() { return find<QLineEdit>(u"txtPV"_s)->text(); }
     bool shown(const QString& element) { return find<QWidget>(element)->isVisible(); }
-    void priceABuildingDesign(const QString& value) {
-        choose(u"mnuAvisoko"_s);
-        type(u"txtPV"_s, value);
-        click(u"optK_1"_s);
-        click(u"lblOdabir"_s);
-    }
     void clearInput() {
         auto* box = find<QLineEdit>(u"txtPV"_s);
         box->setFocus();

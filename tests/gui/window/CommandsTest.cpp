@@ -21,12 +21,6 @@ class CommandsTest : public WindowTest {
 protected:
     QString text(const QString& label) { return find<QLabel>(label)->text(); }
     bool shown(const QString& element) { return find<QWidget>(element)->isVisible(); }
-    void priceABuildingDesign() {
-        choose(u"mnuAvisoko"_s);
-        type(u"txtPV"_s, u"1500000"_s);
-        click(u"optK_1"_s);
-        click(u"lblOdabir"_s);
-    }
 };
 
 TEST_F(CommandsTest, TheStandardPriceIsStoredAndStartsTheNextRun) {

@@ -1,5 +1,5 @@
+#include "AnsweringDialogs.h"
 #include "WindowFixture.h"
-#include "documents/print/FileDialogs.h"
 #include "gui/window/JobFileBinding.h"
 #include "session/CalcSession.h"
 
@@ -15,25 +15,12 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-class AnsweringDialogs final : public FileDialogs {
-public:
-    QString showFileDialog(const FileDialogRequest& request) override {
-        requests.append(request);
-        return answer;
-    }
-    QString answer;
-    QList<FileDialogRequest> requests;
-};
-
 class JobFileWindowTest : public WindowTest {
 protected:
     JobFileWindowTest() { m_fileDialogs = &m_dialogs; }
 
-    void priceABuildingDesign() {
-        choose(u"mnuAvisoko"_s);
-        type(u"txtPV"_s, u"1500000"_s);
-        click(u"optK_1"_s);
-        click(u"lblOdabir"_s);
+    void priceANamedBuildingDesign() {
+        priceABuildingDesign();
         type(u"txtNaziv"_s, u"Kuca Kovac"_s);
     }
     QString saved(const QString& name) {
@@ -52,7 +39,7 @@ protected:
 };
 
 TEST_F(JobFileWindowTest, ASavedCalculationOpensInAnotherWindowAsItWas) {
-    priceABuildingDesign();
+    priceANamedBuildingDesign();
     const QString path = saved(u"kovac"_s);
     ASSERT_TRUE(QFile::exists(path));
     EXPECT_TRUE(window().windowTitle().endsWith(u" – kovac.vesk"_s))
@@ -84,12 +71,12 @@ TEST_F(JobFileWindowTest, ASavedCalculationOpensInAnotherWindowAsItWas) {
 }
 
 TEST_F(JobFileWindowTest, AnUnsavedCalculationClosesWithoutAQuestion) {
-    priceABuildingDesign();
+    priceANamedBuildingDesign();
     EXPECT_TRUE(window().close());
 }
 
 TEST_F(JobFileWindowTest, ADamagedFileLeavesTheCalculationOnScreen) {
-    priceABuildingDesign();
+    priceANamedBuildingDesign();
     const QString path = m_folder.filePath(u"ostecen.vesk"_s);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -106,7 +93,7 @@ TEST_F(JobFileWindowTest, ADamagedFileLeavesTheCalculationOnScreen) {
 }
 
 TEST_F(JobFileWindowTest, ChangedStoredFiguresAreShownAndTheUserChooses) {
-    priceABuildingDesign();
+    priceANamedBuildingDesign();
     const QString path = saved(u"izmijenjen.vesk"_s);
     const QString shownAmount = amount();
     QFile file(path);

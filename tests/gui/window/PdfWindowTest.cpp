@@ -1,8 +1,8 @@
+#include "AnsweringDialogs.h"
 #include "PopplerTools.h"
 #include "WindowFixture.h"
 #include "documents/OfficeSettings.h"
 #include "documents/PdfDocumentContent.h"
-#include "documents/print/FileDialogs.h"
 #include "gui/dialogs/OfficeDialog.h"
 #include "gui/pdf/PrintDocument.h"
 #include "session/CalcSession.h"
@@ -23,26 +23,9 @@ using namespace Qt::Literals::StringLiterals;
 using testing_support::pdfInfo;
 using testing_support::pdfText;
 
-class AnsweringDialogs final : public FileDialogs {
-public:
-    QString showFileDialog(const FileDialogRequest& request) override {
-        requests.append(request);
-        return answer;
-    }
-    QString answer;
-    QList<FileDialogRequest> requests;
-};
-
 class PdfWindowTest : public WindowTest {
 protected:
     PdfWindowTest() { m_fileDialogs = &m_dialogs; }
-
-    void priceABuildingDesign() {
-        choose(u"mnuAvisoko"_s);
-        type(u"txtPV"_s, u"1500000"_s);
-        click(u"optK_1"_s);
-        click(u"lblOdabir"_s);
-    }
 
     AnsweringDialogs m_dialogs;
 };

@@ -47,6 +47,13 @@ protected:
         window_driver::typeInto(window(), element, text);
     }
     void click(const QString& element) { window_driver::click(window(), element); }
+    // "Projekti zgrada" at `value` in category II, the chosen amount clicked.
+    void priceABuildingDesign(const QString& value = QStringLiteral("1500000")) {
+        choose(QStringLiteral("mnuAvisoko"));
+        type(QStringLiteral("txtPV"), value);
+        click(QStringLiteral("optK_1"));
+        click(QStringLiteral("lblOdabir"));
+    }
     // Resizes the window's client area and lets the rescale settle.
     void resizeTo(int width, int height);
 
