@@ -40,12 +40,13 @@ void storeFile(QByteArrayView bytes) {
 
 } // namespace
 
-// Qt reads an "@Variant(...)" value with QDataStream, which asks for as much memory as the file
-// claims, gigabytes at times; the program then gets the memory untouched, or a null pointer,
-// and Qt drops the value. The fuzzer's allocator answers the same way (with the higher limit
-// of settings.flags) instead of ending the run.
+// Qt reads an "@Variant(...)" value with QDataStream, which reserves as much memory as the
+// file claims, gigabytes at times; the program then gets the memory untouched, or a null
+// pointer, and Qt drops the value. Here any request above 512 MB gets the null pointer at once:
+// the sanitizer would otherwise write the shadow of the whole untouched block (2.4 GB for a
+// claimed 19 GB list) and the run would end out of memory.
 extern "C" const char* __asan_default_options() {
-    return "allocator_may_return_null=1";
+    return "allocator_may_return_null=1:max_allocation_size_mb=512";
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

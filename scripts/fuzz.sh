@@ -30,13 +30,8 @@ run_target() {
   local fuzzer=$1 target=$2
   local seeds=$root/fuzz/corpus/$target found=$build/corpus/$target log=$build/fuzz-$target.log
   local status=0
-  # fuzz/<target>.flags: further libFuzzer flags of one target, on one line.
-  local flags=()
-  if [[ -f $root/fuzz/$target.flags ]]; then
-    read -r -a flags <"$root/fuzz/$target.flags"
-  fi
   mkdir -p "$found"
-  "$fuzzer" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 "${flags[@]}" \
+  "$fuzzer" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
     -artifact_prefix="$build/crashes/$target-" "$found" "$seeds" >"$log" 2>&1 || status=$?
   echo "$status" >"$build/fuzz-$target.rc"
 }
