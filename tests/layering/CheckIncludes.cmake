@@ -4,20 +4,22 @@
 cmake_minimum_required(VERSION 3.25)
 
 # Each layer lists the layers below it that it builds on; the lists follow the link lines.
+set(below_qtlocale "")
 set(below_engine "")
 set(below_model engine)
 set(below_catalogue engine)
 set(below_curves engine)
 set(below_session catalogue model engine)
 set(below_documents model engine)
-set(below_help model engine)
+set(below_help qtlocale model engine)
 set(below_pdf documents model engine)
 set(below_commands session documents catalogue curves model engine)
 set(below_jobfile commands session documents catalogue curves model engine)
 set(below_shell commands session documents catalogue curves model engine)
-set(below_gui jobfile shell commands session documents catalogue model engine curves help pdf)
+set(below_gui jobfile shell commands session documents catalogue model engine curves help pdf
+    qtlocale)
 set(below_cli jobfile shell commands session documents catalogue curves model engine pdf)
-set(layers engine model catalogue curves session documents help pdf commands jobfile shell gui cli)
+set(layers qtlocale engine model catalogue curves session documents help pdf commands jobfile shell gui cli)
 
 if(NOT SOURCE_ROOT)
   message(FATAL_ERROR "SOURCE_ROOT is not set")

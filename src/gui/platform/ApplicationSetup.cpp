@@ -1,7 +1,7 @@
 #include "ApplicationSetup.h"
 
-#include "QtTranslations.h"
 #include "gui/window/SvgIcon.h"
+#include "qtlocale/CroatianQtTexts.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -2,28 +2,17 @@
 // or at a numeric context id. Errors end it with a non-zero code.
 #include "HelpWindow.h"
 #include "UsageText.h"
+#include "qtlocale/CroatianQtTexts.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <cstdio>
 
 namespace {
 
 enum ExitCode { Shown = 0, Usage = 2, Unreadable = 3, Malformed = 4 };
-
-// Qt's own texts (the print dialog, the filter boxes' menus) in Croatian, from the
-// translations Qt installs; without them those stay in English.
-void installQtCroatian(QApplication& app) {
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::Croatian, QLocale::Croatia), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
-}
 
 int refuseUsage(const QString& text) {
     std::fprintf(stderr, "vesk-help: %s\n\n%s", qPrintable(text),
@@ -36,7 +25,7 @@ int refuseUsage(const QString& text) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vesk-help"));
-    installQtCroatian(app);
+    vesk::installCroatianQtTexts(app);
 
     QCommandLineParser parser;
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});

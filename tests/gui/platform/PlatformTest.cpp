@@ -1,6 +1,6 @@
 #include "gui/platform/ApplicationSetup.h"
 #include "gui/platform/QtDesktop.h"
-#include "gui/platform/QtTranslations.h"
+#include "qtlocale/CroatianQtTexts.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "QtTranslations.h"
+#include "CroatianQtTexts.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
