@@ -41,16 +41,6 @@ BoundsInCurrency kunaBoundsInCurrency(std::int64_t lowKn, std::int64_t highKn,
     return {{bound(0), bound(1), {bound(2), bound(3), bound(4)}}, fits};
 }
 
-std::optional<ConvertedBounds> convertKunaBounds(std::int64_t lowKn, std::int64_t highKn,
-                                                 std::array<std::int64_t, 3> limitKn,
-                                                 double kunaFactor) {
-    const BoundsInCurrency converted = kunaBoundsInCurrency(lowKn, highKn, limitKn, kunaFactor);
-    if (!converted.fits) {
-        return std::nullopt;
-    }
-    return converted.bounds;
-}
-
 QString rangeTextFor(double low, double high) {
     return formatNumber(low, NumberPattern::Grouped) + u"  do  "_s +
            formatNumber(high, NumberPattern::Grouped);

@@ -5,7 +5,6 @@
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <optional>
 
 // A service's validity range and category limits turned from kuna into the entry currency.
 namespace vesk {
@@ -27,11 +26,6 @@ struct BoundsInCurrency {
 // 32-bit number, so that the range check refuses what lies beyond instead of wrapping.
 BoundsInCurrency kunaBoundsInCurrency(std::int64_t lowKn, std::int64_t highKn,
                                       std::array<std::int64_t, 3> limitKn, double kunaFactor);
-
-// The same bounds, or nothing when one of them leaves 32 bits.
-std::optional<ConvertedBounds> convertKunaBounds(std::int64_t lowKn, std::int64_t highKn,
-                                                 std::array<std::int64_t, 3> limitKn,
-                                                 double kunaFactor);
 
 // "150.000  do  150.000.000": both bounds shown "#,#".
 QString rangeTextFor(double low, double high);

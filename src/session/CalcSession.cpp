@@ -30,6 +30,15 @@ const std::array<QString, kSupervisionKinds>& supervisionCaptions() {
     return kCaptions;
 }
 
+// Without limits (plans, consulting, electrical supervision) the category limits stay as they are.
+void takeBounds(CalcState& state, const ConvertedBounds& bounds, bool withLimits) {
+    state.pvLow = bounds.pvLow;
+    state.pvHigh = bounds.pvHigh;
+    if (withLimits) {
+        state.categoryLimit = bounds.categoryLimit;
+    }
+}
+
 } // namespace
 
 CalcSession::CalcSession(Boxes& boxes, const WindowGeometry& geometry,
@@ -120,12 +129,8 @@ void CalcSession::phaseIncludedClicked(int row, bool included) {
 }
 
 void CalcSession::setBounds(const ServiceRow& row, bool withLimits) {
-    const EntryBounds bounds = boundsInCurrency(row, m_state.kunaFactor);
-    m_state.pvLow = bounds.pvLow;
-    m_state.pvHigh = bounds.pvHigh;
-    if (withLimits) {
-        m_state.categoryLimit = bounds.categoryLimit;
-    }
+    const ConvertedBounds bounds = boundsInCurrency(row, m_state.kunaFactor).bounds;
+    takeBounds(m_state, bounds, withLimits);
     m_state.shownRange =
         ValueRange{static_cast<double>(bounds.pvLow), static_cast<double>(bounds.pvHigh)};
     const bool converted = row.family != ServiceFamily::SpatialPlan;
@@ -144,12 +149,8 @@ void CalcSession::keepBoundsInForce() {
 CalcState CalcSession::stateWithBoundsInForce() const {
     CalcState state = m_state;
     if (m_bounds.row != nullptr && m_bounds.kunaFactor != m_state.kunaFactor) {
-        const EntryBounds bounds = boundsInCurrency(*m_bounds.row, m_state.kunaFactor);
-        state.pvLow = bounds.pvLow;
-        state.pvHigh = bounds.pvHigh;
-        if (m_bounds.withLimits) {
-            state.categoryLimit = bounds.categoryLimit;
-        }
+        takeBounds(state, boundsInCurrency(*m_bounds.row, m_state.kunaFactor).bounds,
+                   m_bounds.withLimits);
     }
     return state;
 }

@@ -323,12 +323,12 @@ class CatalogueBoundsTest : public testing::TestWithParam<BoundsCase> {};
 
 TEST_P(CatalogueBoundsTest, ConvertsToTheEntryCurrency) {
     const BoundsCase& c = GetParam();
-    const auto bounds = convertBounds(rowAt(c.path), c.kunaFactor);
-    ASSERT_TRUE(bounds.has_value());
-    EXPECT_EQ(bounds->pvLow, c.pvLow);
-    EXPECT_EQ(bounds->pvHigh, c.pvHigh);
-    EXPECT_EQ(bounds->categoryLimit, c.categoryLimit);
-    EXPECT_EQ(rangeTextFor(bounds->pvLow, bounds->pvHigh), u8(c.rangeText));
+    const BoundsInCurrency converted = boundsInCurrency(rowAt(c.path), c.kunaFactor);
+    ASSERT_TRUE(converted.fits);
+    EXPECT_EQ(converted.bounds.pvLow, c.pvLow);
+    EXPECT_EQ(converted.bounds.pvHigh, c.pvHigh);
+    EXPECT_EQ(converted.bounds.categoryLimit, c.categoryLimit);
+    EXPECT_EQ(rangeTextFor(converted.bounds.pvLow, converted.bounds.pvHigh), u8(c.rangeText));
 }
 
 // clang-format off
@@ -346,8 +346,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, CatalogueBoundsTest, testing::Values(
 
 TEST(CatalogueTest, ACurrencyFarBelowTheKunaIsRefusedNotWrapped) {
     for (const ServiceRow& row : catalogueRows()) {
-        const auto bounds = convertBounds(row, 0.001);
-        EXPECT_EQ(bounds.has_value(), row.family == ServiceFamily::SpatialPlan) << describe(row);
+        EXPECT_EQ(boundsInCurrency(row, 0.001).fits, row.family == ServiceFamily::SpatialPlan)
+            << describe(row);
     }
 }
 

@@ -34,14 +34,12 @@ class BoundConversionTest : public testing::TestWithParam<ConversionCase> {};
 
 TEST_P(BoundConversionTest, DividesEachAmountAndRoundsHalvesToEven) {
     const ConversionCase& c = GetParam();
-    const auto bounds = convertKunaBounds(c.lowKn, c.highKn, c.limitKn, c.kunaFactor);
-    ASSERT_TRUE(bounds.has_value()) << c.name;
-    EXPECT_EQ(bounds->pvLow, c.pvLow) << c.name;
-    EXPECT_EQ(bounds->pvHigh, c.pvHigh) << c.name;
-    EXPECT_EQ(bounds->categoryLimit, c.categoryLimit) << c.name;
-    const BoundsInCurrency held = kunaBoundsInCurrency(c.lowKn, c.highKn, c.limitKn, c.kunaFactor);
-    EXPECT_TRUE(held.fits) << c.name;
-    EXPECT_EQ(held.bounds.pvHigh, c.pvHigh) << c.name;
+    const BoundsInCurrency converted =
+        kunaBoundsInCurrency(c.lowKn, c.highKn, c.limitKn, c.kunaFactor);
+    EXPECT_TRUE(converted.fits) << c.name;
+    EXPECT_EQ(converted.bounds.pvLow, c.pvLow) << c.name;
+    EXPECT_EQ(converted.bounds.pvHigh, c.pvHigh) << c.name;
+    EXPECT_EQ(converted.bounds.categoryLimit, c.categoryLimit) << c.name;
 }
 
 constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
@@ -73,8 +71,6 @@ class BoundRefusalTest : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(BoundRefusalTest, RefusesRatherThanWrapsAndHoldsEveryBoundWithin32Bits) {
     const RefusalCase& c = GetParam();
-    EXPECT_FALSE(convertKunaBounds(c.lowKn, c.highKn, c.limitKn, c.kunaFactor).has_value())
-        << c.name;
     const BoundsInCurrency held = kunaBoundsInCurrency(c.lowKn, c.highKn, c.limitKn, c.kunaFactor);
     EXPECT_FALSE(held.fits) << c.name;
     EXPECT_EQ(held.bounds.pvLow, c.heldLow) << c.name;
