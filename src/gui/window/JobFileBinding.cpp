@@ -147,16 +147,7 @@ bool JobFileBinding::save() {
     if (m_document.path().isEmpty()) {
         return saveAs();
     }
-    const QString path = m_document.path();
-    const QString failure = m_document.save(path);
-    if (!failure.isEmpty()) {
-        refuse(kSaveTitle, u"Izračun nije spremljen u „%1”:\n%2"_s.arg(
-                               QDir::toNativeSeparators(path), failure));
-        return false;
-    }
-    remember(path);
-    showCaption();
-    return true;
+    return saveTo(m_document.path());
 }
 
 bool JobFileBinding::saveAs() {
@@ -174,6 +165,10 @@ bool JobFileBinding::saveAs() {
     if (QFileInfo(path).suffix().isEmpty()) {
         path += u".vesk"_s;
     }
+    return saveTo(path);
+}
+
+bool JobFileBinding::saveTo(const QString& path) {
     const QString failure = m_document.save(path);
     if (!failure.isEmpty()) {
         refuse(kSaveTitle, u"Izračun nije spremljen u „%1”:\n%2"_s.arg(

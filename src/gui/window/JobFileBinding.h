@@ -38,6 +38,8 @@ protected:
 
 private:
     void addItems();
+    // Writes the calculation into path; a failure says why and leaves the file's name as it was.
+    bool saveTo(const QString& path);
     void showRecent();
     void remember(const QString& path);
     void showCaption();
