@@ -1,5 +1,7 @@
 #include "help/launcher/HelpProcessViewer.h"
 
+#include "ApplicationEnvironment.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -11,19 +13,8 @@
 namespace vesk {
 namespace {
 
-class CoreEnvironment : public testing::Environment {
-public:
-    void SetUp() override { m_app = std::make_unique<QCoreApplication>(m_argc, m_argv); }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    int m_argc = 1;
-    char m_name[16] = "help_launcher";
-    char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QCoreApplication> m_app;
-};
-
-const testing::Environment* const kCore = testing::AddGlobalTestEnvironment(new CoreEnvironment);
+[[maybe_unused]] const auto* const kEnvironment = testing_support::registerEnvironment(
+    new testing_support::ApplicationEnvironment<QCoreApplication>("help_launcher"));
 
 const QString kHelpProgram = QStringLiteral(VESK_HELP_BINARY);
 

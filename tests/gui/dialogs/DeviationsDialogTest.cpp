@@ -1,5 +1,6 @@
 #include "commands/DeviationsDialog.h"
 
+#include "ApplicationEnvironment.h"
 #include "FakeDesktops.h"
 #include "ScriptedBoxes.h"
 #include "WindowDriver.h"
@@ -33,37 +34,18 @@ using namespace Qt::Literals::StringLiterals;
 using testing_support::ScriptedBoxes;
 
 // One QApplication offscreen on a 1920 x 1080 screen, the settings in a temporary folder.
-class DialogEnvironment : public ::testing::Environment {
+class DialogEnvironment : public testing_support::ApplicationEnvironment<QApplication> {
 public:
-    void SetUp() override {
-        m_folder = std::make_unique<QTemporaryDir>();
-        ASSERT_TRUE(m_folder->isValid());
-        const QString screens = m_folder->filePath(u"screens.json"_s);
-        QFile file(screens);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920,
-            "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-        file.close();
-        qputenv("XDG_CONFIG_HOME", m_folder->filePath(u"config"_s).toLocal8Bit());
-        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).toLocal8Bit());
-        static int argc = 1;
-        static char name[] = "gui_dialogs_tests";
-        static char* argv[] = {name, nullptr};
-        m_application = std::make_unique<QApplication>(argc, argv);
-        QApplication::setStyle(u"Fusion"_s);
-    }
-    void TearDown() override {
-        m_application.reset();
-        m_folder.reset();
-    }
+    DialogEnvironment()
+        : ApplicationEnvironment("gui_dialogs_tests") {}
 
 private:
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<QApplication> m_application;
+    void prepare() override { testing_support::useWideOffscreenScreen(path(u"screens.json"_s)); }
+    void started() override { QApplication::setStyle(u"Fusion"_s); }
 };
 
 [[maybe_unused]] auto* const kEnvironment =
-    ::testing::AddGlobalTestEnvironment(new DialogEnvironment);
+    testing_support::registerEnvironment(new DialogEnvironment);
 
 struct NoHelp final : HelpViewer {
     int closes = 0;

@@ -1,39 +1,18 @@
 #include "TestEnvironment.h"
 
+#include "ApplicationEnvironment.h"
+
 #include <QCoreApplication>
 #include <QSettings>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <memory>
 
 namespace vesk::test {
 namespace {
 
-class ShellEnvironment : public testing::Environment {
-public:
-    void SetUp() override {
-        m_home = std::make_unique<QTemporaryDir>();
-        ASSERT_TRUE(m_home->isValid());
-        qputenv("XDG_CONFIG_HOME", m_home->path().toLocal8Bit());
-        static int argc = 1;
-        static char name[] = "shell_tests";
-        static char* argv[] = {name, nullptr};
-        m_app = std::make_unique<QCoreApplication>(argc, argv);
-    }
-    void TearDown() override {
-        m_app.reset();
-        m_home.reset();
-    }
-    QString homePath() const { return m_home->path(); }
-
-private:
-    std::unique_ptr<QTemporaryDir> m_home;
-    std::unique_ptr<QCoreApplication> m_app;
-};
+using ShellEnvironment = testing_support::ApplicationEnvironment<QCoreApplication>;
 
 ShellEnvironment* environment() {
-    static auto* registered =
-        static_cast<ShellEnvironment*>(testing::AddGlobalTestEnvironment(new ShellEnvironment));
+    static auto* const registered =
+        testing_support::registerEnvironment(new ShellEnvironment("shell_tests"));
     return registered;
 }
 
@@ -42,7 +21,7 @@ ShellEnvironment* environment() {
 } // namespace
 
 QString configHome() {
-    return environment()->homePath();
+    return environment()->configFolder();
 }
 
 void clearSettings() {
