@@ -1,5 +1,7 @@
 #include "help/viewer/HelpWindow.h"
 
+#include "OpenHelpWindow.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QImage>
@@ -8,17 +10,6 @@
 
 namespace vesk {
 namespace {
-
-std::unique_ptr<HelpWindow> openFixture(std::optional<quint32> contextId) {
-    chm::HelpFileError error = chm::HelpFileError::None;
-    auto file = chm::ChmHelpFile::open(QStringLiteral(VESK_HELP_DATA "/fixture.chm"), error);
-    if (!file)
-        return nullptr;
-    auto window = std::make_unique<HelpWindow>(std::move(file), QStringLiteral("fixture"));
-    window->showStart(contextId);
-    window->show();
-    return window;
-}
 
 QString shownPath(const HelpWindow& window) {
     return window.browser()->source().path();

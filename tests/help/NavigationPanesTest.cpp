@@ -1,4 +1,5 @@
 #include "CompiledHelp.h"
+#include "OpenHelpWindow.h"
 #include "QtPrinters.h"
 #include "help/chm/SearchText.h"
 #include "help/viewer/ContentsPane.h"
@@ -20,19 +21,6 @@
 // builds and on the program's own manual.
 namespace vesk {
 namespace {
-
-std::unique_ptr<HelpWindow> openWindow(const QString& path, std::optional<quint32> contextId) {
-    chm::HelpFileError error = chm::HelpFileError::None;
-    auto file = chm::ChmHelpFile::open(path, error);
-    if (!file) {
-        ADD_FAILURE() << "cannot open " << path.toStdString();
-        return nullptr;
-    }
-    auto window = std::make_unique<HelpWindow>(std::move(file), QStringLiteral("proba"));
-    window->showStart(contextId);
-    window->show();
-    return window;
-}
 
 QString shown(const HelpWindow& window) {
     const QUrl source = window.browser()->source();
@@ -65,7 +53,7 @@ QStringList u8(std::initializer_list<const char*> texts) {
 
 TEST(ContentsPaneTest, ShowsTheTreeAndFollowsThePageShown) {
     VESK_REQUIRE_COMPILED_HELP();
-    std::unique_ptr<HelpWindow> window = openWindow(CompiledHelp::path(), 1022);
+    std::unique_ptr<HelpWindow> window = openHelpWindow(CompiledHelp::path(), 1022);
     ASSERT_TRUE(window);
     ContentsPane& tree = *window->contentsPane();
     EXPECT_EQ(window->panes()->currentWidget(), &tree);
@@ -100,7 +88,7 @@ TEST(ContentsPaneTest, ShowsTheTreeAndFollowsThePageShown) {
 
 TEST(IndexPaneTest, TheFilterNarrowsTheKeywordsAsTheUserTypes) {
     VESK_REQUIRE_COMPILED_HELP();
-    std::unique_ptr<HelpWindow> window = openWindow(CompiledHelp::path(), std::nullopt);
+    std::unique_ptr<HelpWindow> window = openHelpWindow(CompiledHelp::path(), std::nullopt);
     ASSERT_TRUE(window);
     IndexPane& index = *window->indexPane();
     window->panes()->setCurrentWidget(&index);
@@ -151,7 +139,7 @@ TEST(IndexPaneTest, TheFilterNarrowsTheKeywordsAsTheUserTypes) {
 
 TEST(SearchPaneTest, ListsThePagesByTitleAndMarksTheWords) {
     VESK_REQUIRE_COMPILED_HELP();
-    std::unique_ptr<HelpWindow> window = openWindow(CompiledHelp::path(), std::nullopt);
+    std::unique_ptr<HelpWindow> window = openHelpWindow(CompiledHelp::path(), std::nullopt);
     ASSERT_TRUE(window);
     SearchPane& search = *window->searchPane();
     window->panes()->setCurrentWidget(&search);
@@ -199,7 +187,7 @@ TEST(ContextIdTest, OpensTopicsOfAnotherCompilerAndSaysWhenOneIsMissing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page);
-        std::unique_ptr<HelpWindow> window = openWindow(CompiledHelp::path(), c.id);
+        std::unique_ptr<HelpWindow> window = openHelpWindow(CompiledHelp::path(), c.id);
         ASSERT_TRUE(window);
         EXPECT_EQ(shown(*window), QString::fromUtf8(c.page));
         EXPECT_EQ(currentEntry(*window), QString::fromUtf8(c.entry));
@@ -208,7 +196,7 @@ TEST(ContextIdTest, OpensTopicsOfAnotherCompilerAndSaysWhenOneIsMissing) {
             << status.toStdString();
         EXPECT_EQ(status.contains(QString::fromUtf8("početna stranica")), c.statusSaysMissing);
     }
-    std::unique_ptr<HelpWindow> window = openWindow(CompiledHelp::path(), std::nullopt);
+    std::unique_ptr<HelpWindow> window = openHelpWindow(CompiledHelp::path(), std::nullopt);
     const QImage picture = QImage::fromData(
         window->browser()
             ->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("kvadrat.png")))
@@ -217,7 +205,7 @@ TEST(ContextIdTest, OpensTopicsOfAnotherCompilerAndSaysWhenOneIsMissing) {
 }
 
 TEST(ManualPanesTest, TheProgramsOwnManualHasItsTreeIndexSearchAndContextIds) {
-    std::unique_ptr<HelpWindow> window = openWindow(QStringLiteral(VESK_MANUAL), 110);
+    std::unique_ptr<HelpWindow> window = openHelpWindow(QStringLiteral(VESK_MANUAL), 110);
     ASSERT_TRUE(window);
     ContentsPane& tree = *window->contentsPane();
     EXPECT_EQ(tree.topLevelItemCount(), 15);

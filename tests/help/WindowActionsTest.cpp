@@ -1,3 +1,4 @@
+#include "OpenHelpWindow.h"
 #include "QtPrinters.h"
 #include "help/viewer/FindBar.h"
 #include "help/viewer/HelpWindow.h"
@@ -23,18 +24,6 @@
 // find in the page, copy, print, its size on the screen, and its boxes.
 namespace vesk {
 namespace {
-
-std::unique_ptr<HelpWindow> openFixture(std::optional<quint32> contextId) {
-    chm::HelpFileError error = chm::HelpFileError::None;
-    auto file = chm::ChmHelpFile::open(QStringLiteral(VESK_HELP_DATA "/fixture.chm"), error);
-    if (!file)
-        return nullptr;
-    auto window = std::make_unique<HelpWindow>(std::move(file), QStringLiteral("fixture"));
-    window->showStart(contextId);
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    return window;
-}
 
 // Typing as a keyboard does, letters beyond ASCII included (QTest::keyClicks takes ASCII).
 void type(QWidget* widget, const QString& text) {
