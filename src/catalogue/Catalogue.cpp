@@ -58,6 +58,12 @@ const ServiceRow* supervisionRow(int index) {
     });
 }
 
+const ServiceRow* supervisionRowWithCode(QStringView code) {
+    return firstRow([&](const ServiceRow& row) {
+        return row.family == ServiceFamily::Supervision && row.code == code;
+    });
+}
+
 const ServiceRow* firstRowWithCode(QStringView code) {
     return firstRow([&](const ServiceRow& row) {
         return row.family != ServiceFamily::Supervision && row.code == code;

@@ -26,6 +26,9 @@ const ServiceRow* findMenuEntryPlain(QStringView path);
 // Supervision option optNdz(index), 0-14; nullptr for any other index.
 const ServiceRow* supervisionRow(int index);
 
+// The supervision option whose code is this ("zgrade", "kraj", ...); nullptr for another code.
+const ServiceRow* supervisionRowWithCode(QStringView code);
+
 // The first design, spatial or consulting row with this code (case matters); supervision
 // rows, which reuse design codes, are not searched.
 const ServiceRow* firstRowWithCode(QStringView code);

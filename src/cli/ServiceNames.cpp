@@ -39,13 +39,8 @@ QStringList supervisionKinds() {
 }
 
 int supervisionIndexOf(QStringView kind) {
-    for (int i = 0; i < kSupervisionKinds; ++i) {
-        const ServiceRow* row = supervisionRow(i);
-        if (row != nullptr && row->code == kind) {
-            return i;
-        }
-    }
-    return -1;
+    const ServiceRow* row = supervisionRowWithCode(kind);
+    return row != nullptr ? row->supervisionIndex : -1;
 }
 
 QString plainEntry(const ServiceRow& row) {

@@ -395,7 +395,10 @@ TEST(CatalogueTest, SupervisionOptionsMapToTheirRows) {
         ASSERT_NE(row, nullptr) << i;
         EXPECT_EQ(row->family, ServiceFamily::Supervision);
         EXPECT_EQ(row->supervisionIndex, i);
+        EXPECT_EQ(supervisionRowWithCode(row->code), row) << i;
     }
+    EXPECT_EQ(supervisionRowWithCode(u8("Avisoko")), nullptr);
+    EXPECT_EQ(supervisionRowWithCode(u8("Zgrade")), nullptr);
     EXPECT_EQ(supervisionRow(0)->code, u8("zgrade"));
     EXPECT_EQ(supervisionRow(8)->title, u8("NADZOR TUNELA"));
     EXPECT_EQ(supervisionRow(14)->code, u8("NEinst"));

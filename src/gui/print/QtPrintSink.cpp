@@ -1,5 +1,7 @@
 #include "QtPrintSink.h"
 
+#include "gui/window/Twips.h"
+
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
@@ -12,9 +14,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr double kTwipsPerInch = 1440.0;
 constexpr double kMmPerInch = 25.4;
-constexpr int kTwipsPerPixel = 15;
 
 } // namespace
 

@@ -5,6 +5,7 @@
 // The window is designed in twips (1440 to the inch); on screen 15 twips make one pixel.
 namespace vesk {
 
+inline constexpr double kTwipsPerInch = 1440.0;
 inline constexpr int kTwipsPerPixel = 15;
 
 // Pixels for a design length, rounded half to even.
