@@ -13,6 +13,15 @@ struct WriteFailure {
     bool operator==(const WriteFailure&) const = default;
 };
 
+// A picture that cannot be read and a printer that takes no output, numbered as the boxes
+// have always shown them.
+inline WriteFailure unreadablePicture() {
+    return {481, QStringLiteral("Neispravna slika")};
+}
+inline WriteFailure printerRefused() {
+    return {482, QStringLiteral("Pisač ne prima ispis")};
+}
+
 // The number, `gap` and the description; a refusal of this program's own is its sentence alone.
 inline QString failureText(const WriteFailure& failure, const QString& gap) {
     return failure.number == 0 ? failure.description

@@ -10,8 +10,6 @@
 
 namespace vesk {
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace {
 
 constexpr double kMmPerInch = 25.4;
@@ -46,7 +44,7 @@ WriteFailure QtPrintSink::beginFailure() const {
             file.remove();
         }
     }
-    return WriteFailure{kPrinterError, u"Pisač ne prima ispis"_s};
+    return printerRefused();
 }
 
 std::optional<WriteFailure> QtPrintSink::beginDocument(const PageSetup& page) {
@@ -92,7 +90,7 @@ void QtPrintSink::drawText(int x, int y, const QString& text) {
 std::optional<WriteFailure> QtPrintSink::drawBitmap(int x, int y, const QByteArray& bmp) {
     QImage picture;
     if (!picture.loadFromData(bmp, "BMP")) {
-        return WriteFailure{kPictureError, u"Neispravna slika"_s};
+        return unreadablePicture();
     }
     const QRectF target(m_origin + QPointF(pixels(x), pixels(y)),
                         QSizeF(pixels(picture.width() * kTwipsPerPixel),
@@ -103,7 +101,7 @@ std::optional<WriteFailure> QtPrintSink::drawBitmap(int x, int y, const QByteArr
 
 std::optional<WriteFailure> QtPrintSink::endDocument() {
     if (!m_painter.end() || m_printer.printerState() == QPrinter::Error) {
-        return WriteFailure{kPrinterError, u"Pisač ne prima ispis"_s};
+        return printerRefused();
     }
     return std::nullopt;
 }

@@ -28,10 +28,6 @@ public:
     std::optional<WriteFailure> drawBitmap(int x, int y, const QByteArray& bmp) override;
     std::optional<WriteFailure> endDocument() override;
 
-    // The error numbers the boxes show for a printer that fails and a picture it cannot read.
-    static constexpr int kPrinterError = 482;
-    static constexpr int kPictureError = 481;
-
 private:
     double pixels(double twips) const;
     WriteFailure beginFailure() const;

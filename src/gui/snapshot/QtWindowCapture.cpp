@@ -7,14 +7,10 @@
 
 namespace vesk {
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace {
 
-constexpr int kPictureError = 481;
-
 WindowPicture failed() {
-    return {QByteArray(), WriteFailure{kPictureError, u"Neispravna slika"_s}};
+    return {QByteArray(), unreadablePicture()};
 }
 
 } // namespace
