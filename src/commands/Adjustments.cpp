@@ -16,8 +16,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QStringList kAskCaptions{u"U redu"_s, u"Odustajem"_s};
-
 struct ChangeTexts {
     QString prompt;
     QString title;
@@ -88,7 +86,7 @@ void Commands::generalChange(bool increase) {
         showMessages(dropGeneralChange(state));
     }
     const ChangeTexts& texts = changeTexts(increase);
-    boxes.setCaptions(kAskCaptions);
+    boxes.setCaptions(PositionedBoxes::kPromptCaptions);
     boxes.placeBelowButton(button);
     boxes.armBoxHook();
     const std::optional<QString> answer = boxes.askText(texts.prompt, texts.title, texts.proposed);
@@ -215,7 +213,7 @@ void Commands::enterPhaseNs(int index) {
             u"Nulu uklanjate ponovnim odabirom cijene ili kvačicom!"_s,
             u"Ogledni primjer unosa broja sati, umanjen za oko 10 % je:"_s}
             .join(kCr);
-    boxes.setCaptions(kAskCaptions);
+    boxes.setCaptions(PositionedBoxes::kPromptCaptions);
     boxes.setPosition({divideTwips(geometry.windowWidth() + geometry.windowLeft(), 2),
                        geometry.toolbarHeight() + geometry.windowTop()});
     boxes.armBoxHook();

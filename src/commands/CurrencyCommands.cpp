@@ -173,7 +173,7 @@ void Commands::chooseCurrency() {
     const QString proposed = inEuro ? u"1"_s : u"7,545"_s;
     for (;;) {
         boxes.placeThirdAcross();
-        boxes.setCaptions({u"U redu"_s, u"Odustajem"_s});
+        boxes.setCaptions(PositionedBoxes::kPromptCaptions);
         boxes.armBoxHook();
         const std::optional<QString> answer =
             boxes.askText(prompt, u" Unos novog tečaja"_s, proposed);

@@ -15,7 +15,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QStringList kAskCaptions{u"U redu"_s, u"Odustajem"_s};
 const QString kStored = u" Upis u registar"_s;
 
 QString oneOffKunaPrompt() {
@@ -43,7 +42,7 @@ QString oneOffEuroPrompt() {
 // The price and tax prompts stand a third across the window under the toolbar.
 std::optional<QString> askPriceEntry(PositionedBoxes& boxes, const QString& prompt,
                                      const QString& title, const QString& proposed) {
-    boxes.setCaptions(kAskCaptions);
+    boxes.setCaptions(PositionedBoxes::kPromptCaptions);
     boxes.placeThirdAcross();
     boxes.armBoxHook();
     return boxes.askText(prompt, title, proposed);
@@ -52,7 +51,7 @@ std::optional<QString> askPriceEntry(PositionedBoxes& boxes, const QString& prom
 // The note that an accepted setting applies at once and is stored; or, where the store could
 // not be written, that it holds only until the program closes.
 void confirmStored(PositionedBoxes& boxes, const QString& text, bool stored) {
-    boxes.setCaptions({u"&U &redu"_s});
+    boxes.setCaptions({kOkCaption});
     boxes.armBoxHook();
     if (stored) {
         boxes.showMessage(text, kStored, MessageIcon::Information);

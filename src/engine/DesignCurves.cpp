@@ -55,7 +55,7 @@ Message sewerCategoryRefusal(BoxAnchor anchor) {
                    u"Za ovu p. v. to je neodgovarajući stupanj složenosti!"_s + kCr +
                        u"Odaberite jedan od slobodnih."_s,
                    MessageIcon::Error,
-                   {u"&U &redu"_s},
+                   {kOkCaption},
                    anchor,
                    false};
 }

@@ -14,7 +14,7 @@ Message outOfRangeMessage(bool unitBased) {
             u"usluga za strojni izračun. Za takve vrijednosti, usluga se ugovara posebno."_s +
             kCrLf + u"Detalje pogledajte u Pravilniku, članci 5 - 8! (tipka F1)"_s,
         MessageIcon::Error,
-        {u"&U &redu"_s},
+        {kOkCaption},
         BoxAnchor::InputFrame,
         true,
         MessageKind::OutOfRange};
@@ -25,7 +25,7 @@ Message aboveCategoryMessage() {
                    u"Uneseni proračunski troškovi prelaze gornju granicu"_s + kCrLf +
                        u"kategorije složenosti Pravilnika o standardu usluga. (tipka F1)"_s,
                    MessageIcon::Error,
-                   {u"&U &redu"_s},
+                   {kOkCaption},
                    BoxAnchor::WindowRightMiddle,
                    true,
                    MessageKind::CategoryRefused};
@@ -36,7 +36,7 @@ Message tooLargeMessage() {
                    u"Izračunati iznos je prevelik za strojni izračun."_s + kCrLf +
                        u"Provjerite unesenu vrijednost i cijenu norma sata!"_s,
                    MessageIcon::Error,
-                   {u"&U &redu"_s},
+                   {kOkCaption},
                    BoxAnchor::InputFrame,
                    true,
                    MessageKind::TooLarge};

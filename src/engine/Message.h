@@ -32,11 +32,14 @@ enum class MessageKind {
     FileMissing,
 };
 
+// The caption of a box's one button.
+inline const QString kOkCaption = QStringLiteral("&U &redu");
+
 struct Message {
     QString title; // begins with a blank
     QString text;  // lines already joined with their line break
     MessageIcon icon = MessageIcon::Error;
-    QStringList buttons{QStringLiteral("&U &redu")};
+    QStringList buttons{kOkCaption};
     BoxAnchor anchor = BoxAnchor::Unplaced;
     bool focusInput = false; // the focus goes back into the budget-value box afterwards
     MessageKind kind = MessageKind::Other;

@@ -52,7 +52,7 @@ Message scaleRefusal() {
                    u"Za ovaj broj o. j. to je neodgovarajući stupanj složenosti!"_s + kCr +
                        u"Odaberite jedan od slobodnih."_s,
                    MessageIcon::Error,
-                   {u"&U &redu"_s},
+                   {kOkCaption},
                    BoxAnchor::InputWidthMiddle,
                    false};
 }
@@ -63,7 +63,7 @@ Message reducedUnitsReminder() {
                    u"Jeste li umanjili broj obračunskih jedinica za 15 % ?"_s + kCrLf +
                        u"Pregledajte pravilnik čl. 37 t. 2!"_s,
                    MessageIcon::Question,
-                   {u"&U &redu"_s},
+                   {kOkCaption},
                    BoxAnchor::InputWidthMiddle,
                    false};
 }

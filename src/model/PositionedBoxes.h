@@ -37,6 +37,10 @@ public:
     // An engine message's anchor; Unplaced keeps the position.
     void placeAt(BoxAnchor anchor);
 
+    // The captions of an input box's two buttons.
+    inline static const QStringList kPromptCaptions{QStringLiteral("U redu"),
+                                                    QStringLiteral("Odustajem")};
+
     const std::array<QString, kCaptionSlots>& buttonCaptions() const { return m_captions; }
     // Sets captions from index 0 on; the later slots keep theirs.
     void setCaptions(const QStringList& captions);

@@ -10,12 +10,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString kOk = u"&U &redu"_s;
-
 void showPlaced(PositionedBoxes& boxes, BoxPoint point, const QString& text, const QString& title,
                 MessageIcon icon) {
     boxes.setPosition(point);
-    boxes.setCaptions({kOk});
+    boxes.setCaptions({kOkCaption});
     boxes.armBoxHook();
     boxes.showMessage(text, title, icon, BoxButtons::Ok);
 }
