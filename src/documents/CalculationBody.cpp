@@ -1,5 +1,6 @@
 #include "CalculationBody.h"
 
+#include "CalculationTexts.h"
 #include "ColumnHead.h"
 #include "OneLine.h"
 #include "ServiceKind.h"
@@ -17,15 +18,12 @@ void writeHeadOfPrice(const CalcState& state, TextColumns& out) {
     out.centred(state.title);
     out.endLine();
     out.emptyLines(2);
-    out.line(state.inputHeading + u": "_s +
-             formatNumber(state.budgetValue, NumberPattern::Grouped) + u" "_s +
-             currencyName(state.entryCurrency));
+    out.line(state.inputHeading + u": "_s + budgetValueText(state));
     if (!state.categoryLabel.isEmpty() && !state.unitBased) {
         out.line(u"Stupanj složenosti: "_s + state.categoryLabel);
     }
     if (writesNormHours(state)) {
-        out.line(u"Okvir norma sati: "_s + formatNumber(state.nsMin, NumberPattern::General) +
-                 u" - "_s + formatNumber(state.nsMax, NumberPattern::General));
+        out.line(u"Okvir norma sati: "_s + normHourRangeText(state));
     }
     out.line(u"Cijena norma sata: "_s + state.hourPriceText + u" "_s +
              currencyName(state.priceCurrency));
@@ -77,7 +75,7 @@ void writeTotals(const CalcState& state, TextColumns& out) {
     const TaxedAmount taxed = taxOn(chosenAmountShown(state), state.vatRate);
     const QString currency = currencyName(state.priceCurrency);
     out.tab(3);
-    out.write(u"PDV "_s + vatRateText(state.vatRate) + u" %: "_s + currency);
+    out.write(vatLabel(state.vatRate) + u": "_s + currency);
     out.rightAligned(formatNumber(taxed.vat, NumberPattern::Cents), 60);
     out.endLine();
     out.tab(3);
@@ -90,9 +88,7 @@ void writeReportFooter(const CalcState& state, const ProgramStamp& stamp, TextCo
     const QString rule = ruleLine(u'-', kRuleWidth);
     out.line(rule);
     out.emptyLines(2);
-    const double percent = chosenAmountShown(state) * 100.0 / state.budget();
-    out.line(u"To je "_s + formatNumber(percent, NumberPattern::Percent3) + u" %"_s +
-             u" od proračunske vrijednosti"_s);
+    out.line(budgetShareText(chosenAmountShown(state), state.budget()));
     out.line(rule);
     for (const QString& line : programLines(stamp)) {
         out.line(line);
@@ -104,10 +100,6 @@ void writeReportFooter(const CalcState& state, const ProgramStamp& stamp, TextCo
 
 double chosenAmountShown(const CalcState& state) {
     return state.chosenAmount.shown();
-}
-
-QString vatRateText(double vatRate) {
-    return formatNumber(vatRate, NumberPattern::General);
 }
 
 void writeCalculationBody(TextColumns& out, const CalcState& state, bool isReport,

@@ -24,7 +24,4 @@ QStringList calculationBody(const CalcState& state, bool isReport, const Program
 // The chosen amount, lblOdabir read as a number; 0 when it shows none.
 double chosenAmountShown(const CalcState& state);
 
-// The tax rate in its plain form: 25, 12,5.
-QString vatRateText(double vatRate);
-
 } // namespace vesk

@@ -1,6 +1,7 @@
 #include "OfferFile.h"
 
 #include "CalculationBody.h"
+#include "CalculationTexts.h"
 #include "Cp1250.h"
 #include "TextColumns.h"
 #include "engine/NumberFormat.h"
@@ -59,7 +60,7 @@ QStringList offerTotalsLines(std::int64_t total, double vatRate, const QString& 
     out.emptyLines(2);
     amountLine(out, u"U K U P N O: "_s + currency, sum);
     const TaxedAmount taxed = taxOn(sum, vatRate);
-    amountLine(out, u"PDV "_s + vatRateText(vatRate) + u" %: "_s + currency, taxed.vat);
+    amountLine(out, vatLabel(vatRate) + u": "_s + currency, taxed.vat);
     amountLine(out, u"S V E U K U P N O: "_s + currency, taxed.gross);
     out.line(ruleLine(u'-', kRuleWidth));
     out.emptyLines(1);

@@ -1,8 +1,10 @@
 #include "PdfDocumentContent.h"
 
 #include "CalculationReport.h"
+#include "CalculationTexts.h"
 #include "ServiceKind.h"
 #include "engine/NumberFormat.h"
+#include "engine/Tax.h"
 
 namespace vesk {
 
@@ -10,27 +12,20 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString vatText(double vatRate) {
-    return formatNumber(vatRate, NumberPattern::General);
-}
-
 QString money(double amount) {
     return formatNumber(amount, NumberPattern::Cents);
 }
 
 std::vector<PdfField> calculationFacts(const CalcState& state, const PdfLabels& labels) {
     std::vector<PdfField> facts;
-    facts.push_back({labels.valueCaption, formatNumber(state.budgetValue, NumberPattern::Grouped) +
-                                              u" "_s + currencyName(state.entryCurrency)});
+    facts.push_back({labels.valueCaption, budgetValueText(state)});
     if (!state.categoryLabel.isEmpty() && !state.unitBased) {
         facts.push_back({u"Stupanj složenosti"_s, state.categoryLabel});
     } else if (!state.categoryLabel.isEmpty()) {
         facts.push_back({u"Mjerilo"_s, state.categoryLabel});
     }
     if (writesNormHours(state)) {
-        facts.push_back(
-            {u"Okvir norma sati"_s, formatNumber(state.nsMin, NumberPattern::General) + u" - "_s +
-                                        formatNumber(state.nsMax, NumberPattern::General)});
+        facts.push_back({u"Okvir norma sati"_s, normHourRangeText(state)});
     }
     facts.push_back({u"Cijena norma sata"_s, labels.hourPrice + u" "_s + labels.totalsCurrency});
     return facts;
@@ -85,9 +80,9 @@ PdfTable phaseTable(const CalcState& state, const PdfLabels& labels) {
 
 std::vector<PdfField> taxLines(double amount, double vatRate, const QString& currency,
                                const QString& grossLabel) {
-    return {{u"PDV "_s + vatText(vatRate) + u" %"_s,
-             money(amount * vatRate / 100.0) + u" "_s + currency},
-            {grossLabel, money(amount * (1.0 + vatRate / 100.0)) + u" "_s + currency}};
+    const TaxedAmount taxed = taxOn(amount, vatRate);
+    return {{vatLabel(vatRate), money(taxed.vat) + u" "_s + currency},
+            {grossLabel, money(taxed.gross) + u" "_s + currency}};
 }
 
 bool namesJob(const QString& jobName) {
@@ -124,9 +119,7 @@ PdfCalculation pdfCalculation(const CalcState& state, const PdfLabels& labels) {
     calculation.amount = state.chosenAmount.text();
     const double budget = state.budget();
     if (budget != 0.0) {
-        calculation.budgetShare = u"To je "_s +
-                                  formatNumber(chosen * 100.0 / budget, NumberPattern::Percent3) +
-                                  u" % od proračunske vrijednosti"_s;
+        calculation.budgetShare = budgetShareText(chosen, budget);
     }
     return calculation;
 }

@@ -2,6 +2,7 @@
 
 #include "PrintColumns.h"
 #include "documents/CalculationBody.h"
+#include "documents/CalculationTexts.h"
 #include "documents/ColumnHead.h"
 #include "documents/ProgramStamp.h"
 #include "engine/NumberFormat.h"
@@ -21,14 +22,11 @@ void writeHead(const CalcState& state, PrintColumns& out) {
     out.endLine();
     out.emptyLines(3);
     out.line(state.title);
-    out.line(state.inputHeading + u": "_s +
-             formatNumber(state.budgetValue, NumberPattern::Grouped) + u" "_s +
-             currencyName(state.entryCurrency));
+    out.line(state.inputHeading + u": "_s + budgetValueText(state));
     if (!state.categoryLabel.isEmpty()) {
         out.line(u"Stupanj složenosti: "_s + state.categoryLabel);
     }
-    out.line(u"Okvir norma sati: "_s + formatNumber(state.nsMin, NumberPattern::General) +
-             u" - "_s + formatNumber(state.nsMax, NumberPattern::General));
+    out.line(u"Okvir norma sati: "_s + normHourRangeText(state));
     out.line(u"Cijena norma sata: "_s + state.hourPriceText + u" "_s +
              currencyName(state.priceCurrency));
     if (!state.deviationNote.isEmpty()) {
@@ -66,7 +64,7 @@ void writePhaseTable(const CalcState& state, PrintColumns& out) {
 void writeTotals(const CalcState& state, PrintColumns& out) {
     const TaxedAmount taxed = taxOn(chosenAmountShown(state), state.vatRate);
     const QString currency = currencyName(state.priceCurrency);
-    out.write(u"PDV "_s + vatRateText(state.vatRate) + u" %: "_s + currency);
+    out.write(vatLabel(state.vatRate) + u": "_s + currency);
     out.rightAligned(formatNumber(taxed.vat, NumberPattern::Cents), 60);
     out.endLine();
     out.write(u"U K U P N O: "_s + currency);
@@ -77,9 +75,7 @@ void writeTotals(const CalcState& state, PrintColumns& out) {
 
 void writeFootnote(const CalcState& state, QDate today, PrintColumns& out) {
     out.setPoints(kFootnotePoints);
-    const double percent = chosenAmountShown(state) * 100.0 / state.budget();
-    out.line(u"To je"_s + u" "_s + formatNumber(percent, NumberPattern::Percent3) + u" %"_s +
-             u" "_s + u"od proračunske vrijednosti"_s);
+    out.line(budgetShareText(chosenAmountShown(state), state.budget()));
     out.emptyLines(6);
     out.line(u"Izračun troškova izrađen programom Vesk"_s + u", dne: "_s + documentDate(today));
 }
