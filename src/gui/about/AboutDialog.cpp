@@ -3,6 +3,7 @@
 #include "AboutEmblem.h"
 #include "engine/Rounding.h"
 #include "gui/boxes/QtBoxes.h"
+#include "gui/window/Twips.h"
 #include "shell/AboutTexts.h"
 #include "shell/MainCaption.h"
 #include "shell/WebPages.h"
@@ -22,14 +23,6 @@ namespace {
 // The box's client area and its elements are laid out in twips.
 constexpr int kBoxWidthTwips = 5505;
 constexpr int kBoxHeightTwips = 2400;
-
-int pixels(int twips) {
-    return static_cast<int>(roundHalfEven(twips / 15.0));
-}
-
-QRect pixelRect(int left, int top, int width, int height) {
-    return {pixels(left), pixels(top), pixels(width), pixels(height)};
-}
 
 const QColor kLinkColour(0, 0, 192);
 const QColor kLinkHoverColour(57, 109, 165);
@@ -70,7 +63,7 @@ AboutDialog::AboutDialog(const AboutContent& content, Desktop& desktop, QWidget*
     , m_mailAddress(content.mailAddress.trimmed()) {
     setObjectName(QStringLiteral("frmOprog"));
     setWindowTitle(kAboutCaption);
-    setFixedSize(pixels(kBoxWidthTwips), pixels(kBoxHeightTwips));
+    setFixedSize(twipsToPixels(kBoxWidthTwips), twipsToPixels(kBoxHeightTwips));
     setFont(arial(8.25, false));
 
     QLabel* title = addLabel("lblTitle", 2100, 600, 3330, 360, kAboutTitle);
@@ -118,7 +111,7 @@ AboutDialog::AboutDialog(const AboutContent& content, Desktop& desktop, QWidget*
 
     auto* close = new QPushButton(kAboutClose, this);
     close->setObjectName(QStringLiteral("cmdOK"));
-    close->setGeometry(pixelRect(4095, 1995, 1200, 345));
+    close->setGeometry(twipsRect(4095, 1995, 1200, 345));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -128,7 +121,7 @@ QLabel* AboutDialog::addLabel(const char* name, int left, int top, int width, in
     auto* label = new QLabel(text, this);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(pixelRect(left, top, width, height));
+    label->setGeometry(twipsRect(left, top, width, height));
     return label;
 }
 
@@ -185,12 +178,13 @@ void AboutDialog::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), wash);
     // The emblem again, large and faint, fills the left of the box.
     painter.setOpacity(0.16);
-    painter.drawPixmap(pixels(150), pixels(150), aboutEmblem(QSize(pixels(1800), pixels(1200))));
+    painter.drawPixmap(twipsToPixels(150), twipsToPixels(150),
+                       aboutEmblem(QSize(twipsToPixels(1800), twipsToPixels(1200))));
     painter.setOpacity(1.0);
     // A thin rule under the title block, in the colour of the description.
     painter.setPen(QPen(QColor(128, 0, 0, 120), 1));
-    const int ruleY = pixels(1695) - 2;
-    painter.drawLine(pixels(2100), ruleY, pixels(2100 + 3330), ruleY);
+    const int ruleY = twipsToPixels(1695) - 2;
+    painter.drawLine(twipsToPixels(2100), ruleY, twipsToPixels(2100 + 3330), ruleY);
 }
 
 void AboutDialog::openWeb() {

@@ -1,6 +1,6 @@
 #include "QtBoxes.h"
 
-#include "engine/Rounding.h"
+#include "gui/window/Twips.h"
 
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -88,7 +88,7 @@ QtBoxes::QtBoxes(QWidget* parent)
     : m_parent(parent) {}
 
 QPoint QtBoxes::pixelPoint(int x, int y) {
-    return {static_cast<int>(roundHalfEven(x / 15.0)), static_cast<int>(roundHalfEven(y / 15.0))};
+    return {twipsToPixels(x), twipsToPixels(y)};
 }
 
 QString QtBoxes::displayText(const QString& text) {
