@@ -6,11 +6,16 @@
 #include <QStringList>
 #include <QStringView>
 #include <span>
+#include <string_view>
 
 // The fixed list of services, read-only for the whole run: the design services and studies,
 // the spatial plans, the supervision options 0-14 and the consulting entries, in that order.
 // Within each family the rows follow their menus, so iterating lists every menu in order.
 namespace vesk {
+
+// The menu of supervision and consulting, and its entry that opens the supervision panel.
+inline constexpr std::u16string_view kSupervisionMenu = u"&Nadzor i savjet";
+inline constexpr std::u16string_view kSupervisionPanelEntry = u"&Nadzor";
 
 std::span<const ServiceRow> catalogueRows();
 

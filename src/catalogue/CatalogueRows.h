@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Catalogue.h"
 #include "ServiceRow.h"
 
 #include <QString>

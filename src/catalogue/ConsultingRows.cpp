@@ -16,7 +16,6 @@ struct ConsultingEntry {
     std::u16string_view helpTopic;
 };
 
-constexpr std::u16string_view kMenu = u"&Nadzor i savjet";
 constexpr std::u16string_view kSubmenu = u"&Savjetovanje";
 
 // Norm hours without phases, or the electrical engineers' percentage of the value.
@@ -36,7 +35,7 @@ constexpr std::array kEntries{
 ServiceRow rowOf(const ConsultingEntry& entry) {
     ServiceRow row;
     row.family = ServiceFamily::Consulting;
-    row.menuPath = QStringList{text(kMenu), text(kSubmenu)};
+    row.menuPath = QStringList{text(kSupervisionMenu), text(kSubmenu)};
     row.menuCaption = text(entry.caption);
     row.code = text(entry.code);
     row.title = text(entry.title);

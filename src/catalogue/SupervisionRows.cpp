@@ -19,10 +19,6 @@ struct SupervisionEntry {
     std::u16string_view helpTopic;
 };
 
-// The panel is opened by "&Nadzor" in "&Nadzor i savjet".
-constexpr std::u16string_view kMenu = u"&Nadzor i savjet";
-constexpr std::u16string_view kPanel = u"&Nadzor";
-
 constexpr PricingKind kNormHours = PricingKind::NormHours;
 constexpr PricingKind kPercentFee = PricingKind::ElectricalSupervision;
 
@@ -60,7 +56,7 @@ static_assert(indicesFollowTheOptions(), "supervision row i must be option optNd
 ServiceRow rowOf(const SupervisionEntry& entry) {
     ServiceRow row;
     row.family = ServiceFamily::Supervision;
-    row.menuPath = QStringList{text(kMenu), text(kPanel)};
+    row.menuPath = QStringList{text(kSupervisionMenu), text(kSupervisionPanelEntry)};
     row.menuCaption = text(entry.caption);
     row.code = text(entry.code);
     row.title = text(entry.title);

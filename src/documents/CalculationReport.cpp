@@ -8,7 +8,7 @@ namespace vesk {
 using namespace Qt::Literals::StringLiterals;
 
 QString documentTitle(const CalcState& state) {
-    QString title = state.jobName != kNamePlaceholder ? state.jobName : state.title;
+    QString title = state.jobName != kJobNamePlaceholder ? state.jobName : state.title;
     if (state.pricedByMapScale) {
         title.remove(u" 1 : "_s);
     }

@@ -11,7 +11,6 @@
 namespace vesk {
 
 inline constexpr int kPageLines = 61;
-inline const QString kNamePlaceholder = QStringLiteral("Naziv - Objekt - Usluga");
 
 // The typed name of the job, or the service title while the name box holds its placeholder;
 // without the " 1 : " of an urban plan's scale and the "TEHNIČKO " of consulting.

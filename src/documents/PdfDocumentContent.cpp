@@ -86,7 +86,7 @@ std::vector<PdfField> taxLines(double amount, double vatRate, const QString& cur
 }
 
 bool namesJob(const QString& jobName) {
-    return !jobName.trimmed().isEmpty() && jobName != kNamePlaceholder;
+    return !jobName.trimmed().isEmpty() && jobName != kJobNamePlaceholder;
 }
 
 PdfDocument documentOf(PdfKind kind, const PdfHead& head) {

@@ -22,6 +22,8 @@ inline constexpr int kMaxPhases = 8;
 inline constexpr int kCategoryCount = 6;
 inline constexpr int kScaleCount = 3;
 inline constexpr int kSupervisionKinds = 15;
+// What the job's name box holds until the user names the job; documents then use the title.
+inline const QString kJobNamePlaceholder = QStringLiteral("Naziv - Objekt - Usluga");
 
 enum class FocusTarget { None, InputBox, NameBox };
 
@@ -178,7 +180,7 @@ struct CalcState {
     QString inputHeading = QStringLiteral("Proračunska vrijednost:"); // lblPv
     QString deviationNote;                                            // lblOdstup
     QString adjustmentNote;                                           // lblMV
-    QString jobName = QStringLiteral("Naziv - Objekt - Usluga");      // txtNaziv
+    QString jobName = kJobNamePlaceholder;                            // txtNaziv
     bool waitNoteShown = false;                                       // lblWait
 
     // What the window is asked to do next: focus and selections, each applied once.

@@ -1,5 +1,7 @@
 #include "WindowModel.h"
 
+#include "engine/CalcState.h"
+
 namespace vesk {
 
 using namespace Qt::Literals::StringLiterals;
@@ -27,8 +29,7 @@ WindowModel::WindowModel()
     , lblcNs(label(u"100"_s, TextColour::Blue, u"Postavke"_s))
     , lblKurs(label(u"1"_s, TextColour::Blue, u"Postavke"_s))
     , lblOdstup(label({}, TextColour::Blue))
-    , txtNaziv(
-          label(u"Naziv - Objekt - Usluga"_s, TextColour::Default, u"Neobvezno, do 25 znakova"_s))
+    , txtNaziv(label(kJobNamePlaceholder, TextColour::Default, u"Neobvezno, do 25 znakova"_s))
     , lblSlijed(label(u"ODABERITE VRSTU USLUGE"_s, TextColour::Blue))
     , fraPV(hidden({}))
     , lblPv(label(u"Proračunska vrijednost:"_s))

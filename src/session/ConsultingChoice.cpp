@@ -1,5 +1,6 @@
 // The four entries of "&Savjetovanje": technical consulting of the investor.
 #include "CalcSession.h"
+#include "InputHeadings.h"
 #include "catalogue/Catalogue.h"
 
 namespace vesk {
@@ -28,7 +29,7 @@ void CalcSession::chooseConsulting(const ServiceRow& row) {
     if (m_state.entryCurrency == Currency::AccountingUnits) {
         m_state.entryCurrency = Currency::Kuna;
     }
-    m_state.inputHeading = u"Proračunska vrijednost"_s;
+    m_state.inputHeading = kBudgetValueHeading;
     m_state.helpTopic = row.helpTopic;
     m_state.enterComputes = true;
     m_state.unitBased = false;

@@ -1,5 +1,6 @@
 // Choosing a design service, a study or a spatial plan, and what every choice resets.
 #include "CalcSession.h"
+#include "InputHeadings.h"
 #include "SelectionMessages.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/FamilyDefaults.h"
@@ -21,16 +22,13 @@ QString plainEntry(const QStringList& menuPath, QStringView caption) {
     return parts.join(u'/').remove(u'&');
 }
 
-const QString kSupervisionMenu = u"&Nadzor i savjet"_s;
-const QString kSupervisionEntry = u"&Nadzor"_s;
-const QString kBudgetHeading = u"Proračunska vrijednost"_s;
-
 } // namespace
 
 bool CalcSession::chooseMenuEntry(const QStringList& menuPath, QStringView caption) {
     const RecordedEntry recorded(m_recorder, u"service"_s,
                                  [&] { return QJsonArray{plainEntry(menuPath, caption)}; });
-    if (menuPath == QStringList{kSupervisionMenu} && caption == kSupervisionEntry) {
+    if (menuPath.size() == 1 && menuPath.first() == QStringView(kSupervisionMenu) &&
+        caption == QStringView(kSupervisionPanelEntry)) {
         openSupervisionPanel();
         return true;
     }
@@ -161,7 +159,7 @@ void CalcSession::selectDesign(const ServiceRow& row) {
     m_state.categoryEnabled[4] = true;
 
     m_state.phasesShown = true;
-    m_state.inputHeading = kBudgetHeading;
+    m_state.inputHeading = kBudgetValueHeading;
     m_state.inputShown = true;
     changeInput(QString());
     m_state.step = Step::ValueThenCategory;
@@ -221,7 +219,7 @@ void CalcSession::selectSpatialPlan(const ServiceRow& row) {
     m_state.scalesShown = false;
 
     m_state.step = Step::UnitsThenCompute;
-    m_state.inputHeading = u"Obračunske jedinice"_s;
+    m_state.inputHeading = kAccountingUnitsHeading;
     m_state.inputShown = true;
     m_state.entryCurrency = Currency::AccountingUnits;
     changeInput(QString());

@@ -1,5 +1,6 @@
 // The supervision panel "&Nadzor" and the choice of the supervised works.
 #include "CalcSession.h"
+#include "InputHeadings.h"
 #include "catalogue/Catalogue.h"
 #include "engine/BoundConversion.h"
 #include "engine/ComputeDriver.h"
@@ -22,7 +23,7 @@ void CalcSession::openSupervisionPanel() {
     hideRegions();
     m_state.inputShown = false;
     m_state.shownRange.reset();
-    m_state.inputHeading = u"Proračunska vrijednost"_s;
+    m_state.inputHeading = kBudgetValueHeading;
     m_state.step = Step::ChooseSupervision;
     m_state.supervisionPanelShown = true;
     m_state.unitBased = false;

@@ -124,7 +124,7 @@ TEST(CalculationBody, ACategoryVCalculationNamesCategoryV) {
 TEST(ReportLines, TheNameBoxPlaceholderIsStillTheCentredFirstLine) {
     const QStringList lines = report(consultingArchitects());
     EXPECT_EQ(lines[0], QString());
-    EXPECT_EQ(lines[1], QString(27, u' ') + kNamePlaceholder);
+    EXPECT_EQ(lines[1], QString(27, u' ') + kJobNamePlaceholder);
 }
 
 TEST(DocumentTitle, TypedNameOrServiceTitleWithoutScaleSpacingAndTechnicalPrefix) {
@@ -139,18 +139,18 @@ TEST(DocumentTitle, TypedNameOrServiceTitleWithoutScaleSpacingAndTechnicalPrefix
     const Case cases[] = {
         {"typed name", u"Avisoko"_s, false, u"Kuća Horvat"_s, u"ARHITEKTONSKI PROJEKT ZGRADE"_s,
          u"Kuća Horvat"_s},
-        {"placeholder", u"Avisoko"_s, false, kNamePlaceholder, u"ARHITEKTONSKI PROJEKT ZGRADE"_s,
+        {"placeholder", u"Avisoko"_s, false, kJobNamePlaceholder, u"ARHITEKTONSKI PROJEKT ZGRADE"_s,
          u"ARHITEKTONSKI PROJEKT ZGRADE"_s},
         {"placeholder differing in case is a typed name", u"Avisoko"_s, false,
          u"naziv - objekt - usluga"_s, u"X"_s, u"naziv - objekt - usluga"_s},
-        {"zone plan scale", u"PPUPUZ"_s, true, kNamePlaceholder,
+        {"zone plan scale", u"PPUPUZ"_s, true, kJobNamePlaceholder,
          u"UPU ZONA IZDVOJENIH NAMJENA I DIJELA NASELJA M 1 : 2000"_s,
          u"UPU ZONA IZDVOJENIH NAMJENA I DIJELA NASELJA M2000"_s},
-        {"settlement plan scale", u"PPUPUN"_s, true, kNamePlaceholder,
+        {"settlement plan scale", u"PPUPUN"_s, true, kJobNamePlaceholder,
          u"URBANISTIČKI PLAN NASELJA M 1 : 5000"_s, u"URBANISTIČKI PLAN NASELJA M5000"_s},
         {"other plans keep the spacing", u"PDPU"_s, false, u"Plan M 1 : 500"_s, u"X"_s,
          u"Plan M 1 : 500"_s},
-        {"consulting", u"KonzA"_s, false, kNamePlaceholder,
+        {"consulting", u"KonzA"_s, false, kJobNamePlaceholder,
          u"TEHNIČKO SAVJETOVANJE INVESTITORA - arhitekti"_s,
          u"SAVJETOVANJE INVESTITORA - arhitekti"_s},
         {"electrical consulting", u"KonzE"_s, false, u"TEHNIČKO i TEHNIČKO "_s, u"X"_s, u"i "_s},

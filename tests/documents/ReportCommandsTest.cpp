@@ -42,7 +42,7 @@ TEST_F(StoreReport, WithNoChosenAmountAsksForNormHoursAndCreatesNothing) {
 
 TEST_F(StoreReport, WritesTheReportNamedAfterTheServiceTitleInLowerCase) {
     Calculation c = buildingDesign();
-    c.state.jobName = kNamePlaceholder;
+    c.state.jobName = kJobNamePlaceholder;
     const auto path = store(c);
     ASSERT_TRUE(path);
     EXPECT_EQ(*path, report(u"arhitektonski projekt zgrade.txt"_s));
@@ -118,7 +118,7 @@ TEST_F(StoreReport, ALongNameIsCutToFitTheFileSystemButStaysWholeInTheReport) {
 TEST_F(StoreReport, NumberingCountsAnEarlierReportWrittenInOtherCase) {
     createFile(report(u"ARHITEKTONSKI PROJEKT ZGRADE.TXT"_s));
     Calculation c = buildingDesign();
-    c.state.jobName = kNamePlaceholder;
+    c.state.jobName = kJobNamePlaceholder;
     ASSERT_TRUE(store(c)); // the lower-case name is free: no question
     m_boxes.expectMessage(kOverwriteTitle, kNew);
     EXPECT_EQ(store(c), report(u"arhitektonski projekt zgrade3.txt"_s));

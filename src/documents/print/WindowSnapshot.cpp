@@ -34,7 +34,7 @@ std::optional<WriteFailure> printPicture(DocumentContext& context, PrintDevices&
 } // namespace
 
 QString snapshotPath(const QString& programFolder, const CalcState& state) {
-    const QString name = state.jobName.isEmpty() ? kNamePlaceholder : state.jobName;
+    const QString name = state.jobName.isEmpty() ? kJobNamePlaceholder : state.jobName;
     const QString folder = reportFolder(programFolder);
     return QDir(folder).filePath(documentFileStem(folder, name) + u".bmp"_s);
 }

@@ -20,10 +20,13 @@ struct ServiceMenu {
 
 // The service menus between "&Datoteka" and "P&ostavke", in the order of the menu bar.
 constexpr std::array kServiceMenus{
-    ServiceMenu{u"mnuR", u"P&rost. plan"},     ServiceMenu{u"mnuA", u"&Arhitekti"},
-    ServiceMenu{u"mnuG", u"&Građ. inž."},      ServiceMenu{u"mnuS", u"&Str. inž"},
-    ServiceMenu{u"mnuE", u"&El. inž."},        ServiceMenu{u"mnuT", u"Ela&borati"},
-    ServiceMenu{u"mnuN", u"&Nadzor i savjet"},
+    ServiceMenu{u"mnuR", u"P&rost. plan"},
+    ServiceMenu{u"mnuA", u"&Arhitekti"},
+    ServiceMenu{u"mnuG", u"&Građ. inž."},
+    ServiceMenu{u"mnuS", u"&Str. inž"},
+    ServiceMenu{u"mnuE", u"&El. inž."},
+    ServiceMenu{u"mnuT", u"Ela&borati"},
+    ServiceMenu{u"mnuN", kSupervisionMenu.data()},
 };
 
 constexpr int kHelpButton = 24;
@@ -126,8 +129,9 @@ void MainMenu::buildServiceMenus(QMenuBar& bar) {
         menus.insert(QString::fromUtf16(entry.title),
                      addMenu(bar, QString::fromUtf16(entry.name), QString::fromUtf16(entry.title)));
     }
-    QMenu* supervision = menus.value(u"&Nadzor i savjet"_s);
-    QAction* panel = addItem(supervision, u"mnuNNadzor"_s, u"&Nadzor"_s);
+    QMenu* supervision = menus.value(QStringView(kSupervisionMenu).toString());
+    QAction* panel =
+        addItem(supervision, u"mnuNNadzor"_s, QStringView(kSupervisionPanelEntry).toString());
     connect(panel, &QAction::triggered, this, &MainMenu::supervisionPanelChosen);
 
     QHash<QString, int> codeCount;

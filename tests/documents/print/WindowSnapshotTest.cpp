@@ -101,7 +101,7 @@ TEST_F(Snapshot, TheFileNameIsThePlaceholderWhenNothingIsTypedAndNeverLeavesTheF
         QString file;
     };
     const Case cases[] = {
-        {kNamePlaceholder, u"Naziv - Objekt - Usluga.bmp"_s},
+        {kJobNamePlaceholder, u"Naziv - Objekt - Usluga.bmp"_s},
         {u""_s, u"Naziv - Objekt - Usluga.bmp"_s},
         {u"../Stan 3/4"_s, u"___Stan 3_4.bmp"_s},
     };
