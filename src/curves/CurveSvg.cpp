@@ -1,5 +1,6 @@
 #include "CurveSvg.h"
 
+#include "CurveNames.h"
 #include "engine/NumberFormat.h"
 
 #include <QStringBuilder>
@@ -49,10 +50,6 @@ struct Frame {
     LogScale x;
     LogScale y;
 };
-
-bool isFee(const CurveSamples& samples) {
-    return samples.kind == CurveKind::PercentageFee;
-}
 
 std::pair<double, double> heightRange(const CurveSamples& samples) {
     double low = std::numeric_limits<double>::max();
@@ -115,11 +112,8 @@ QString decadeTicks(const LogScale& scale, bool horizontal) {
 }
 
 QString axes(const CurveSamples& samples, const Frame& frame) {
-    const QString valueName = samples.kind == CurveKind::UnitNormHours
-                                  ? u"Obračunske jedinice (o.j.)"_s
-                                  : u"Proračunska vrijednost ("_s % samples.currency % u')';
-    const QString heightName =
-        isFee(samples) ? u"Naknada ("_s % samples.currency % u')' : u"Norma sati (Ns)"_s;
+    const QString valueName = valueAxisName(samples);
+    const QString heightName = heightAxisName(samples);
     return decadeTicks(frame.x, true) % decadeTicks(frame.y, false) % u"<rect x=\""_s % num(kLeft) %
            u"\" y=\""_s % num(kTop) % u"\" width=\""_s % num(kWidth - kLeft - kRight) %
            u"\" height=\""_s % num(kHeight - kTop - kBottom) %
@@ -158,11 +152,11 @@ QString job(const CurveSamples& samples, const Frame& frame) {
     }
     const CurveJob& j = *samples.job;
     if (isFee(samples)) {
-        return circle(frame, j.value, j.chosenAmount, kChosen, u"ovaj posao: naknada"_s);
+        return circle(frame, j.value, j.chosenAmount, kChosen, kJobFeeName);
     }
-    return circle(frame, j.value, j.price.nsMin, kLower, u"ovaj posao: donji Ns"_s) %
-           circle(frame, j.value, j.price.nsMax, kUpper, u"ovaj posao: gornji Ns"_s) %
-           circle(frame, j.value, j.chosenNs, kChosen, u"ovaj posao: odabrani Ns"_s);
+    return circle(frame, j.value, j.price.nsMin, kLower, kJobLowerName) %
+           circle(frame, j.value, j.price.nsMax, kUpper, kJobUpperName) %
+           circle(frame, j.value, j.chosenNs, kChosen, kJobChosenName);
 }
 
 // Before a category or scale is chosen every curve is drawn in full.
@@ -186,12 +180,11 @@ QString legend(const CurveSamples& samples) {
         if (!drawnInFull(samples, series)) {
             continue;
         }
-        const QString prefix = series.name.isEmpty() ? QString() : series.name + u' ';
         if (isFee(samples)) {
-            entry(kChosen, prefix % u"naknada"_s);
+            entry(kChosen, lowerSeriesName(samples, series));
         } else {
-            entry(kLower, prefix % u"donji Ns"_s);
-            entry(kUpper, prefix % u"gornji Ns"_s);
+            entry(kLower, lowerSeriesName(samples, series));
+            entry(kUpper, upperSeriesName(series));
         }
     }
     return svg;

@@ -25,20 +25,6 @@ const QColor kFeeColour(0, 0, 255);
 const QColor kFaintColour(140, 140, 140, 90);
 const QColor kMarkColour(90, 90, 90);
 
-bool isFee(const CurveSamples& samples) {
-    return samples.kind == CurveKind::PercentageFee;
-}
-
-QString valueName(const CurveSamples& samples) {
-    return samples.kind == CurveKind::UnitNormHours
-               ? u"Obračunske jedinice (o.j.)"_s
-               : u"Proračunska vrijednost ("_s % samples.currency % u')';
-}
-
-QString seriesPrefix(const CurveSeries& series) {
-    return series.name.isEmpty() ? QString() : series.name + u' ';
-}
-
 struct Span {
     double low = std::numeric_limits<double>::max();
     double high = 0.0;
@@ -172,18 +158,13 @@ void drawJob(QChart& chart, const CurveSamples& samples, QAbstractAxis* x, QAbst
     }
     const CurveJob& job = *samples.job;
     if (isFee(samples)) {
-        attach(chart, jobPoint(u"ovaj posao: naknada"_s, kFeeColour, job.value, job.chosenAmount),
-               x, y);
+        attach(chart, jobPoint(kJobFeeName, kFeeColour, job.value, job.chosenAmount), x, y);
         return;
     }
-    attach(chart, jobPoint(u"ovaj posao: donji Ns"_s, kLowerColour, job.value, job.price.nsMin), x,
-           y);
-    attach(chart, jobPoint(u"ovaj posao: gornji Ns"_s, kUpperColour, job.value, job.price.nsMax), x,
-           y);
+    attach(chart, jobPoint(kJobLowerName, kLowerColour, job.value, job.price.nsMin), x, y);
+    attach(chart, jobPoint(kJobUpperName, kUpperColour, job.value, job.price.nsMax), x, y);
     if (job.chosenNs > 0.0) {
-        attach(chart,
-               jobPoint(u"ovaj posao: odabrani Ns"_s, kChosenColour, job.value, job.chosenNs), x,
-               y);
+        attach(chart, jobPoint(kJobChosenName, kChosenColour, job.value, job.chosenNs), x, y);
     }
 }
 
@@ -192,14 +173,6 @@ QString money(double value, const QString& currency) {
 }
 
 } // namespace
-
-QString lowerSeriesName(const CurveSamples& samples, const CurveSeries& series) {
-    return seriesPrefix(series) % (isFee(samples) ? u"naknada"_s : u"donji Ns"_s);
-}
-
-QString upperSeriesName(const CurveSeries& series) {
-    return seriesPrefix(series) % u"gornji Ns"_s;
-}
 
 void drawCurveChart(QChart& chart, const CurveSamples& samples, const QString& title) {
     chart.removeAllSeries();
@@ -214,10 +187,8 @@ void drawCurveChart(QChart& chart, const CurveSamples& samples, const QString& t
     }
     const double bottom = heights.low * 0.8;
     const double top = heights.high * 1.25;
-    QLogValueAxis* x = logAxis(valueName(samples), samples.low, samples.high, "%.0f");
-    QLogValueAxis* y =
-        logAxis(isFee(samples) ? u"Naknada ("_s % samples.currency % u')' : u"Norma sati (Ns)"_s,
-                bottom, top, "%.0f");
+    QLogValueAxis* x = logAxis(valueAxisName(samples), samples.low, samples.high, "%.0f");
+    QLogValueAxis* y = logAxis(heightAxisName(samples), bottom, top, "%.0f");
     chart.addAxis(x, Qt::AlignBottom);
     chart.addAxis(y, Qt::AlignLeft);
     if (!isFee(samples) && samples.hourPrice > 0.0) {

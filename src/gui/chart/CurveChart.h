@@ -1,5 +1,6 @@
 #pragma once
 
+#include "curves/CurveNames.h"
 #include "curves/CurveSamples.h"
 
 #include <QString>
@@ -23,9 +24,5 @@ void drawCurveChart(QChart& chart, const CurveSamples& samples, const QString& t
 // The numbers of the sampled point nearest `value` on series `index`: "PV 1.000.000 kn,
 // kat. III: 305 - 385 Ns, 30.500,00 - 38.500,00 kn".
 QString curvePointText(const CurveSamples& samples, int index, double value);
-
-// The series names the chart gives a curve: "III donji Ns", "III gornji Ns", "naknada".
-QString lowerSeriesName(const CurveSamples& samples, const CurveSeries& series);
-QString upperSeriesName(const CurveSeries& series);
 
 } // namespace vesk
