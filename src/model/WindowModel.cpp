@@ -1,6 +1,7 @@
 #include "WindowModel.h"
 
 #include "engine/CalcState.h"
+#include "engine/Step.h"
 
 namespace vesk {
 
@@ -30,7 +31,7 @@ WindowModel::WindowModel()
     , lblKurs(label(u"1"_s, TextColour::Blue, u"Postavke"_s))
     , lblOdstup(label({}, TextColour::Blue))
     , txtNaziv(label(kJobNamePlaceholder, TextColour::Default, u"Neobvezno, do 25 znakova"_s))
-    , lblSlijed(label(u"ODABERITE VRSTU USLUGE"_s, TextColour::Blue))
+    , lblSlijed(label(stepPrompt(Step::ChooseService), TextColour::Blue))
     , fraPV(hidden({}))
     , lblPv(label(u"Proračunska vrijednost:"_s))
     , lblValuta(label(u"kn"_s))

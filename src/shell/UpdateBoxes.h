@@ -15,9 +15,4 @@ inline constexpr int kDownloadNowButton = 0;
 
 std::optional<BoxRequest> updateAnswerBox(const UpdateAnswer& answer, const WindowGeometry& window);
 
-// Shown while a check runs, in lblWait; the toolbar's hover timer slows meanwhile.
-inline const QString kUpdateWaitText = QStringLiteral("Strpljenja, provjeravam......");
-inline constexpr int kHoverIntervalMs = 100;
-inline constexpr int kHoverIntervalCheckingMs = 1000;
-
 } // namespace vesk

@@ -21,6 +21,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+const QString kPointHint = u"Zadržite pokazivač iznad krivulje za njezine brojeve."_s;
+
 constexpr QSize kWindowSize(760, 560);
 
 QString chartTitle(const CalcState& state) {
@@ -45,7 +47,7 @@ CurveChartWindow::CurveChartWindow(const CurveSource& source, QWidget* beside)
     m_chart->legend()->setAlignment(Qt::AlignBottom);
     m_view = new QChartView(m_chart, this);
     m_view->setRenderHint(QPainter::Antialiasing);
-    m_pointText = new QLabel(u"Zadržite pokazivač iznad krivulje za njezine brojeve."_s, this);
+    m_pointText = new QLabel(kPointHint, this);
     m_pointText->setObjectName(u"lblKrivuljaBroj"_s);
     auto* png = new QPushButton(u"Spremi &PNG…"_s, this);
     auto* svg = new QPushButton(u"Spremi &SVG…"_s, this);
@@ -111,9 +113,7 @@ void CurveChartWindow::redraw() {
     m_samples = sampleCurves(state);
     drawCurveChart(*m_chart, m_samples, chartTitle(state));
     connectHover();
-    m_pointText->setText(m_samples.series.empty()
-                             ? u"Odaberite uslugu."_s
-                             : u"Zadržite pokazivač iznad krivulje za njezine brojeve."_s);
+    m_pointText->setText(m_samples.series.empty() ? u"Odaberite uslugu."_s : kPointHint);
 }
 
 void CurveChartWindow::connectHover() {

@@ -15,6 +15,7 @@ class HoverHighlight : public QObject {
     Q_OBJECT
 public:
     static constexpr int kIntervalMs = 100;
+    static constexpr int kSlowIntervalMs = 1000; // while an update check runs
 
     // `pointer` gives the pointer's screen position; the mouse cursor unless a test says.
     explicit HoverHighlight(Toolbar& toolbar, std::function<QPoint()> pointer = {});

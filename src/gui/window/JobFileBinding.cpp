@@ -143,6 +143,10 @@ void JobFileBinding::refuse(const QString& title, const QString& text) {
     m_boxes.showMessage(box);
 }
 
+void JobFileBinding::refuseOpen(const QString& shownPath, const QString& why) {
+    refuse(kOpenTitle, u"Izračun „%1” nije otvoren:\n%2"_s.arg(shownPath, why));
+}
+
 bool JobFileBinding::save() {
     if (m_document.path().isEmpty()) {
         return saveAs();
@@ -199,13 +203,12 @@ void JobFileBinding::open(const QString& path) {
     const QString shown = QDir::toNativeSeparators(path);
     const FileContent content = readWholeFile(path);
     if (content.failure) {
-        refuse(kOpenTitle, u"Izračun „%1” nije otvoren:\n%2"_s.arg(
-                               shown, failureText(*content.failure, u": "_s)));
+        refuseOpen(shown, failureText(*content.failure, u": "_s));
         return;
     }
     const JobCheck check = checkJob(content.bytes, m_version);
     if (!check.checked) {
-        refuse(kOpenTitle, u"Izračun „%1” nije otvoren:\n%2"_s.arg(shown, check.error));
+        refuseOpen(shown, check.error);
         return;
     }
     if (!check.checked->differences.isEmpty() && !acceptsDifferences(*check.checked, shown)) {
@@ -213,7 +216,7 @@ void JobFileBinding::open(const QString& path) {
     }
     const QString failure = m_document.adopt(*check.checked, path);
     if (!failure.isEmpty()) {
-        refuse(kOpenTitle, u"Izračun „%1” nije otvoren:\n%2"_s.arg(shown, failure));
+        refuseOpen(shown, failure);
         return;
     }
     remember(path);

@@ -47,6 +47,7 @@ private:
     bool mayLeaveCalculation();
     bool acceptsDifferences(const CheckedJob& checked, const QString& path);
     void refuse(const QString& title, const QString& text);
+    void refuseOpen(const QString& shownPath, const QString& why);
 
     MainWindow& m_window;
     JobDocument& m_document;

@@ -31,7 +31,8 @@ void UpdateCheckBinding::showWaiting(bool waiting) {
     m_session.state().waitNoteShown = waiting;
     m_session.render();
     m_window.render(m_session.window());
-    m_window.hoverHighlight().setInterval(waiting ? kHoverIntervalCheckingMs : kHoverIntervalMs);
+    m_window.hoverHighlight().setInterval(waiting ? HoverHighlight::kSlowIntervalMs
+                                                  : HoverHighlight::kIntervalMs);
     if (waiting) {
         m_pointer.showBusy();
     } else {
