@@ -15,6 +15,17 @@ std::vector<ServiceRow> spatialPlanRows();
 std::vector<ServiceRow> supervisionRows();
 std::vector<ServiceRow> consultingRows();
 
+// A family's table of entries, each made into its row in the table's order.
+template <typename Entries, typename RowOf>
+std::vector<ServiceRow> rowsOf(const Entries& entries, RowOf rowOf) {
+    std::vector<ServiceRow> rows;
+    rows.reserve(entries.size());
+    for (const auto& entry : entries) {
+        rows.push_back(rowOf(entry));
+    }
+    return rows;
+}
+
 // The tables hold UTF-16 literals so that their joins can be checked at compile time.
 inline QString text(std::u16string_view literal) {
     return QStringView(literal.data(), static_cast<qsizetype>(literal.size())).toString();

@@ -50,12 +50,7 @@ ServiceRow rowOf(const ConsultingEntry& entry) {
 } // namespace
 
 std::vector<ServiceRow> consultingRows() {
-    std::vector<ServiceRow> rows;
-    rows.reserve(kEntries.size());
-    for (const ConsultingEntry& entry : kEntries) {
-        rows.push_back(rowOf(entry));
-    }
-    return rows;
+    return rowsOf(kEntries, rowOf);
 }
 
 } // namespace vesk::catalogue_rows

@@ -161,12 +161,7 @@ ServiceRow rowOf(const DesignEntry& entry) {
 } // namespace
 
 std::vector<ServiceRow> designRows() {
-    std::vector<ServiceRow> rows;
-    rows.reserve(kEntries.size());
-    for (const DesignEntry& entry : kEntries) {
-        rows.push_back(rowOf(entry));
-    }
-    return rows;
+    return rowsOf(kEntries, rowOf);
 }
 
 } // namespace vesk::catalogue_rows

@@ -78,12 +78,7 @@ ServiceRow rowOf(const SpatialPlanEntry& entry) {
 } // namespace
 
 std::vector<ServiceRow> spatialPlanRows() {
-    std::vector<ServiceRow> rows;
-    rows.reserve(kEntries.size());
-    for (const SpatialPlanEntry& entry : kEntries) {
-        rows.push_back(rowOf(entry));
-    }
-    return rows;
+    return rowsOf(kEntries, rowOf);
 }
 
 } // namespace vesk::catalogue_rows

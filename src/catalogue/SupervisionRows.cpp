@@ -73,12 +73,7 @@ ServiceRow rowOf(const SupervisionEntry& entry) {
 } // namespace
 
 std::vector<ServiceRow> supervisionRows() {
-    std::vector<ServiceRow> rows;
-    rows.reserve(kEntries.size());
-    for (const SupervisionEntry& entry : kEntries) {
-        rows.push_back(rowOf(entry));
-    }
-    return rows;
+    return rowsOf(kEntries, rowOf);
 }
 
 } // namespace vesk::catalogue_rows

@@ -55,6 +55,13 @@ QString plain(double value) {
     return formatNumber(value, NumberPattern::General);
 }
 
+// The phases' norm hours can be rounded or replaced once a variant is chosen; an electrical
+// design, priced by a percentage, has none.
+bool phaseNormHoursAdjustable(const CalcState& state) {
+    return state.chosenNs.shown() != 0.0 && state.phasesShown &&
+           state.pricing != PricingKind::ElectricalDesign;
+}
+
 bool reportsChoiceOnly(const CalcState& state) {
     return state.pricing == PricingKind::ElectricalDesign ||
            state.pricing == PricingKind::ElectricalConsulting || state.unitBased;
@@ -133,8 +140,7 @@ void Commands::pricePhases() {
 void Commands::roundPhaseNs() {
     const RenderOnReturn rendered{m_session};
     CalcState& state = m_session.state();
-    if (state.chosenNs.shown() == 0.0 || !state.phasesShown ||
-        state.pricing == PricingKind::ElectricalDesign) {
+    if (!phaseNormHoursAdjustable(state)) {
         return;
     }
     roundPhaseNormHours(state);
@@ -143,8 +149,7 @@ void Commands::roundPhaseNs() {
 void Commands::enterTotalNs() {
     const RenderOnReturn rendered{m_session};
     CalcState& state = m_session.state();
-    if (state.chosenNs.shown() == 0.0 || !state.phasesShown ||
-        state.pricing == PricingKind::ElectricalDesign) {
+    if (!phaseNormHoursAdjustable(state)) {
         return;
     }
     PositionedBoxes& boxes = m_session.boxes();
