@@ -21,9 +21,9 @@ enum class RowEnd {
     NotPriced, // refused, or bad in itself
 };
 
-// Reads the record from `bytes` and writes its line onto the end of `out`.
-RowEnd writeBatchRow(QByteArray& out, const BatchColumns& columns, QByteArrayView bytes,
-                     const RawCsvRecord& record, const CliSettings& settings);
+// Reads the record from `bytes` and writes its line onto the end of `text`.
+RowEnd writeBatchRow(QByteArray& text, const BatchColumns& columns, QByteArrayView bytes,
+                     const RawCsvRecord& raw, const CliSettings& settings);
 
 // The result columns that follow the inputs.
 QStringList batchResultColumns();
