@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/SearchFolding.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -10,8 +12,7 @@
 // with it, so one stem finds its inflected forms ("dozvol" finds "dozvola", "dozvole").
 namespace vesk::chm {
 
-// Lower case without diacritics, one UTF-16 unit for each, so positions carry over.
-QString foldForSearch(QStringView text);
+using vesk::foldForSearch;
 
 // The query's words, folded, each once, in order.
 QStringList searchTerms(QStringView query);
