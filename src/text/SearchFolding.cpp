@@ -48,14 +48,38 @@ const FoldTable& foldTable() {
     return *kTable;
 }
 
+// Calls add(unit, origin) for each unit of the folded text; a "j" after a "d" (or
+// "đ") is dropped, so "dj" and "đ" fold alike.
+template <typename Add> void foldEach(QStringView text, Add add) {
+    const FoldTable& table = foldTable();
+    char16_t previous = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = table[text[i].unicode()];
+        if (!(unit == u'j' && previous == u'd'))
+            add(unit, i);
+        previous = unit;
+    }
+}
+
 } // namespace
 
 QString foldForSearch(QStringView text) {
-    const FoldTable& table = foldTable();
     QString folded(text.size(), Qt::Uninitialized);
     QChar* out = folded.data();
-    for (qsizetype i = 0; i < text.size(); ++i)
-        out[i] = QChar(table[text[i].unicode()]);
+    qsizetype size = 0;
+    foldEach(text, [&](char16_t unit, qsizetype) { out[size++] = QChar(unit); });
+    folded.truncate(size);
+    return folded;
+}
+
+FoldedText foldWithOrigins(QStringView text) {
+    FoldedText folded;
+    folded.text.reserve(text.size());
+    folded.origins.reserve(text.size());
+    foldEach(text, [&](char16_t unit, qsizetype origin) {
+        folded.text.append(QChar(unit));
+        folded.origins.append(origin);
+    });
     return folded;
 }
 

@@ -48,6 +48,7 @@ TEST(RegisterFilterTest, ShowsTheEntriesEveryConditionHolds) {
         {"up to a date, included", {{}, {}, QDate(2024, 3, 14), {}}, {1, 2}},
         {"a range of one day", {{}, QDate(2024, 3, 31), QDate(2024, 3, 31), {}}, {3}},
         {"folded name", {{}, {}, {}, u"SIMIC dakovo"_s}, {1}},
+        {"dj for đ", {{}, {}, {}, u"djakovo"_s}, {1}},
         {"a word of the note", {{}, {}, {}, u"nacelnik"_s}, {2}},
         {"a service's code", {{}, {}, {}, u"avisoko"_s}, {1, 2, 3}},
         {"every word must appear", {{}, {}, {}, u"škola zagreb"_s}, {}},

@@ -1,5 +1,7 @@
 #include "SearchText.h"
 
+#include <algorithm>
+
 namespace vesk::chm {
 namespace {
 
@@ -34,19 +36,50 @@ QStringList searchTerms(QStringView query) {
     return terms;
 }
 
+namespace {
+
+// The text's span of the folded units [start, start + length).
+TextSpan originalSpan(const FoldedText& folded, qsizetype textSize, qsizetype start,
+                      qsizetype length) {
+    const qsizetype end = start + length;
+    const qsizetype from = folded.origins[start];
+    return TextSpan{from, (end < folded.origins.size() ? folded.origins[end] : textSize) - from};
+}
+
+} // namespace
+
 QList<TextSpan> termSpans(QStringView text, const QStringList& terms) {
-    const QString folded = foldForSearch(text);
+    const FoldedText folded = foldWithOrigins(text);
     QList<TextSpan> spans;
-    forEachWord(folded, [&](qsizetype start, qsizetype length) {
-        const QStringView word = QStringView(folded).sliced(start, length);
+    forEachWord(folded.text, [&](qsizetype start, qsizetype length) {
+        const QStringView word = QStringView(folded.text).sliced(start, length);
         for (const QString& term : terms) {
             if (word.startsWith(term)) {
-                spans.append(TextSpan{start, length});
+                spans.append(originalSpan(folded, text.size(), start, length));
                 break;
             }
         }
     });
     return spans;
+}
+
+std::optional<TextSpan> findFolded(QStringView text, QStringView needle, qsizetype from,
+                                   bool backward) {
+    const QString foldedNeedle = foldForSearch(needle);
+    const FoldedText folded = foldWithOrigins(text);
+    if (foldedNeedle.isEmpty())
+        return std::nullopt;
+    // The first folded unit that comes from `from` or after it.
+    const qsizetype at = std::lower_bound(folded.origins.begin(), folded.origins.end(), from) -
+                         folded.origins.begin();
+    qsizetype found = -1;
+    if (!backward)
+        found = folded.text.indexOf(foldedNeedle, at);
+    else if (at > 0)
+        found = folded.text.lastIndexOf(foldedNeedle, at - 1);
+    if (found < 0)
+        return std::nullopt;
+    return originalSpan(folded, text.size(), found, foldedNeedle.size());
 }
 
 QList<int> termCounts(QStringView foldedText, const QStringList& terms) {
