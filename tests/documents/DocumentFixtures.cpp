@@ -54,7 +54,6 @@ void setPhases(CalcState& state, const QStringList& names, std::initializer_list
 // selection sets.
 Calculation shown(CalcState state, bool phaseFrame, bool categoryFrame, bool scaleFrame) {
     state.inputHeading = state.unitBased ? u"Obračunske jedinice"_s : u"Proračunska vrijednost"_s;
-    state.priceCurrency = Currency::Kuna;
     state.hourPriceText = formatNumber(state.hourPrice, NumberPattern::General);
     state.inputShown = true;
     state.phasesShown = phaseFrame;
@@ -84,6 +83,16 @@ void decreaseAllPhases(CalcState& state, double rate) {
     state.chosenAmount = ShownNumber::of(amountSum, NumberPattern::Cents);
 }
 
+// A calculation started in euro at the fixed rate, its price shown as `hourPriceText`.
+Calculation inEuro(Calculation c, const QString& hourPriceText) {
+    c.state.hourPriceText = hourPriceText;
+    c.state.workingCurrency = Currency::Euro;
+    c.state.currency.startIn(Currency::Euro, kEuroRate);
+    setExchangeRate(c.state, kEuroRate, euroRateText());
+    c.state.jobName = u"Ured Šimić, Osijek"_s;
+    return c;
+}
+
 } // namespace
 
 Calculation buildingDesign() {
@@ -108,7 +117,7 @@ Calculation urbanPlanAtScale() {
     CalcState state = service(u"PPUPUN"_s, u"URBANISTIČKI PLAN NASELJA M 1 : 1000"_s, 10000, 0);
     state.unitBased = true;
     state.pricedByMapScale = true;
-    state.entryCurrency = Currency::AccountingUnits;
+    state.currency.countValueInUnits();
     state.mapScale = 1000;
     setPhases(state, kSpatialPhases, {20, 10, 45, 15, 10});
     state.nsMin = 3972;
@@ -139,15 +148,19 @@ Calculation euroConsultingArchitects() {
     state.totalMin = ShownNumber::of(9555, NumberPattern::GroupedCents);
     state.totalMax = ShownNumber::of(11830, NumberPattern::GroupedCents);
     chooseMiddle(state);
-    Calculation c = shown(std::move(state), false, false, false);
-    c.state.hourPriceText = u"45,50"_s;
-    c.state.workingCurrency = Currency::Euro;
-    c.state.entryCurrency = Currency::Euro;
-    c.state.priceCurrency = Currency::Euro;
-    c.state.kunaFactor = kEuroRate;
-    setExchangeRate(c.state, kEuroRate, euroRateText());
-    c.state.jobName = u"Ured Šimić, Osijek"_s;
-    return c;
+    return inEuro(shown(std::move(state), false, false, false), u"45,50"_s);
+}
+
+Calculation euroBuildingDesign() {
+    CalcState state = service(u"Avisoko"_s, u"ARHITEKTONSKI PROJEKT ZGRADE"_s, 2000000, 4);
+    setPhases(state, kDesignPhases, {3, 7, 20, 3, 24, 3, 32, 8});
+    state.hourPrice = 13.27;
+    state.nsMin = 3512;
+    state.nsMax = 3915;
+    computePhaseAmounts(state);
+    computeTotals(state);
+    chooseMiddle(state);
+    return inEuro(shown(std::move(state), true, true, false), u"13,27"_s);
 }
 
 Calculation consultingElectrical() {
