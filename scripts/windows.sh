@@ -16,7 +16,9 @@ trap 'rm -rf "$scratch"' EXIT
 source "$root/scripts/windows/cache.sh"
 source "$root/scripts/windows/parts.sh"
 
-part qtbase qt6-base
+part sqlite3 sqlite3
+sqlite3=$part_prefix
+part qtbase qt6-base "$sqlite3"
 qtbase=$part_prefix
 part qtcharts qt6-charts "$qtbase"
 qtcharts=$part_prefix
@@ -30,5 +32,11 @@ part chmlib chmlib
 chmlib=$part_prefix
 part googletest googletest
 googletest=$part_prefix
+part zlib zlib
+zlib=$part_prefix
+part libjpeg libjpeg-turbo
+libjpeg=$part_prefix
+part qpdf qpdf "$zlib" "$libjpeg"
+qpdf=$part_prefix
 
 source "$root/scripts/windows/vesk.sh"

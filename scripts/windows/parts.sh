@@ -6,26 +6,39 @@ host_qt=(-DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/
   -DQt6HostInfo_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt6HostInfo)
 
 # The dfsg tarball has no src/3rdparty/wintab, hence no tablet events; the Windows platform plugin
-# needs desktop OpenGL (and Qt Charts needs Qt OpenGL), so OpenGL stays on.
+# needs desktop OpenGL (and Qt Charts needs Qt OpenGL), so OpenGL stays on. Qt SQL has the SQLite
+# driver alone, on the SQLite built before it (the tarball has none of its own).
 build_qtbase() {
-  cmake -S "$src" -B "$work" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" "${host_qt[@]}" \
-    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF \
-    -DFEATURE_tabletevent=OFF >"$work.log" 2>&1 || { tail -40 "$work.log" >&2; return 1; }
-  cmake --build "$work" --parallel "$jobs" >>"$work.log" 2>&1 || { tail -40 "$work.log" >&2; return 1; }
-  cmake --install "$work" >>"$work.log" 2>&1
+  cmake_part "${host_qt[@]}" -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DFEATURE_dbus=OFF \
+    -DFEATURE_tabletevent=OFF -DFEATURE_sql=ON -DFEATURE_sql_sqlite=ON -DFEATURE_system_sqlite=ON \
+    -DFEATURE_sql_odbc=OFF -DFEATURE_sql_psql=OFF -DFEATURE_sql_mysql=OFF -DFEATURE_sql_ibase=OFF \
+    -DFEATURE_sql_oci=OFF -DFEATURE_sql_db2=OFF
 }
 
 # A CMake project of Qt's (or one built on it): configured against the part it is built on
 # (the toolchain file searches only there and in MinGW's own folder), built, installed into
 # $prefix. Extra arguments go to the configure step.
+# pkg-config sees those parts only, never this machine's libraries. VESK_TARGETS (default all) and
+# VESK_COMPONENTS (default all) narrow what is built and installed.
 cmake_part() {
-  local search=${deps[0]:-}
-  VESK_WINDOWS_PREFIX=$search cmake -S "$src" -B "$work" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  local search pc=() dep target component
+  search=$(IFS=';'; echo "${deps[*]}")
+  for dep in "${deps[@]}"; do pc+=("$dep/lib/pkgconfig" "$dep/share/pkgconfig"); done
+  VESK_WINDOWS_PREFIX=$search PKG_CONFIG_LIBDIR=$(IFS=':'; echo "${pc[*]:-/nonexistent}") PKG_CONFIG_PATH= \
+    cmake -S "$src" -B "$work" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$search" -DCMAKE_INSTALL_PREFIX="$prefix" \
     "$@" >"$work.log" 2>&1 || { tail -40 "$work.log" >&2; return 1; }
-  cmake --build "$work" --parallel "$jobs" >>"$work.log" 2>&1 || { tail -40 "$work.log" >&2; return 1; }
-  cmake --install "$work" --prefix "$prefix" >>"$work.log" 2>&1
+  for target in ${VESK_TARGETS:-all}; do
+    cmake --build "$work" --parallel "$jobs" --target "$target" >>"$work.log" 2>&1 ||
+      { tail -40 "$work.log" >&2; return 1; }
+  done
+  if [ -z "${VESK_COMPONENTS:-}" ]; then
+    cmake --install "$work" --prefix "$prefix" >>"$work.log" 2>&1
+  else
+    for component in $VESK_COMPONENTS; do
+      cmake --install "$work" --prefix "$prefix" --component "$component" >>"$work.log" 2>&1
+    done
+  fi
 }
 
 build_qtcharts() {
@@ -71,4 +84,29 @@ build_chmlib() {
   autotools_part --disable-examples --enable-static --disable-shared \
     ac_cv_func_malloc_0_nonnull=yes ac_cv_func_realloc_0_nonnull=yes
   make -C "$work" -j "$jobs" install >>"$work.log" 2>&1 || { tail -40 "$work.log" >&2; return 1; }
+}
+
+# SQLite for Qt SQL's driver, as a static library; its build tools run here (BCC).
+build_sqlite3() {
+  autotools_part --enable-static --disable-shared --disable-tcl --disable-readline \
+    --disable-editline BCC=gcc
+  make -C "$work" -j "$jobs" install-libLTLIBRARIES install-includeHEADERS \
+    install-pkgconfigDATA >>"$work.log" 2>&1 || { tail -40 "$work.log" >&2; return 1; }
+}
+
+# zlib and libjpeg, static, for qpdf.
+build_zlib() {
+  make -C "$src" -f win32/Makefile.gcc PREFIX=x86_64-w64-mingw32- SHARED_MODE=0 \
+    BINARY_PATH="$prefix/bin" INCLUDE_PATH="$prefix/include" LIBRARY_PATH="$prefix/lib" \
+    -j "$jobs" install >"$work.log" 2>&1 || { tail -40 "$work.log" >&2; return 1; }
+}
+
+build_libjpeg() {
+  cmake_part -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF
+}
+
+# The library alone (no qpdf program, tests or examples), with its own native crypto.
+build_qpdf() {
+  VESK_TARGETS=libqpdf VESK_COMPONENTS="lib dev" cmake_part -DBUILD_STATIC_LIBS=OFF \
+    -DBUILD_DOC=OFF -DINSTALL_EXAMPLES=OFF -DUSE_IMPLICIT_CRYPTO=OFF -DREQUIRE_CRYPTO_NATIVE=ON
 }

@@ -20,7 +20,8 @@ sysroot_of() {
   fi
   echo "$folder"
 }
-sysroot=$(sysroot_of "$qtbase" "$qtcharts" "$qttranslations" "$qtkeychain" "$curl" "$chmlib" "$googletest")
+sysroot=$(sysroot_of "$sqlite3" "$qtbase" "$qtcharts" "$qttranslations" "$qtkeychain" "$curl" \
+  "$chmlib" "$googletest" "$zlib" "$libjpeg" "$qpdf")
 
 # The build tool that draws the icons ahead runs here, so it comes from a build for this machine.
 cmake -S "$root" -B "$build/host-tools" -G Ninja -DCMAKE_BUILD_TYPE=Release \
