@@ -86,12 +86,13 @@ build_chmlib() {
   make -C "$work" -j "$jobs" install >>"$work.log" 2>&1 || { tail -40 "$work.log" >&2; return 1; }
 }
 
-# SQLite for Qt SQL's driver, as a static library; its build tools run here (BCC).
+# SQLite for Qt SQL's driver, as a static library for Windows (told by the .exe of its programs);
+# its build tools run here (BCC, Debian's CROSS_BUILDING).
 build_sqlite3() {
   autotools_part --enable-static --disable-shared --disable-tcl --disable-readline \
-    --disable-editline BCC=gcc
-  make -C "$work" -j "$jobs" install-libLTLIBRARIES install-includeHEADERS \
-    install-pkgconfigDATA >>"$work.log" 2>&1 || { tail -40 "$work.log" >&2; return 1; }
+    --disable-editline config_TARGET_EXEEXT=.exe
+  make -C "$work" -j "$jobs" CROSS_BUILDING=yes BCC=gcc install >>"$work.log" 2>&1 ||
+    { tail -40 "$work.log" >&2; return 1; }
 }
 
 # zlib and libjpeg, static, for qpdf.
