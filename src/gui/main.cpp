@@ -1,8 +1,7 @@
-#include "gui/boxes/QtBoxes.h"
 #include "gui/platform/ApplicationSetup.h"
+#include "gui/platform/FirstStartQuestion.h"
 #include "gui/window/MainWindow.h"
 #include "gui/window/ProgramWindow.h"
-#include "shell/FirstStartCurrency.h"
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsStore.h"
 #include "shell/UpdateCheck.h"
@@ -15,10 +14,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     prepareApplication(application);
     SettingsStore settings;
-    {
-        QtBoxes boxes;
-        chooseCurrencyOnFirstStart(settings, boxes);
-    }
+    askCurrencyOnFirstStart(settings);
     const int status = [&] {
         ProgramWindow program(settings, ProgramFolder::locate().path());
         program.window().show();

@@ -54,6 +54,23 @@ void wrapPrompt(QInputDialog& dialog) {
     }
 }
 
+// A message's lines break where its text breaks them while the longest fits this width;
+// Qt's own box wraps any line past 500 pixels.
+constexpr int kWidestMessageLine = 720;
+
+void keepLinesWhole(QMessageBox& box, const QString& shownText) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr) {
+        return;
+    }
+    int widest = 0;
+    for (const QString& line : shownText.split(u'\n')) {
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+    }
+    // A pixel more: the label's layout rounds the text's width up.
+    label->setMinimumWidth(std::min(widest + 1, kWidestMessageLine));
+}
+
 // Room for the window manager's frame around a box: its border and its title bar.
 constexpr int kFrameWidth = 8;
 constexpr int kFrameHeight = 32;
@@ -103,6 +120,7 @@ int QtBoxes::showMessage(const BoxRequest& request) {
     box.setWindowTitle(request.title);
     box.setTextFormat(Qt::PlainText);
     box.setText(displayText(request.text));
+    keepLinesWhole(box, box.text());
     box.setIcon(iconFor(request.icon));
     const int count = buttonCount(request.buttons);
     std::vector<QPushButton*> buttons;

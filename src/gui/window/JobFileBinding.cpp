@@ -76,12 +76,12 @@ void JobFileBinding::addItems() {
         file->insertAction(first, action);
         return action;
     };
-    QAction* save = item(u"mnuDSpremi"_s, u"&Spremi izračun…"_s);
+    QAction* save = item(u"mnuDSpremi"_s, u"Sp&remi izračun…"_s);
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, this, [this] { this->save(); });
     connect(item(u"mnuDSpremiKao"_s, u"Spremi &kao…"_s), &QAction::triggered, this,
             [this] { saveAs(); });
-    QAction* open = item(u"mnuDOtvori"_s, u"&Otvori izračun…"_s);
+    QAction* open = item(u"mnuDOtvori"_s, u"O&tvori izračun…"_s);
     open->setShortcut(QKeySequence::Open);
     connect(open, &QAction::triggered, this, &JobFileBinding::openChosen);
     m_recentMenu = new QMenu(u"Ne&davni izračuni"_s, file);
