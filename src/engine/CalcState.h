@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Currency.h"
+#include "MapScale.h"
 #include "PriceVariant.h"
 #include "PricingKind.h"
 #include "ShownNumber.h"
@@ -20,7 +21,6 @@ namespace vesk {
 
 inline constexpr int kMaxPhases = 8;
 inline constexpr int kCategoryCount = 6;
-inline constexpr int kScaleCount = 3;
 inline constexpr int kSupervisionKinds = 15;
 // What the job's name box holds until the user names the job; documents then use the title.
 inline const QString kJobNamePlaceholder = QStringLiteral("Naziv - Objekt - Usluga");
@@ -137,6 +137,7 @@ struct CalcState {
 
     double nsMin = 0.0;
     std::int32_t nsMax = 0;
+    bool nsMinComputed = false; // once any curve gave norm hours; nothing clears it
     // The price of a norm hour in priceCurrency, and as lblcNs shows it (a typed price as
     // typed); the exchange rate in force for the next value, and as lblKurs shows it.
     double hourPrice = 0.0;

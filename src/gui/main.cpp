@@ -1,7 +1,9 @@
 #include "gui/platform/ApplicationSetup.h"
-#include "gui/platform/FirstStartQuestion.h"
+#include "gui/platform/BoxesBeforeWindow.h"
 #include "gui/window/MainWindow.h"
 #include "gui/window/ProgramWindow.h"
+#include "shell/DocumentsFolderNotice.h"
+#include "shell/FirstStartCurrency.h"
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsStore.h"
 #include "shell/UpdateCheck.h"
@@ -14,9 +16,13 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     prepareApplication(application);
     SettingsStore settings;
-    askCurrencyOnFirstStart(settings);
+    const ChosenFolder folder = ProgramFolder::chooseForThisProcess();
+    showBoxesBeforeWindow([&](Boxes& boxes) {
+        chooseCurrencyOnFirstStart(settings, boxes);
+        tellWhereDocumentsStay(folder, settings, boxes);
+    });
     const int status = [&] {
-        ProgramWindow program(settings, ProgramFolder::locate().path());
+        ProgramWindow program(settings, ProgramFolder::ready(folder).path());
         program.window().show();
         return QApplication::exec();
     }();

@@ -1,4 +1,4 @@
-#include "gui/platform/FirstStartQuestion.h"
+#include "gui/platform/BoxesBeforeWindow.h"
 
 #include "shell/FirstStartCurrency.h"
 #include "shell/SettingsStore.h"
@@ -27,6 +27,10 @@ struct QuitCounter : QObject {
         return false;
     }
 };
+
+void askCurrency(SettingsStore& settings) {
+    showBoxesBeforeWindow([&](Boxes& boxes) { chooseCurrencyOnFirstStart(settings, boxes); });
+}
 
 void forgetSettings() {
     SettingsStore settings;
@@ -63,7 +67,7 @@ TEST(FirstStartQuestionTest, EnterAtAnyMomentChoosesEuroAndTheProgramGoesOn) {
             QuitCounter counter;
             QCoreApplication::instance()->installEventFilter(&counter);
             enterAfter(delay);
-            askCurrencyOnFirstStart(settings);
+            askCurrency(settings);
             QCoreApplication::processEvents();
             QCoreApplication::instance()->removeEventFilter(&counter);
             EXPECT_EQ(settings.workingCurrency(), Currency::Euro);
@@ -96,7 +100,7 @@ TEST(FirstStartQuestionTest, TheQuestionBreaksItsLinesOnlyWhereItsTextDoes) {
         inspected = true;
         box->buttons().front()->click();
     });
-    askCurrencyOnFirstStart(settings);
+    askCurrency(settings);
     EXPECT_TRUE(inspected);
 }
 

@@ -1,7 +1,6 @@
-#include "FirstStartQuestion.h"
+#include "BoxesBeforeWindow.h"
 
 #include "gui/boxes/QtBoxes.h"
-#include "shell/FirstStartCurrency.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -9,12 +8,12 @@
 
 namespace vesk {
 
-void askCurrencyOnFirstStart(SettingsStore& settings) {
+void showBoxesBeforeWindow(const std::function<void(Boxes&)>& show) {
     const bool quitOnClose = QGuiApplication::quitOnLastWindowClosed();
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QtBoxes boxes;
-    chooseCurrencyOnFirstStart(settings, boxes);
-    // A quit the box's closing may have left behind belongs to no window of the program.
+    show(boxes);
+    // A quit a box's closing may have left behind belongs to no window of the program.
     QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::Quit);
     QGuiApplication::setQuitOnLastWindowClosed(quitOnClose);
 }
