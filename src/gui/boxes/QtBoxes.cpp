@@ -1,5 +1,6 @@
 #include "QtBoxes.h"
 
+#include "gui/placement/ScreenPlacement.h"
 #include "gui/window/Twips.h"
 
 #include <QGuiApplication>
@@ -71,10 +72,6 @@ void keepLinesWhole(QMessageBox& box, const QString& shownText) {
     label->setMinimumWidth(std::min(widest + 1, kWidestMessageLine));
 }
 
-// Room for the window manager's frame around a box: its border and its title bar.
-constexpr int kFrameWidth = 8;
-constexpr int kFrameHeight = 32;
-
 // At its point, its left edge moved only as far as it takes to stand over the owner window,
 // and the whole box on the owner's screen; a box without a point stays where the platform
 // puts it.
@@ -83,20 +80,12 @@ void place(QWidget& box, int x, int y, const QWidget* owner) {
         return;
     }
     box.adjustSize();
-    const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
     QPoint at = QtBoxes::pixelPoint(x, y);
     if (owner != nullptr && owner->isVisible()) {
         const QRect window = owner->frameGeometry();
         at.setX(std::clamp(at.x(), window.left(), std::max(window.left(), window.right())));
     }
-    if (screen != nullptr) {
-        const QRect area = screen->availableGeometry();
-        const int right = area.right() + 1 - box.width() - kFrameWidth;
-        const int bottom = area.bottom() + 1 - box.height() - kFrameHeight;
-        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), right)));
-        at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), bottom)));
-    }
-    box.move(at);
+    moveOntoOwnersScreen(box, owner, at);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "MainWindow.h"
 #include "documents/AtomicFile.h"
+#include "documents/CalculationReport.h"
+#include "documents/SafeFileName.h"
 #include "documents/print/FileDialogs.h"
 #include "jobfile/JobDocument.h"
 #include "jobfile/JobReplay.h"
@@ -155,13 +157,21 @@ bool JobFileBinding::save() {
     return saveTo(m_document.path());
 }
 
+// A calculation saved for the first time is proposed under the job's name (the service's
+// heading while the job has none).
+QString JobFileBinding::proposedFileName(const QString& folder) const {
+    const QString title = documentTitle(m_document.session().state()).trimmed();
+    return (title.isEmpty() ? u"izracun"_s : documentFileStem(folder, title)) + u".vesk"_s;
+}
+
 bool JobFileBinding::saveAs() {
     const QString current = m_document.path();
     FileDialogRequest request;
     request.mode = FileDialogMode::Save;
     request.title = kSaveTitle;
     request.folder = current.isEmpty() ? m_documentsFolder : QFileInfo(current).path();
-    request.fileName = current.isEmpty() ? u"izracun.vesk"_s : QFileInfo(current).fileName();
+    request.fileName =
+        current.isEmpty() ? proposedFileName(request.folder) : QFileInfo(current).fileName();
     request.filters = jobFilters();
     QString path = m_dialogs.showFileDialog(request);
     if (path.isEmpty()) {

@@ -38,6 +38,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QString proposedFileName(const QString& folder) const;
     void addItems();
     // Writes the calculation into path; a failure says why and leaves the file's name as it was.
     bool saveTo(const QString& path);
