@@ -11,7 +11,7 @@ using namespace Qt::Literals::StringLiterals;
 
 InputVerdict CalcSession::editInput(const QString& proposedText, std::optional<int> caret) {
     const RecordedEntry recorded(m_recorder, u"input"_s, [&] { return QJsonArray{proposedText}; });
-    const FilteredInput input = filterInput(proposedText);
+    const FilteredInput input = filterEdit(inputText(m_state), proposedText);
     if (input.verdict != InputVerdict::Refused) {
         changeInput(input.digits);
     }
