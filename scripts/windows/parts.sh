@@ -91,7 +91,7 @@ build_chmlib() {
 build_sqlite3() {
   autotools_part --enable-static --disable-shared --disable-tcl --disable-readline \
     --disable-editline config_TARGET_EXEEXT=.exe
-  make -C "$work" -j "$jobs" CROSS_BUILDING=yes BCC=gcc install >>"$work.log" 2>&1 ||
+  make -C "$work" -j "$jobs" CROSS_BUILDING=yes BCC=gcc BEXE= install >>"$work.log" 2>&1 ||
     { tail -40 "$work.log" >&2; return 1; }
 }
 
