@@ -1,5 +1,6 @@
 #include "JobReplay.h"
 
+#include "FileText.h"
 #include "JobChannel.h"
 #include "QuietWorld.h"
 #include "commands/Commands.h"
@@ -182,7 +183,7 @@ QString replayJob(const JobFile& job, CalcSession& session, Commands& commands,
         const auto play = plays().find(action.entry);
         if (play == plays().end()) {
             return u"Radnja „%1” (%2. u datoteci) ne postoji u ovoj inačici programa."_s
-                .arg(action.entry)
+                .arg(fileText(action.entry))
                 .arg(i + 1);
         }
         channel.beginReplay(action);
@@ -190,14 +191,16 @@ QString replayJob(const JobFile& job, CalcSession& session, Commands& commands,
         const QString fault = channel.endReplay();
         if (played == Played::UnknownService) {
             return u"Usluga „%1” ne postoji u ovoj inačici programa."_s.arg(
-                action.arguments.at(0).toString());
+                fileText(action.arguments.at(0).toString()));
         }
         if (played == Played::BadArguments) {
-            return u"Radnja „%1” (%2. u datoteci) ima neispravne vrijednosti."_s.arg(action.entry)
+            return u"Radnja „%1” (%2. u datoteci) ima neispravne vrijednosti."_s
+                .arg(fileText(action.entry))
                 .arg(i + 1);
         }
         if (!fault.isEmpty()) {
-            return u"%1 (radnja „%2”, %3. u datoteci)"_s.arg(fault, action.entry).arg(i + 1);
+            return u"%1 (radnja „%2”, %3. u datoteci)"_s.arg(fault, fileText(action.entry))
+                .arg(i + 1);
         }
     }
     session.render();

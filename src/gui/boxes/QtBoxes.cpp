@@ -1,5 +1,6 @@
 #include "QtBoxes.h"
 
+#include "BoxText.h"
 #include "gui/window/Twips.h"
 
 #include <QGuiApplication>
@@ -9,7 +10,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace vesk {
@@ -58,6 +61,22 @@ void wrapPrompt(QInputDialog& dialog) {
 constexpr int kFrameWidth = 8;
 constexpr int kFrameHeight = 32;
 
+const QScreen* screenOf(const QWidget* owner) {
+    return owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+}
+
+// `at`, moved only as far as it takes to keep the whole box on the screen.
+QPoint onScreen(const QWidget& box, QPoint at, const QScreen* screen) {
+    if (screen == nullptr) {
+        return at;
+    }
+    const QRect area = screen->availableGeometry();
+    const int right = area.right() + 1 - box.width() - kFrameWidth;
+    const int bottom = area.bottom() + 1 - box.height() - kFrameHeight;
+    return {std::clamp(at.x(), area.left(), std::max(area.left(), right)),
+            std::clamp(at.y(), area.top(), std::max(area.top(), bottom))};
+}
+
 // At its point, its left edge moved only as far as it takes to stand over the owner window,
 // and the whole box on the owner's screen; a box without a point stays where the platform
 // puts it.
@@ -66,20 +85,53 @@ void place(QWidget& box, int x, int y, const QWidget* owner) {
         return;
     }
     box.adjustSize();
-    const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = screenOf(owner);
     QPoint at = QtBoxes::pixelPoint(x, y);
     if (owner != nullptr && owner->isVisible()) {
         const QRect window = owner->frameGeometry();
         at.setX(std::clamp(at.x(), window.left(), std::max(window.left(), window.right())));
     }
-    if (screen != nullptr) {
-        const QRect area = screen->availableGeometry();
-        const int right = area.right() + 1 - box.width() - kFrameWidth;
-        const int bottom = area.bottom() + 1 - box.height() - kFrameHeight;
-        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), right)));
-        at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), bottom)));
-    }
-    box.move(at);
+    box.move(onScreen(box, at, screen));
+}
+
+// The height a box may take on the owner's screen, its frame and title bar counted.
+int roomOnScreen(const QWidget* owner) {
+    const QScreen* screen = screenOf(owner);
+    return screen == nullptr ? std::numeric_limits<int>::max()
+                             : screen->availableGeometry().height() - kFrameHeight;
+}
+
+void setLines(QMessageBox& box, const QStringList& lines, bool markup) {
+    box.setTextFormat(markup ? Qt::RichText : Qt::PlainText);
+    box.setText(markup ? boxMarkup(lines) : lines.join(u'\n'));
+}
+
+// The text with as many of its lines as the screen holds: first as many as its lines'
+// height allows, then, once the box is laid out and shown, fewer until it fits.
+void showText(QMessageBox& box, const QString& text, const QWidget* owner) {
+    QStringList lines = boxLines(text);
+    const bool markup = needsMarkup(lines);
+    const int room = roomOnScreen(owner);
+    constexpr int kButtonRows = 4; // the buttons and the margins, in lines
+    const qsizetype fitting =
+        std::max<qsizetype>(room / std::max(1, box.fontMetrics().lineSpacing()) - kButtonRows, 3);
+    setLines(box, shortenedLines(lines, fitting), markup);
+    QTimer::singleShot(0, &box, [&box, lines, markup, room, owner, fitting]() mutable {
+        const QScreen* screen = screenOf(owner);
+        if (screen != nullptr && box.width() + kFrameWidth > screen->availableGeometry().width()) {
+            lines = brokenWords(lines);
+            setLines(box, shortenedLines(lines, fitting), markup);
+        }
+        qsizetype kept = fitting;
+        while (box.height() > room && kept > 3) {
+            kept = kept * 3 / 4;
+            setLines(box, shortenedLines(lines, kept), markup);
+        }
+        const QPoint inside = onScreen(box, box.pos(), screen);
+        if (inside != box.pos()) {
+            box.move(inside);
+        }
+    });
 }
 
 } // namespace
@@ -101,8 +153,7 @@ QString QtBoxes::displayText(const QString& text) {
 int QtBoxes::showMessage(const BoxRequest& request) {
     QMessageBox box(m_parent);
     box.setWindowTitle(request.title);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(displayText(request.text));
+    showText(box, request.text, m_parent);
     box.setIcon(iconFor(request.icon));
     const int count = buttonCount(request.buttons);
     std::vector<QPushButton*> buttons;
@@ -147,7 +198,7 @@ std::optional<QString> QtBoxes::askText(const TextRequest& request) {
     QInputDialog dialog(m_parent);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(request.title);
-    dialog.setLabelText(displayText(request.prompt));
+    dialog.setLabelText(shortenedLines(boxLines(request.prompt), kMostBoxLines / 2).join(u'\n'));
     dialog.setTextValue(request.proposed);
     if (!request.captions.isEmpty() && !request.captions[0].isEmpty()) {
         dialog.setOkButtonText(request.captions[0]);
