@@ -16,8 +16,7 @@ using vesk::CalcState;
 constexpr qsizetype kMostReplayedActions = 64;
 
 bool reachable(const CalcState& state) {
-    const bool scale = state.mapScale == 0 || state.mapScale == 1000 || state.mapScale == 2000 ||
-                       state.mapScale == 5000;
+    const bool scale = state.mapScale == 0 || vesk::mapScaleIndex(state.mapScale).has_value();
     return state.category >= 0 && state.category <= vesk::kCategoryCount && scale &&
            state.phaseCount >= 0 && state.phaseCount <= vesk::kMaxPhases &&
            state.supervisionChoice >= -1 && state.supervisionChoice < vesk::kSupervisionKinds &&

@@ -46,7 +46,7 @@ std::optional<UsageError> setCategory(PriceRequest& r, const QString& value) {
 }
 
 std::optional<UsageError> setScale(PriceRequest& r, const QString& value) {
-    for (const int scale : {1000, 2000, 5000}) {
+    for (const int scale : kMapScales) {
         if (value == QString::number(scale)) {
             r.scale = scale;
             return std::nullopt;

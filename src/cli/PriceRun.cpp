@@ -18,8 +18,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr std::array<int, kScaleCount> kScales{1000, 2000, 5000};
-
 RunEnd usage(const QString& text) {
     return UsageError{text};
 }
@@ -59,7 +57,7 @@ QString clickableScales(const CalcSession& session) {
     QStringList scales;
     for (int k = 0; k < kScaleCount; ++k) {
         if (session.scaleClickable(k)) {
-            scales.append(QString::number(kScales[static_cast<size_t>(k)]));
+            scales.append(QString::number(mapScaleAt(k)));
         }
     }
     return scales.join(u", "_s);
@@ -252,13 +250,12 @@ std::optional<RunEnd> PriceRun::clickCategory() {
 }
 
 std::optional<RunEnd> PriceRun::clickScale() {
-    const auto* scale = std::find(kScales.begin(), kScales.end(), m_request.scale);
-    const auto index = static_cast<int>(scale - kScales.begin());
-    if (scale == kScales.end() || !m_session.scaleClickable(index)) {
+    const std::optional<int> index = mapScaleIndex(m_request.scale);
+    if (!index || !m_session.scaleClickable(*index)) {
         return usage(serviceName() + u" needs --scale, one of: "_s + clickableScales(m_session));
     }
     beginStep(u"scale"_s, QString::number(m_request.scale));
-    m_session.scaleClicked(index);
+    m_session.scaleClicked(*index);
     return refusalSinceLastLook(QString::fromLatin1(outcomeName(Outcome::FormulaRefused)));
 }
 

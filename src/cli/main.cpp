@@ -1,14 +1,13 @@
 #include "CliMain.h"
 #include "documents/PdfRenderer.h"
+#include "platform/Console.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLibrary>
 #include <cstring>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -26,12 +25,6 @@ bool drawsPdf(int argc, char* argv[]) {
     return false;
 }
 
-// The folder of the running program; the PDF module is looked for only beside it.
-QString programFolder(const char* argv0) {
-    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-    return QFileInfo(self.isEmpty() ? QString::fromLocal8Bit(argv0) : self).absolutePath();
-}
-
 using StartApplication = QCoreApplication* (*)(int*, char**);
 using MakeRenderer = vesk::PdfRenderer* (*)();
 
@@ -45,7 +38,8 @@ struct PdfModule {
 };
 
 PdfModule loadPdfModule(const char* argv0) {
-    const QDir folder(programFolder(argv0));
+    // The folder of the running program; the PDF module is looked for only beside it.
+    const QDir folder(vesk::cli::executableFolder(argv0));
     for (const QString& candidate : {folder.filePath(QStringLiteral("vesk-pdf-writer")),
                                      QDir::cleanPath(folder.filePath(QStringLiteral(
                                          VESK_PDF_MODULE_FOLDER "/vesk-pdf-writer")))}) {
@@ -63,9 +57,14 @@ PdfModule loadPdfModule(const char* argv0) {
     return {};
 }
 
+constexpr int kStandardInput = 0;
+constexpr int kStandardOutput = 1;
+constexpr int kStandardError = 2;
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const vesk::cli::ConsoleSession console;
     const PdfModule pdf = drawsPdf(argc, argv) ? loadPdfModule(argv[0]) : PdfModule{};
     const std::unique_ptr<QCoreApplication> app(pdf.startApplication != nullptr
                                                     ? pdf.startApplication(&argc, argv)
@@ -75,11 +74,12 @@ int main(int argc, char* argv[]) {
     QFile input;
     QFile out;
     QFile err;
-    if (!openStream(input, STDIN_FILENO, QIODevice::ReadOnly) ||
-        !openStream(out, STDOUT_FILENO, QIODevice::WriteOnly) ||
-        !openStream(err, STDERR_FILENO, QIODevice::WriteOnly)) {
+    if (!openStream(input, kStandardInput, QIODevice::ReadOnly) ||
+        !openStream(out, kStandardOutput, QIODevice::WriteOnly) ||
+        !openStream(err, kStandardError, QIODevice::WriteOnly)) {
         return 1;
     }
     return vesk::cli::runCli(QCoreApplication::arguments().mid(1),
-                             {input, out, err, isatty(STDERR_FILENO) == 1}, renderer.get());
+                             {input, out, err, vesk::cli::isTerminal(kStandardError)},
+                             renderer.get());
 }

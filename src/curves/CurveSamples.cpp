@@ -15,7 +15,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr std::array<int, kScaleCount> kScales{1000, 2000, 5000};
 constexpr std::array<const char16_t*, 3> kLimitNames{u"granica kat. I", u"granica kat. I–II",
                                                      u"granica kat. I–III"};
 
@@ -54,7 +53,7 @@ std::vector<CurveMark> marksOf(const CalcState& state, CurveKind kind) {
 std::vector<CurveSeries> seriesOf(const CalcState& state, CurveKind kind, double low) {
     std::vector<CurveSeries> series;
     if (kind == CurveKind::UnitNormHours && !priceAt(state, low, 0, 0)) {
-        for (const int scale : kScales) {
+        for (const int scale : kMapScales) {
             series.push_back(
                 {u"M 1:"_s + QString::number(scale), 0, scale, state.mapScale == scale, {}});
         }

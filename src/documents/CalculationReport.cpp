@@ -20,17 +20,12 @@ QString documentTitle(const CalcState& state) {
 }
 
 void updateCategoryLabel(CalcState& state) {
-    static const std::array<QString, kScaleCount> kScales{u"Mj 1:1000"_s, u"Mj 1:2000"_s,
-                                                          u"Mj 1:5000"_s};
-    static constexpr std::array<int, kScaleCount> kScaleDenominators{1000, 2000, 5000};
     if (state.categoriesShown && state.category > 0) {
         state.categoryLabel = romanCategory(state.category);
     }
     if (state.scalesShown) {
-        for (size_t k = 0; k < kScaleCount; ++k) {
-            if (state.mapScale == kScaleDenominators[k]) {
-                state.categoryLabel = kScales[k];
-            }
+        if (mapScaleIndex(state.mapScale)) {
+            state.categoryLabel = u"Mj 1:"_s + QString::number(state.mapScale);
         }
     }
 }

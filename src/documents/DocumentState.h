@@ -14,11 +14,11 @@ namespace vesk {
 struct DocumentState {
     QString lastDocumentPath; // the document written last; empty when none is remembered
 
-    QString offerName;           // "ponuda br " and the number; empty before the first offer
-    QString offerPath;           // the offer's file, kept after closing so it can be viewed
-    bool offerStarted = false;   // the open offer's cover page is written
-    int offerCalcCount = 0;      // calculations in the open offer
-    std::int64_t offerTotal = 0; // sum of their chosen amounts, whole units of the currency
+    QString offerName;         // "ponuda br " and the number; empty before the first offer
+    QString offerPath;         // the offer's file, kept after closing so it can be viewed
+    bool offerStarted = false; // the open offer's cover page is written
+    int offerCalcCount = 0;    // calculations in the open offer
+    double offerTotal = 0.0;   // sum of their chosen amounts as shown, to the cent
     Currency offerCurrency = Currency::None; // the currency of the open offer's amounts
     OfferNumberLock offerLock;               // the open offer's number, held until it is closed
 

@@ -9,7 +9,7 @@
 #include "OfferFile.h"
 #include "PdfCommands.h"
 #include "PdfDocumentContent.h"
-#include "engine/Rounding.h"
+#include "engine/PhaseFigures.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -134,8 +134,7 @@ std::optional<QString> createOffer(DocumentContext& context, CalcState& state,
     next.offerStarted = true;
     next.offerCurrency = state.priceCurrency;
     next.lastDocumentPath = next.offerPath;
-    next.offerTotal =
-        static_cast<std::int64_t>(roundHalfEven(chosen + static_cast<double>(next.offerTotal)));
+    next.offerTotal = addShownAmount(next.offerTotal, chosen);
     next.offerRecord.total = next.offerTotal;
     documents = next;
     noteStored(context.boxes, StoredDocument::OfferPage, documents.offerPath);
@@ -176,7 +175,7 @@ std::optional<QString> closeOffer(DocumentContext& context, const CalcState& sta
     documents.lastDocumentPath.clear();
     documents.offerCalcCount = 0;
     documents.offerStarted = false;
-    documents.offerTotal = 0;
+    documents.offerTotal = 0.0;
     if (documents.offerLock) {
         documents.offerLock->unlock(); // also for any copy of the state still holding it
         documents.offerLock.reset();

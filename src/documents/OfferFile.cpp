@@ -51,9 +51,8 @@ QStringList offerCoverLines(const QString& offerName, const QString& jobName) {
     return out.lines();
 }
 
-QStringList offerTotalsLines(std::int64_t total, double vatRate, const QString& currency,
+QStringList offerTotalsLines(double sum, double vatRate, const QString& currency,
                              const ProgramStamp& stamp) {
-    const auto sum = static_cast<double>(total);
     TextColumns out;
     out.emptyLines(1);
     out.line(ruleLine(u'=', kRuleWidth));

@@ -162,7 +162,7 @@ PdfDocument pdfOffer(const PdfOfferRecord& offer, double vatRate, const QString&
         calculation.budgetShare.clear(); // the offer's pages carry no report footer
         document.calculations.push_back(std::move(calculation));
     }
-    const auto total = static_cast<double>(offer.total);
+    const double total = offer.total;
     summary.total = {QString(), u"Ukupno"_s, money(total)};
     document.summaryHeading = u"Sažetak ponude"_s;
     document.summary = summary;

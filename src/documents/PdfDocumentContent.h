@@ -27,7 +27,7 @@ struct PdfOfferRecord {
     QString offerName; // "ponuda br 3"
     QString jobName;   // the name box when the offer was started
     std::vector<PdfCalculation> calculations;
-    std::int64_t total = 0; // the offer's sum, as its text file totals it
+    double total = 0.0; // the offer's sum, as its text file totals it
     bool closed = false;
     double vatRate = 25.0; // at closing
     QString currency;      // at closing

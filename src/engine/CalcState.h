@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Currency.h"
+#include "MapScale.h"
 #include "PriceVariant.h"
 #include "PricingKind.h"
 #include "ShownNumber.h"
@@ -20,7 +21,6 @@ namespace vesk {
 
 inline constexpr int kMaxPhases = 8;
 inline constexpr int kCategoryCount = 6;
-inline constexpr int kScaleCount = 3;
 inline constexpr int kSupervisionKinds = 15;
 // What the job's name box holds until the user names the job; documents then use the title.
 inline const QString kJobNamePlaceholder = QStringLiteral("Naziv - Objekt - Usluga");

@@ -32,8 +32,7 @@ ComputeResult recomputeWithoutPhases(CalcState& state) {
     case PriceVariant::None:
         return result;
     }
-    state.chosenAmount = ShownNumber::of(pricedNormHours(state.hourPrice, state.chosenNs.orZero()),
-                                         NumberPattern::GroupedCents);
+    priceChosenNormHours(state);
     updateFeeRatio(state);
     return result;
 }
@@ -120,7 +119,7 @@ void roundPhaseNormHours(CalcState& state) {
         phase.ns = ShownNumber::of(ns, NumberPattern::General);
         phase.amountChosen = ShownNumber::of(ns * state.hourPrice, NumberPattern::Cents);
         totalNs = roundHalfEven(totalNs + ns * state.adjustFactor);
-        totalAmount = roundHalfEven(totalAmount + phase.amountChosen.shown());
+        totalAmount = addShownAmount(totalAmount, phase.amountChosen.shown());
     }
     state.chosenNs = ShownNumber::of(totalNs, NumberPattern::Grouped);
     state.chosenAmount = ShownNumber::of(totalAmount, NumberPattern::Cents);

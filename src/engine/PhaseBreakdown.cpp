@@ -33,6 +33,11 @@ ShownNumber normHourTotal(double total) {
 
 } // namespace
 
+void priceChosenNormHours(CalcState& state) {
+    state.chosenAmount = ShownNumber::of(
+        pricedShownNormHours(state.hourPrice, state.chosenNs.shown()), NumberPattern::GroupedCents);
+}
+
 bool isPercentagePriced(const CalcState& state) {
     return state.pricing == PricingKind::ElectricalDesign ||
            state.pricing == PricingKind::ElectricalSupervision ||
@@ -78,7 +83,7 @@ ComputeResult chooseLowest(CalcState& state) {
     if (hasNoPhases(state)) {
         state.chosenNs = ShownNumber::of(roundHalfEven(state.nsMin * state.adjustFactor),
                                          NumberPattern::General);
-        state.chosenAmount = state.totalMin;
+        priceChosenNormHours(state);
         finishChoice(state, PriceVariant::Lowest, TextColour::Green);
         return {};
     }
@@ -104,7 +109,7 @@ ComputeResult chooseHighest(CalcState& state) {
     if (hasNoPhases(state)) {
         state.chosenNs = ShownNumber::of(roundHalfEven(state.nsMax * state.adjustFactor),
                                          NumberPattern::General);
-        state.chosenAmount = state.totalMax;
+        priceChosenNormHours(state);
         finishChoice(state, PriceVariant::Highest, TextColour::DarkRed);
         return {};
     }
@@ -128,7 +133,7 @@ ComputeResult chooseMiddle(CalcState& state) {
     if (hasNoPhases(state)) {
         const double ns = middleNormHours(state.nsMin, state.nsMax);
         state.chosenNs = ShownNumber::of(ns, NumberPattern::General);
-        state.chosenAmount = ShownNumber::of(ns * state.hourPrice, NumberPattern::GroupedCents);
+        priceChosenNormHours(state);
         state.selectedVariant = PriceVariant::Middle;
         state.step = Step::Done;
         state.adjustmentNoteShown = false;
@@ -137,7 +142,7 @@ ComputeResult chooseMiddle(CalcState& state) {
     }
     const double middle = state.adjustFactor * ((state.nsMin + state.nsMax) / 2.0);
     std::array<double, kMaxPhases> phaseNs{};
-    // Whole numbers that must stay within 32 bits after every phase, held as doubles.
+    // Sums that must stay within 32 bits after every phase; the amount is the lines' own sum.
     double hours = 0.0;
     double amount = 0.0;
     for (int i = 0; i < state.phaseCount; ++i) {
@@ -145,8 +150,9 @@ ComputeResult chooseMiddle(CalcState& state) {
         const double ns = roundHalfEven(phaseShare(phase.sharePercent, phase.enabled, middle));
         phaseNs[static_cast<size_t>(i)] = ns;
         hours = roundHalfEven(hours + ns);
-        amount = roundHalfEven(amount + ns * state.hourPrice);
-        if (!fitsInt32(hours) || !fitsInt32(amount)) {
+        amount = addShownAmount(
+            amount, ShownNumber::of(ns * state.hourPrice, NumberPattern::Cents).shown());
+        if (!fitsInt32(hours) || !fitsInt32(roundHalfEven(amount))) {
             return {Outcome::TooLarge, {tooLargeMessage()}};
         }
     }

@@ -32,6 +32,9 @@ bool isPercentagePriced(const CalcState& state);
 // Consulting ("KonzA") and supervision have norm hours but no phases.
 bool hasNoPhases(const CalcState& state);
 
+// A service without phases: chosenAmount = the shown chosenNs × hourPrice, to the cent.
+void priceChosenNormHours(CalcState& state);
+
 // "To je", CR, the percentage with "0.00", " %", CR, "od PV".
 QString feeRatioTextFor(double percent);
 

@@ -33,6 +33,17 @@ inline double pricedNormHours(double hourPrice, double ns, double factor = 1.0) 
     return roundHalfEven(hourPrice * (ns * factor));
 }
 
+// A running total of amounts as their labels show them, to the cent: a chosen total is the
+// sum of the lines above it.
+inline double addShownAmount(double total, double shownAmount) {
+    return roundHalfEven(total + shownAmount, 2);
+}
+
+// The price of the norm hours a service without phases shows, to the cent.
+inline double pricedShownNormHours(double hourPrice, double shownNs) {
+    return roundHalfEven(hourPrice * shownNs, 2);
+}
+
 // The middle of the norm-hour range, rounded half to even.
 inline double middleNormHours(double nsMin, double nsMax) {
     return roundHalfEven((nsMin + nsMax) / 2.0);

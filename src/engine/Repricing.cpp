@@ -40,6 +40,25 @@ ComputeResult repriceFee(CalcState& state) {
     return {};
 }
 
+// The lowest or highest variant whose phase norm hours nothing has changed since: its
+// amounts are the bound's own, so a new price chooses it again.
+bool keepsBoundVariant(const CalcState& state) {
+    if (state.selectedVariant != PriceVariant::Lowest &&
+        state.selectedVariant != PriceVariant::Highest) {
+        return false;
+    }
+    const double bound = state.selectedVariant == PriceVariant::Lowest
+                             ? state.nsMin
+                             : static_cast<double>(state.nsMax);
+    for (int i = 0; i < state.phaseCount; ++i) {
+        const PhaseRow& phase = state.phases[static_cast<size_t>(i)];
+        if (phase.ns.orZero() != phaseShare(phase.sharePercent, phase.enabled, bound)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 ComputeResult repriceAll(CalcState& state) {
@@ -50,12 +69,15 @@ ComputeResult repriceAll(CalcState& state) {
         priceNormHourTotals(state, state.adjustFactor);
         // chosenNs carries the general factor already; the amount takes it once.
         if (state.selectedVariant != PriceVariant::None) {
-            state.chosenAmount =
-                ShownNumber::of(pricedNormHours(state.hourPrice, state.chosenNs.orZero()),
-                                NumberPattern::GroupedCents);
+            priceChosenNormHours(state);
         }
         updateFeeRatio(state);
         return {};
+    }
+    if (keepsBoundVariant(state)) {
+        computePhaseAmounts(state);
+        computeTotals(state);
+        return chooseVariantAgain(state);
     }
     repricePhases(state);
     computePhaseAmounts(state);
@@ -70,7 +92,7 @@ void repricePhases(CalcState& state) {
         PhaseRow& phase = state.phases[static_cast<size_t>(i)];
         phase.amountChosen = ShownNumber::of(
             phasePrice(state.hourPrice, phase.ns.orZero(), phase.enabled), NumberPattern::Cents);
-        total = roundHalfEven(total + phase.amountChosen.shown());
+        total = addShownAmount(total, phase.amountChosen.shown());
     }
     // Nothing chosen stays "0", which the conversions read as nothing to convert.
     state.chosenAmount = total != 0.0 ? ShownNumber::of(total, NumberPattern::Cents)

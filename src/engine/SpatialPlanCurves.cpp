@@ -43,10 +43,6 @@ constexpr double kNoScale5000From = 35000.0;
 constexpr double kOnlyScale1000Below = 5000.0;
 constexpr int kReminderScale = 2000;
 
-constexpr size_t scaleIndex(int scale) {
-    return scale == 1000 ? 0 : scale == 2000 ? 1 : 2;
-}
-
 Message scaleRefusal() {
     return Message{u" Ne može"_s,
                    u"Za ovaj broj o. j. to je neodgovarajući stupanj složenosti!"_s + kCr +
@@ -85,7 +81,7 @@ const UnitCurveRow* findRow(QStringView code, int mapScale) {
 
 void refuseScales(CalcState& state, std::initializer_list<int> scales) {
     for (const int scale : scales) {
-        state.scaleEnabled[scaleIndex(scale)] = false;
+        state.scaleEnabled.at(static_cast<size_t>(mapScaleIndex(scale).value_or(0))) = false;
         if (state.mapScale == scale) {
             state.mapScale = 0;
         }

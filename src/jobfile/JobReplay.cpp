@@ -180,11 +180,12 @@ QString replayJob(const JobFile& job, CalcSession& session, Commands& commands,
     channel.forget();
     for (qsizetype i = 0; i < job.actions.size(); ++i) {
         const JobAction& action = job.actions.at(i);
+        // One arg() for all: a name the file gives may itself hold "%1".
+        const QString place = QString::number(i + 1);
         const auto play = plays().find(action.entry);
         if (play == plays().end()) {
-            return u"Radnja „%1” (%2. u datoteci) ne postoji u ovoj inačici programa."_s
-                .arg(fileText(action.entry))
-                .arg(i + 1);
+            return u"Radnja „%1” (%2. u datoteci) ne postoji u ovoj inačici programa."_s.arg(
+                fileText(action.entry), place);
         }
         channel.beginReplay(action);
         const Played played = play->second(Actor{session, commands, action.arguments});
@@ -194,13 +195,11 @@ QString replayJob(const JobFile& job, CalcSession& session, Commands& commands,
                 fileText(action.arguments.at(0).toString()));
         }
         if (played == Played::BadArguments) {
-            return u"Radnja „%1” (%2. u datoteci) ima neispravne vrijednosti."_s
-                .arg(fileText(action.entry))
-                .arg(i + 1);
+            return u"Radnja „%1” (%2. u datoteci) ima neispravne vrijednosti."_s.arg(
+                fileText(action.entry), place);
         }
         if (!fault.isEmpty()) {
-            return u"%1 (radnja „%2”, %3. u datoteci)"_s.arg(fault, fileText(action.entry))
-                .arg(i + 1);
+            return u"%1 (radnja „%2”, %3. u datoteci)"_s.arg(fault, fileText(action.entry), place);
         }
     }
     session.render();

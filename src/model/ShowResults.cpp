@@ -10,8 +10,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr std::array<int, kScaleCount> kScales{1000, 2000, 5000};
-
 void showSelection(const TextSelection& selection, Element& box) {
     box.selectionStart = selection.toEnd ? static_cast<int>(box.text.size()) : selection.start;
     box.selectionLength = selection.length;
@@ -56,7 +54,7 @@ void showOptions(const CalcState& state, WindowModel& window) {
     window.fraMjerilo.shown = state.scalesShown;
     for (int k = 0; k < kScaleCount; ++k) {
         Element& option = window.optM[static_cast<size_t>(k)];
-        option.checked = state.mapScale == kScales[static_cast<size_t>(k)];
+        option.checked = state.mapScale == mapScaleAt(k);
         option.enabled = state.scaleEnabled[static_cast<size_t>(k)];
     }
 }

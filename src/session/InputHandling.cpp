@@ -75,11 +75,10 @@ void CalcSession::categoryClicked(int index) {
 
 void CalcSession::scaleClicked(int index) {
     const RecordedEntry recorded(m_recorder, u"scale"_s, [&] { return QJsonArray{index}; });
-    static constexpr std::array<int, kScaleCount> kScales{1000, 2000, 5000};
-    if (!scaleClickable(index) || m_state.mapScale == kScales[static_cast<size_t>(index)]) {
+    if (!scaleClickable(index) || m_state.mapScale == mapScaleAt(index)) {
         return;
     }
-    m_state.mapScale = kScales[static_cast<size_t>(index)];
+    m_state.mapScale = mapScaleAt(index);
     m_state.adjustmentNoteShown = false;
     if (!m_state.budgetValue) {
         show(noValueMessage(m_state.unitBased));

@@ -4,8 +4,8 @@
 #include "engine/Currency.h"
 #include "engine/NumberFormat.h"
 #include "engine/Rounding.h"
+#include "platform/SettingsPresence.h"
 
-#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
 #include <cmath>
@@ -91,7 +91,7 @@ bool SettingsStore::writeWorkingCurrency(Currency currency) {
 
 bool SettingsStore::firstStart() const {
     const QSettings settings(kApplication, kApplication);
-    return !QFileInfo::exists(settings.fileName());
+    return !settingsStored(settings);
 }
 
 double SettingsStore::vatRate() const {

@@ -84,6 +84,18 @@ void decreaseAllPhases(CalcState& state, double rate) {
     state.chosenAmount = ShownNumber::of(amountSum, NumberPattern::Cents);
 }
 
+// A calculation started in euro at the fixed rate, its price shown as `hourPriceText`.
+Calculation inEuro(Calculation c, const QString& hourPriceText) {
+    c.state.hourPriceText = hourPriceText;
+    c.state.workingCurrency = Currency::Euro;
+    c.state.entryCurrency = Currency::Euro;
+    c.state.priceCurrency = Currency::Euro;
+    c.state.kunaFactor = kEuroRate;
+    setExchangeRate(c.state, kEuroRate, euroRateText());
+    c.state.jobName = u"Ured Šimić, Osijek"_s;
+    return c;
+}
+
 } // namespace
 
 Calculation buildingDesign() {
@@ -139,15 +151,19 @@ Calculation euroConsultingArchitects() {
     state.totalMin = ShownNumber::of(9555, NumberPattern::GroupedCents);
     state.totalMax = ShownNumber::of(11830, NumberPattern::GroupedCents);
     chooseMiddle(state);
-    Calculation c = shown(std::move(state), false, false, false);
-    c.state.hourPriceText = u"45,50"_s;
-    c.state.workingCurrency = Currency::Euro;
-    c.state.entryCurrency = Currency::Euro;
-    c.state.priceCurrency = Currency::Euro;
-    c.state.kunaFactor = kEuroRate;
-    setExchangeRate(c.state, kEuroRate, euroRateText());
-    c.state.jobName = u"Ured Šimić, Osijek"_s;
-    return c;
+    return inEuro(shown(std::move(state), false, false, false), u"45,50"_s);
+}
+
+Calculation euroBuildingDesign() {
+    CalcState state = service(u"Avisoko"_s, u"ARHITEKTONSKI PROJEKT ZGRADE"_s, 2000000, 4);
+    setPhases(state, kDesignPhases, {3, 7, 20, 3, 24, 3, 32, 8});
+    state.hourPrice = 13.27;
+    state.nsMin = 3512;
+    state.nsMax = 3915;
+    computePhaseAmounts(state);
+    computeTotals(state);
+    chooseMiddle(state);
+    return inEuro(shown(std::move(state), true, true, false), u"13,27"_s);
 }
 
 Calculation consultingElectrical() {

@@ -33,6 +33,8 @@ Calculation consultingArchitects(); // "KonzA", middle variant
 Calculation consultingElectrical(); // "KonzE", its percentage fee
 // "KonzA" in euro at the fixed rate, middle variant at 45,50 € an hour.
 Calculation euroConsultingArchitects();
+// "Avisoko" in euro at 13,27 € an hour, 2 000 000 €, category IV, middle variant.
+Calculation euroBuildingDesign();
 Calculation electricalSupervision(); // "NEinst", its percentage fee
 Calculation electricalDesign();      // "Einst", category I
 Calculation buildingSupervision();   // supervision of buildings, category III, highest variant

@@ -102,9 +102,10 @@ TEST_F(Offers, TwoCalculationsStartTheSecondPageAtLine123AndClosingKeeps165) {
     EXPECT_EQ(m_desktop.opened, QStringList{offer(1)}) << "answered Da";
 }
 
-TEST_F(Offers, TotalsRoundEachAdditionAndShowTheTax) {
+// The offer's sum is the sum of its calculations as they show, to the cent.
+TEST_F(Offers, TotalsAddTheCalculationsToTheCentAndShowTheTax) {
     ASSERT_TRUE(add(withChosenAmount(consultingArchitects(), u"1.000,40"_s)));
-    EXPECT_EQ(m_documents.offerTotal, 1000);
+    EXPECT_EQ(m_documents.offerTotal, 1000.4);
     ASSERT_TRUE(add(withChosenAmount(consultingArchitects(), u"2.000,60"_s)));
     EXPECT_EQ(m_documents.offerTotal, 3001);
     ASSERT_TRUE(close());
@@ -121,7 +122,7 @@ TEST_F(Offers, TotalsRoundEachAdditionAndShowTheTax) {
 TEST_F(Offers, AnOfferInEuroWritesTheEuroSign) {
     ASSERT_TRUE(add(euroConsultingArchitects()));
     ASSERT_TRUE(add(euroConsultingArchitects()));
-    EXPECT_EQ(m_documents.offerTotal, 21384);
+    EXPECT_EQ(m_documents.offerTotal, 21385);
     ASSERT_TRUE(close(kNo, euroConsultingArchitects()));
     const QByteArray bytes = fileBytes(offer(1));
     EXPECT_TRUE(bytes.contains("  U K U P N O: \x80"));
@@ -138,7 +139,7 @@ TEST_F(Offers, HoldOneCurrencyUntilClosed) {
     EXPECT_TRUE(refusal.text.contains(u"u valuti €, a ovaj izračun u valuti kn"_s));
     EXPECT_EQ(refusal.x, belowButton(m_geometry, 13).x);
     EXPECT_EQ(m_documents.offerCalcCount, 1);
-    EXPECT_EQ(m_documents.offerTotal, 10692);
+    EXPECT_EQ(m_documents.offerTotal, 10692.5);
     EXPECT_EQ(linesOf(offer(1)).size(), 122) << "the offer's file is left as it was";
 
     ASSERT_TRUE(close(kNo, euroConsultingArchitects()));

@@ -2,6 +2,7 @@
 
 #include "documents/Cp1250.h"
 
+#include <QStringEncoder>
 #include <gtest/gtest.h>
 
 namespace vesk {
@@ -105,6 +106,33 @@ TEST(EncodeLines, CodePage1250OneByteACharacterCrLfAndNoByteOrderMark) {
 
 TEST(EncodeLines, KeepsTheSubstituteControlCharacterItself) {
     EXPECT_EQ(encodeLines({u"a\x1A"_s}), QByteArray("a\x1A\r\n"));
+}
+
+// The bytes ICU's converter gives for the text as the document holds it (composed), with its
+// substitute for a character the page lacks turned into the documents' "?".
+QByteArray icuBytes(const QString& line) {
+    QStringEncoder encoder("windows-1250");
+    QByteArray bytes;
+    for (const char32_t codePoint : line.normalized(QString::NormalizationForm_C).toUcs4()) {
+        const QString one = QString::fromUcs4(&codePoint, 1);
+        const QByteArray encoded = encoder.encode(one);
+        const bool lacking = encoded == "\x1A" && codePoint != 0x1A;
+        bytes += lacking || encoded.size() != 1 ? QByteArray("?") : encoded;
+    }
+    return bytes + "\r\n";
+}
+
+TEST(EncodeLines, EveryCharacterAsIcuWritesIt) {
+    if (!QStringEncoder("windows-1250").isValid()) {
+        GTEST_SKIP() << "this Qt is built without ICU (as for Windows): nothing to compare with";
+    }
+    for (char32_t codePoint = 0; codePoint <= 0x1FFFF; ++codePoint) {
+        if (codePoint >= 0xD800 && codePoint < 0xE000) {
+            continue;
+        }
+        const QString line = QString::fromUcs4(&codePoint, 1);
+        ASSERT_EQ(encodeLines({line}), icuBytes(line)) << "U+" << std::hex << quint32(codePoint);
+    }
 }
 
 } // namespace

@@ -128,12 +128,13 @@ TEST(PhaseBreakdownTest, NoPhaseServicesScaleLowestAndHighestOnly) {
         state.totalMax = ShownNumber::of(2400, NumberPattern::GroupedCents);
         state.pricePanelShown = true;
 
+        // The amount is the price of the norm hours shown beside it.
         chooseLowest(state);
         EXPECT_EQ(state.chosenNs.text(), QStringLiteral("32")); // 31.5 to even
-        EXPECT_EQ(state.chosenAmount.text(), QStringLiteral("2.100,00"));
+        EXPECT_EQ(state.chosenAmount.text(), QStringLiteral("3.200,00"));
         chooseHighest(state);
         EXPECT_EQ(state.chosenNs.text(), QStringLiteral("36"));
-        EXPECT_EQ(state.chosenAmount.text(), QStringLiteral("2.400,00"));
+        EXPECT_EQ(state.chosenAmount.text(), QStringLiteral("3.600,00"));
         chooseMiddle(state);
         EXPECT_EQ(state.chosenNs.text(), QStringLiteral("22")); // 22.5 to even, no factor
         EXPECT_EQ(state.chosenAmount.text(), QStringLiteral("2.200,00"));

@@ -103,6 +103,7 @@ TEST(IndexPaneTest, TheFilterNarrowsTheKeywordsAsTheUserTypes) {
     } cases[] = {
         {"n", u8({"nadzor"})},
         {"pro", u8({"glavni projekt", "Šećer i sol", "Stručni nadzor"})},
+        {"gradjev", u8({"dozvola", "građevinska"})}, // "dj" for "đ"
         {"i", u8({"inženjer"})}, // the pages' titles under a keyword do not count
         {"nadzorx", {}},
     };
@@ -137,6 +138,23 @@ TEST(IndexPaneTest, TheFilterNarrowsTheKeywordsAsTheUserTypes) {
     EXPECT_EQ(filter.text(), QStringLiteral("nadzor"));
 }
 
+TEST(IndexPaneTest, ListsTheKeywordsInCroatianOrderTheirPagesAsWritten) {
+    auto keyword = [](int level, const char* name, std::initializer_list<const char*> pages) {
+        chm::SitemapEntry entry{level, QString::fromUtf8(name), {}, {}};
+        for (const char* page : pages)
+            entry.topics.append({QString::fromUtf8(page), {QStringLiteral("/a.htm"), {}}});
+        return entry;
+    };
+    IndexPane index;
+    index.setEntries({keyword(0, "žuč", {}), keyword(0, "lokal", {}), keyword(0, "zid", {}),
+                      keyword(0, "ljestve", {}), keyword(0, "čaša", {"Ž stranica", "A stranica"}),
+                      keyword(1, "voda", {}), keyword(1, "ćup", {}), keyword(0, "cesta", {}),
+                      keyword(0, "Đakovo", {}), keyword(0, "džep", {}), keyword(0, "dvor", {})});
+    EXPECT_EQ(index.visibleKeywords(),
+              u8({"cesta", "čaša", "Ž stranica", "A stranica", "ćup", "voda", "dvor", "džep",
+                  "Đakovo", "lokal", "ljestve", "zid", "žuč"}));
+}
+
 TEST(SearchPaneTest, ListsThePagesByTitleAndMarksTheWords) {
     VESK_REQUIRE_COMPILED_HELP();
     std::unique_ptr<HelpWindow> window = openHelpWindow(CompiledHelp::path(), std::nullopt);
@@ -165,6 +183,14 @@ TEST(SearchPaneTest, ListsThePagesByTitleAndMarksTheWords) {
     // Another way to another page takes the marks away.
     window->browser()->followLink(QUrl(QStringLiteral("prva.htm")));
     EXPECT_TRUE(window->browser()->extraSelections().isEmpty());
+
+    // "dj" for "đ", as a keyboard without Croatian letters writes it.
+    search.queryBox()->setText(QStringLiteral("djurdjica"));
+    search.search();
+    ASSERT_EQ(search.results()->count(), 1);
+    QTest::mouseClick(results.viewport(), Qt::LeftButton, {},
+                      results.visualItemRect(results.item(0)).center());
+    EXPECT_EQ(shown(*window), QStringLiteral("/teme/druga.htm"));
 
     search.queryBox()->setText(QStringLiteral("nepostojeći"));
     search.search();

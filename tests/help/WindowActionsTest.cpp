@@ -93,6 +93,14 @@ TEST(WindowActionsTest, FindsInThePageAroundItsEnd) {
     EXPECT_EQ(window->browser()->textCursor().position(), first);
     EXPECT_TRUE(bar.result()->text().isEmpty());
 
+    // Diacritics aside and "dj" for "đ", as the search compares.
+    bar.textBox()->clear();
+    type(bar.textBox(), QStringLiteral("SECER"));
+    EXPECT_EQ(window->browser()->textCursor().selectedText(), QString::fromUtf8("šećer"));
+    bar.textBox()->clear();
+    type(bar.textBox(), QStringLiteral("djurdj"));
+    EXPECT_EQ(window->browser()->textCursor().selectedText(), QString::fromUtf8("đurđ"));
+
     bar.textBox()->setText(QStringLiteral("nema toga"));
     EXPECT_FALSE(bar.findNext());
     EXPECT_EQ(bar.result()->text(), QStringLiteral("Nema na stranici"));

@@ -165,6 +165,7 @@ TEST(JobFile, FilesThatCannotBeOpenedSaySo) {
         QByteArray bytes;
         const char* said;
     };
+    static constexpr const char* kDamaged = "Datoteka je oštećena ili nije spremljeni izračun.";
     const auto action = [](const QJsonObject& root, int i, const QJsonObject& replacement) {
         QJsonObject edited = root;
         QJsonArray actions = edited.value(u"radnje"_s).toArray();
@@ -173,50 +174,61 @@ TEST(JobFile, FilesThatCannotBeOpenedSaySo) {
         return edited;
     };
     const std::vector<Case> cases{
-        {"cut short", withRoot([](QJsonObject&) {}).left(40), "oštećena"},
-        {"not JSON", "\xff\xfe garbage", "oštećena"},
-        {"another program's JSON", R"({"format": "drugo", "shema": 1})", "nije spremljeni"},
+        {"cut short", withRoot([](QJsonObject&) {}).left(40), kDamaged},
+        {"not JSON", "\xff\xfe garbage", kDamaged},
+        {"another program's JSON", R"({"format": "drugo", "shema": 1})",
+         "Datoteka nije spremljeni izračun programa Vesk."},
         {"a newer schema", withRoot([](QJsonObject& r) { r.insert(u"shema"_s, kJobSchema + 1); }),
-         "novija"},
+         "Izračun je spremila novija inačica programa (1.0.0). Za otvaranje je potrebna novija "
+         "inačica programa."},
         {"a service no longer offered", withRoot([&action](QJsonObject& r) {
              r = action(r, 0,
                         {{u"radnja"_s, u"service"_s},
                          {u"vrijednosti"_s, QJsonArray{u"Arhitekti/Zvjezdarnice"_s}}});
          }),
-         "Usluga „Arhitekti/Zvjezdarnice” ne postoji"},
+         "Usluga „Arhitekti/Zvjezdarnice” ne postoji u ovoj inačici programa."},
         {"an unknown action", withRoot([&action](QJsonObject& r) {
              r = action(r, 1, {{u"radnja"_s, u"levitate"_s}});
          }),
-         "Radnja „levitate”"},
+         "Radnja „levitate” (2. u datoteci) ne postoji u ovoj inačici programa."},
+        {"an action named like a placeholder", withRoot([&action](QJsonObject& r) {
+             r = action(r, 1, {{u"radnja"_s, u"%1"_s}});
+         }),
+         "Radnja „%1” (2. u datoteci) ne postoji u ovoj inačici programa."},
+        {"a placeholder's name with bad values", withRoot([&action](QJsonObject& r) {
+             r = action(r, 1, {{u"radnja"_s, u"category"_s}, {u"vrijednosti"_s, QJsonArray{9}}});
+         }),
+         "Radnja „category” (2. u datoteci) ima neispravne vrijednosti."},
         {"a category out of range", withRoot([&action](QJsonObject& r) {
              r = action(r, 2, {{u"radnja"_s, u"category"_s}, {u"vrijednosti"_s, QJsonArray{9}}});
          }),
-         "neispravne vrijednosti"},
+         "Radnja „category” (3. u datoteci) ima neispravne vrijednosti."},
         {"an answer for a box that is not asked", withRoot([&action](QJsonObject& r) {
              r = action(r, 2,
                         {{u"radnja"_s, u"category"_s},
                          {u"vrijednosti"_s, QJsonArray{2}},
                          {u"odgovori"_s, QJsonArray{QJsonObject{{u"tekst"_s, u"5"_s}}}}});
          }),
-         "nije postavio sva pitanja"},
+         "Program tijekom ponavljanja nije postavio sva pitanja spremljena u datoteci. (radnja "
+         "„category”, 3. u datoteci)"},
         {"an hour price out of range", withRoot([](QJsonObject& r) {
              QJsonObject settings = r.value(u"postavke"_s).toObject();
              settings.insert(u"satnica"_s, 0);
              r.insert(u"postavke"_s, settings);
          }),
-         "neispravan broj"},
+         "Datoteka sadrži neispravan broj."},
         {"an unknown working currency", withRoot([](QJsonObject& r) {
              QJsonObject settings = r.value(u"postavke"_s).toObject();
              settings.insert(u"valuta"_s, u"USD"_s);
              r.insert(u"postavke"_s, settings);
          }),
-         "neispravne postavke"},
+         "Datoteka sadrži neispravne postavke."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const JobCheck check = checkJob(c.bytes, u"1.0.0"_s);
         EXPECT_FALSE(check.checked);
-        EXPECT_TRUE(check.error.contains(QString::fromUtf8(c.said))) << check.error.toStdString();
+        EXPECT_EQ(check.error, QString::fromUtf8(c.said));
     }
 }
 
@@ -230,7 +242,8 @@ TEST(JobFile, ABoxWithoutAnAnswerStopsTheReplay) {
     job.actions.last().answers.clear();
     const JobCheck check = checkJob(writeJob(job), u"1.0.0"_s);
     EXPECT_FALSE(check.checked);
-    EXPECT_TRUE(check.error.contains(u"nema odgovor"_s)) << check.error.toStdString();
+    EXPECT_EQ(check.error, u"Program je tijekom ponavljanja postavio pitanje na koje datoteka nema "
+                           u"odgovor. (radnja „oneOffHourPrice”, 2. u datoteci)"_s);
 }
 
 TEST(JobFile, SavingWritesTheFileAndTheMarkFollowsChanges) {

@@ -1,12 +1,11 @@
 #include "PageSearch.h"
 
 #include "ChmHelpFile.h"
+#include "CroatianOrder.h"
 #include "HtmlText.h"
 #include "PageText.h"
 #include "SearchText.h"
 
-#include <QCollator>
-#include <QLocale>
 #include <algorithm>
 
 namespace vesk::chm {
@@ -47,11 +46,10 @@ QList<SearchHit> PageSearch::find(QStringView query) const {
             total += count;
         hits.append(SearchHit{page.path, page.title, total});
     }
-    const QCollator croatian(QLocale(QLocale::Croatian, QLocale::Croatia));
     std::stable_sort(hits.begin(), hits.end(), [&](const SearchHit& a, const SearchHit& b) {
         if (a.count != b.count)
             return a.count > b.count;
-        return croatian.compare(a.title, b.title) < 0;
+        return croatianLess(a.title, b.title);
     });
     return hits;
 }

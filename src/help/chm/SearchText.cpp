@@ -1,5 +1,6 @@
 #include "SearchText.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -48,6 +49,19 @@ const FoldTable& foldTable() {
     return *kTable;
 }
 
+// Calls add(unit, origin) for each unit of the folded text; a "j" after a "d" (or
+// "đ") is dropped, so "dj" and "đ" fold alike.
+template <typename Add> void foldEach(QStringView text, Add add) {
+    const FoldTable& table = foldTable();
+    char16_t previous = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = table[text[i].unicode()];
+        if (!(unit == u'j' && previous == u'd'))
+            add(unit, i);
+        previous = unit;
+    }
+}
+
 bool isWordChar(QChar c) {
     return c.isLetterOrNumber() || c.isMark() || c.isSurrogate();
 }
@@ -69,11 +83,22 @@ template <typename Visit> void forEachWord(QStringView text, Visit visit) {
 } // namespace
 
 QString foldForSearch(QStringView text) {
-    const FoldTable& table = foldTable();
     QString folded(text.size(), Qt::Uninitialized);
     QChar* out = folded.data();
-    for (qsizetype i = 0; i < text.size(); ++i)
-        out[i] = QChar(table[text[i].unicode()]);
+    qsizetype size = 0;
+    foldEach(text, [&](char16_t unit, qsizetype) { out[size++] = QChar(unit); });
+    folded.truncate(size);
+    return folded;
+}
+
+FoldedText foldWithOrigins(QStringView text) {
+    FoldedText folded;
+    folded.text.reserve(text.size());
+    folded.origins.reserve(text.size());
+    foldEach(text, [&](char16_t unit, qsizetype origin) {
+        folded.text.append(QChar(unit));
+        folded.origins.append(origin);
+    });
     return folded;
 }
 
@@ -88,19 +113,50 @@ QStringList searchTerms(QStringView query) {
     return terms;
 }
 
+namespace {
+
+// The text's span of the folded units [start, start + length).
+TextSpan originalSpan(const FoldedText& folded, qsizetype textSize, qsizetype start,
+                      qsizetype length) {
+    const qsizetype end = start + length;
+    const qsizetype from = folded.origins[start];
+    return TextSpan{from, (end < folded.origins.size() ? folded.origins[end] : textSize) - from};
+}
+
+} // namespace
+
 QList<TextSpan> termSpans(QStringView text, const QStringList& terms) {
-    const QString folded = foldForSearch(text);
+    const FoldedText folded = foldWithOrigins(text);
     QList<TextSpan> spans;
-    forEachWord(folded, [&](qsizetype start, qsizetype length) {
-        const QStringView word = QStringView(folded).sliced(start, length);
+    forEachWord(folded.text, [&](qsizetype start, qsizetype length) {
+        const QStringView word = QStringView(folded.text).sliced(start, length);
         for (const QString& term : terms) {
             if (word.startsWith(term)) {
-                spans.append(TextSpan{start, length});
+                spans.append(originalSpan(folded, text.size(), start, length));
                 break;
             }
         }
     });
     return spans;
+}
+
+std::optional<TextSpan> findFolded(QStringView text, QStringView needle, qsizetype from,
+                                   bool backward) {
+    const QString foldedNeedle = foldForSearch(needle);
+    const FoldedText folded = foldWithOrigins(text);
+    if (foldedNeedle.isEmpty())
+        return std::nullopt;
+    // The first folded unit that comes from `from` or after it.
+    const qsizetype at = std::lower_bound(folded.origins.begin(), folded.origins.end(), from) -
+                         folded.origins.begin();
+    qsizetype found = -1;
+    if (!backward)
+        found = folded.text.indexOf(foldedNeedle, at);
+    else if (at > 0)
+        found = folded.text.lastIndexOf(foldedNeedle, at - 1);
+    if (found < 0)
+        return std::nullopt;
+    return originalSpan(folded, text.size(), found, foldedNeedle.size());
 }
 
 QList<int> termCounts(QStringView foldedText, const QStringList& terms) {

@@ -4,14 +4,23 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <optional>
 
 // How the help viewer compares words: case and diacritics do not count ("secer" finds
-// "šećer", "Đurđica" is "durdica"), and a query word matches every word that starts
-// with it, so one stem finds its inflected forms ("dozvol" finds "dozvola", "dozvole").
+// "šećer", "Đurđica" is "durdica"), "dj" is written for "đ" ("djakovo" finds "Đakovo"),
+// and a query word matches every word that starts with it, so one stem finds its
+// inflected forms ("dozvol" finds "dozvola", "dozvole").
 namespace vesk::chm {
 
-// Lower case without diacritics, one UTF-16 unit for each, so positions carry over.
+// Lower case without diacritics, "dj" as "d". Every search and find folds with this.
 QString foldForSearch(QStringView text);
+
+// The folded text and, for each of its units, the position in the text it comes from.
+struct FoldedText {
+    QString text;
+    QList<qsizetype> origins;
+};
+FoldedText foldWithOrigins(QStringView text);
 
 // The query's words, folded, each once, in order.
 QStringList searchTerms(QStringView query);
@@ -25,6 +34,11 @@ struct TextSpan {
 
 // The words of `text` that start with one of the (folded) terms, in order.
 QList<TextSpan> termSpans(QStringView text, const QStringList& terms);
+
+// The next place in `text` after `from` (the last one before it, `backward`) that
+// holds `needle`, both folded; none when there is none on that side.
+std::optional<TextSpan> findFolded(QStringView text, QStringView needle, qsizetype from,
+                                   bool backward);
 
 // How many words of the folded text start with each term, in the terms' order.
 QList<int> termCounts(QStringView foldedText, const QStringList& terms);

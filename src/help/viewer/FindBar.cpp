@@ -1,5 +1,7 @@
 #include "FindBar.h"
 
+#include "help/chm/SearchText.h"
+
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,23 +51,25 @@ bool FindBar::findNext(bool backward) {
         m_result->clear();
         return false;
     }
-    const QTextDocument::FindFlags flags =
-        backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
-    bool found = m_browser.find(text, flags);
-    if (!found) { // around the end of the page
-        QTextCursor cursor = m_browser.textCursor();
-        cursor.movePosition(backward ? QTextCursor::End : QTextCursor::Start);
-        m_browser.setTextCursor(cursor);
-        found = m_browser.find(text, flags);
+    // Case and diacritics aside, as the search compares.
+    const QString page = m_browser.document()->toRawText();
+    const QTextCursor cursor = m_browser.textCursor();
+    const qsizetype from = backward ? cursor.selectionStart() : cursor.selectionEnd();
+    std::optional<chm::TextSpan> found = chm::findFolded(page, text, from, backward);
+    if (!found) // around the end of the page
+        found = chm::findFolded(page, text, backward ? page.size() : 0, backward);
+    if (found) {
+        QTextCursor selection(m_browser.document());
+        selection.setPosition(int(found->start));
+        selection.setPosition(int(found->start + found->length), QTextCursor::KeepAnchor);
+        m_browser.setTextCursor(selection);
     }
     m_result->setText(found ? QString() : QStringLiteral("Nema na stranici"));
-    return found;
+    return found.has_value();
 }
 
 void FindBar::findFromTop() {
-    QTextCursor cursor = m_browser.textCursor();
-    cursor.movePosition(QTextCursor::Start);
-    m_browser.setTextCursor(cursor);
+    m_browser.setTextCursor(QTextCursor(m_browser.document()));
     findNext();
 }
 

@@ -1,12 +1,14 @@
 #include "IndexPane.h"
 
 #include "SitemapTree.h"
+#include "help/chm/CroatianOrder.h"
 #include "help/chm/SearchText.h"
 
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vesk {
 namespace {
@@ -35,6 +37,33 @@ bool filterItem(QTreeWidgetItem& item, const QString& folded, bool keywordMatche
     return matches || childMatches;
 }
 
+bool keywordLess(const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+    return chm::croatianLess(a->text(0), b->text(0));
+}
+
+// Keywords and sub-keywords in Croatian alphabetical order; a keyword's pages keep
+// the index's order, before its sub-keywords.
+void sortKeywords(QList<QTreeWidgetItem*>& items) {
+    const auto keywords =
+        std::stable_partition(items.begin(), items.end(), [](const QTreeWidgetItem* item) {
+            return item->data(0, TopicItemRole).toBool();
+        });
+    std::stable_sort(keywords, items.end(), keywordLess);
+    for (QTreeWidgetItem* item : items) {
+        QList<QTreeWidgetItem*> children = item->takeChildren();
+        sortKeywords(children);
+        item->addChildren(children);
+    }
+}
+
+void sortKeywords(QTreeWidget& tree) {
+    QList<QTreeWidgetItem*> items;
+    while (tree.topLevelItemCount() > 0)
+        items.append(tree.takeTopLevelItem(0));
+    sortKeywords(items);
+    tree.addTopLevelItems(items);
+}
+
 } // namespace
 
 IndexPane::IndexPane(QWidget* parent)
@@ -61,6 +90,7 @@ IndexPane::IndexPane(QWidget* parent)
 
 void IndexPane::setEntries(const QList<chm::SitemapEntry>& entries) {
     fillSitemapTree(*m_keywords, entries, true);
+    sortKeywords(*m_keywords);
     m_keywords->expandAll();
     applyFilter(m_filter->text());
 }
