@@ -35,9 +35,9 @@ void Commands::openDeviations() {
     runDeviations();
 }
 
-// The computation inside the dialog clears the chosen variant; the one chosen before is
-// chosen again, so the recomputed norm hours are spread over the phases. A cancelled
-// dialog changed nothing and chooses nothing.
+// The computation inside the dialog clears the chosen variant; whether the dialog computed or
+// was cancelled, the one chosen before is chosen again, so the norm hours are spread over the
+// phases afresh. A refused computation left no totals to spread.
 void Commands::runDeviations() {
     const RecordedEntry recorded(m_session.recorder(), u"deviations"_s);
     const RenderOnReturn rendered{m_session};
@@ -48,7 +48,7 @@ void Commands::runDeviations() {
     if (dialog.isOpen()) {
         dialog.cancel();
     }
-    if (!dialog.computed()) {
+    if (dialog.confirmed() && !dialog.computed()) {
         return;
     }
     state.selectedVariant = chosen;

@@ -178,9 +178,9 @@ void Commands::showMessages(const ComputeResult& result) {
     }
 }
 
-// Buttons 4, 5 and 6. Norm hours exist once a computation has filled the totals; a
-// cleared calculation keeps stale nsMin and nsMax that no variant may spread.
-// Buttons 4 to 6 refuse where the price strip has nothing to choose.
+// Buttons 4, 5 and 6. The lowest variant needs the totals of a computation (a cleared
+// calculation keeps stale norm hours) and lower norm hours; the middle one needs norm hours
+// computed once in this run, the highest upper norm hours other than 0.
 void Commands::chooseVariantCommand(ToolbarButton button) {
     CalcState& state = m_session.state();
     if (state.pricing == PricingKind::ElectricalDesign ||
@@ -189,9 +189,10 @@ void Commands::chooseVariantCommand(ToolbarButton button) {
     }
     PositionedBoxes& boxes = m_session.boxes();
     boxes.placeBelowButton(button);
-    const bool computed = state.totalMin.value.has_value();
-    const bool refused = !computed || (button == ToolbarButton::Lowest && state.nsMin == 0.0) ||
-                         (button == ToolbarButton::Highest && state.nsMax == 0);
+    const bool refused = button == ToolbarButton::Lowest
+                             ? !state.totalMin.value.has_value() || state.nsMin == 0.0
+                         : button == ToolbarButton::Middle ? !state.nsMinComputed
+                                                           : state.nsMax == 0;
     if (refused) {
         boxes.showNoNormHours();
         return;

@@ -137,6 +137,7 @@ struct CalcState {
 
     double nsMin = 0.0;
     std::int32_t nsMax = 0;
+    bool nsMinComputed = false; // once any curve gave norm hours; nothing clears it
     // The price of a norm hour in priceCurrency, and as lblcNs shows it (a typed price as
     // typed); the exchange rate in force for the next value, and as lblKurs shows it.
     double hourPrice = 0.0;

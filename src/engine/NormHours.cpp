@@ -22,6 +22,7 @@ Outcome storeNormHours(CalcState& state, double lower, double upper,
     }
     state.nsMin = range->nsMin;
     state.nsMax = range->nsMax;
+    state.nsMinComputed = true;
     return Outcome::Done;
 }
 

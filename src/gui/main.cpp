@@ -2,6 +2,7 @@
 #include "gui/platform/ApplicationSetup.h"
 #include "gui/window/MainWindow.h"
 #include "gui/window/ProgramWindow.h"
+#include "shell/DocumentsFolderNotice.h"
 #include "shell/FirstStartCurrency.h"
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsStore.h"
@@ -15,12 +16,14 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     prepareApplication(application);
     SettingsStore settings;
+    const ChosenFolder folder = ProgramFolder::chooseForThisProcess();
     {
         QtBoxes boxes;
         chooseCurrencyOnFirstStart(settings, boxes);
+        tellWhereDocumentsStay(folder, settings, boxes);
     }
     const int status = [&] {
-        ProgramWindow program(settings, ProgramFolder::locate().path());
+        ProgramWindow program(settings, ProgramFolder::ready(folder).path());
         program.window().show();
         return QApplication::exec();
     }();

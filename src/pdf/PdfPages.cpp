@@ -1,5 +1,6 @@
 #include "PdfPages.h"
 
+#include "PdfFonts.h"
 #include "PdfHtml.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -23,7 +24,7 @@ constexpr int kTextPoints = 10;
 constexpr int kPageNumberPoints = 8;
 
 QFont documentFont(int points) {
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font(kDocumentFontFamily);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(points);
     return font;
@@ -49,6 +50,7 @@ void useDocumentPage(QPagedPaintDevice& device) {
 }
 
 bool drawPdfPages(QPagedPaintDevice& device, const PdfDocument& document) {
+    loadDocumentFonts();
     QPainter painter;
     if (!painter.begin(&device)) {
         return false;

@@ -7,30 +7,57 @@
 
 namespace vesk {
 
+using namespace Qt::Literals::StringLiterals;
+
 ProgramFolder::ProgramFolder(const QString& path)
     : m_path(QDir::cleanPath(QDir::fromNativeSeparators(path))) {}
 
-ProgramFolder ProgramFolder::locate() {
-    const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    const QString chosen =
-        choose(qEnvironmentVariable("VESK_HOME"), QCoreApplication::applicationDirPath(), userData);
-    if (chosen == userData) {
-        QDir().mkpath(chosen);
-    }
-    return ProgramFolder(chosen);
+ChosenFolder ProgramFolder::chooseForThisProcess() {
+    return choose({qEnvironmentVariable("VESK_HOME"), QCoreApplication::applicationDirPath(),
+                   QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                   QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)});
 }
 
-QString ProgramFolder::choose(const QString& veskHome, const QString& executableFolder,
-                              const QString& userDataFolder) {
-    if (!veskHome.isEmpty()) {
-        return veskHome;
+ProgramFolder ProgramFolder::ready(const ChosenFolder& chosen) {
+    if (chosen.rule == FolderRule::Documents) {
+        QDir().mkpath(chosen.path);
     }
+    return ProgramFolder(chosen.path);
+}
+
+ProgramFolder ProgramFolder::locate() {
+    return ready(chooseForThisProcess());
+}
+
+ChosenFolder ProgramFolder::choose(const FolderCandidates& candidates) {
+    if (!candidates.veskHome.isEmpty()) {
+        return {candidates.veskHome, FolderRule::VeskHome};
+    }
+    const QString& executableFolder = candidates.executableFolder;
     const QFileInfo folder(executableFolder);
     if (!executableFolder.isEmpty() && folder.isDir() && folder.isWritable() &&
         !isInstalledUnderPrefix(executableFolder)) {
-        return executableFolder;
+        return {executableFolder, FolderRule::Portable};
     }
-    return userDataFolder;
+    if (!candidates.earlierDataFolder.isEmpty() && holdsDocuments(candidates.earlierDataFolder)) {
+        return {candidates.earlierDataFolder, FolderRule::EarlierDataFolder};
+    }
+    return {documentsSubfolder(candidates.documentsFolder), FolderRule::Documents};
+}
+
+QString ProgramFolder::documentsSubfolder(const QString& documentsFolder) {
+    return QDir::cleanPath(QDir::fromNativeSeparators(documentsFolder) + u"/Vesk"_s);
+}
+
+bool ProgramFolder::holdsDocuments(const QString& folder) {
+    const QDir root(folder);
+    for (const QString& documents : {u"Ispisi"_s, u"Ponude"_s}) {
+        const QDir inside(root.filePath(documents));
+        if (inside.exists() && !inside.isEmpty(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool ProgramFolder::isInstalledUnderPrefix(const QString& executableFolder) {

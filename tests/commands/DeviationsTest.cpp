@@ -129,6 +129,21 @@ TEST_F(DeviationsTest, CancellingChangesNothing) {
     EXPECT_TRUE(state().helpTopic.isEmpty());
 }
 
+// A phase's typed norm hours give way to the chosen variant's, as after a confirmed dialog.
+TEST_F(DeviationsTest, CancellingChoosesTheVariantAgain) {
+    const WindowModel middle = view();
+    boxes.expectText(u" Unos procijenjenih norma sati"_s, u"5"_s);
+    commands.clickPhaseNs(0);
+    ASSERT_NE(view().lblSumaNs.text, middle.lblSumaNs.text);
+    playDialog([](DeviationsDialog& dialog) { dialog.cancel(); });
+    EXPECT_EQ(view().lblSumaNs.text, middle.lblSumaNs.text);
+    EXPECT_EQ(view().lblOdabir.text, middle.lblOdabir.text);
+    for (size_t i = 0; i < middle.phaseRows.size(); ++i) {
+        EXPECT_EQ(view().phaseRows[i].lblNs.text, middle.phaseRows[i].lblNs.text) << i;
+        EXPECT_EQ(view().phaseRows[i].lblO.text, middle.phaseRows[i].lblO.text) << i;
+    }
+}
+
 TEST_F(DeviationsTest, AnEmptyRateCancels) {
     const WindowModel before = view();
     playDialog([](DeviationsDialog& dialog) { dialog.confirm(); });

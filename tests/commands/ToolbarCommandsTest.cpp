@@ -99,6 +99,39 @@ TEST_F(CommandsTest, NoLowerNormHoursStillAllowTheMiddleVariant) {
     EXPECT_EQ(state().selectedVariant, PriceVariant::Middle);
 }
 
+// After "Čišćenje računa" the norm hours stay but the price strip is hidden: the lowest
+// variant refuses, the middle and highest ones pass their buttons' rule and choose nothing.
+TEST_F(CommandsTest, AClearedCalculationRefusesOnlyTheLowestVariant) {
+    compute(kBuilding, u"1000000"_s, 3);
+    commands.runToolbarCommand(11);
+    const WindowModel cleared = view();
+    boxes.expectMessage(kNoNormHours);
+    commands.runToolbarCommand(4);
+    commands.runToolbarCommand(5);
+    commands.runToolbarCommand(6);
+    EXPECT_EQ(boxes.boxCount(), 1);
+    EXPECT_EQ(view(), cleared);
+}
+
+// Electrical supervision computes no norm hours: in a run that never computed any, the
+// middle variant refuses; after another service's norm hours it chooses nothing.
+TEST_F(CommandsTest, TheMiddleVariantWantsNormHoursComputedOnceInTheRun) {
+    compute(u"Nadzor i savjet/Nadzor/elektro. inž. radova"_s, u"500000"_s);
+    ASSERT_EQ(view().lblOdabir.text, u"13.200,00"_s);
+    const WindowModel priced = view();
+    boxes.expectMessage(kNoNormHours);
+    commands.runToolbarCommand(5);
+    EXPECT_EQ(lastMessagePoint(), below(5));
+    EXPECT_EQ(view(), priced);
+
+    compute(kBuilding, u"1000000"_s, 3);
+    compute(u"Nadzor i savjet/Nadzor/elektro. inž. radova"_s, u"500000"_s);
+    const WindowModel pricedAfterNormHours = view();
+    commands.runToolbarCommand(5);
+    EXPECT_EQ(view(), pricedAfterNormHours);
+    EXPECT_EQ(boxes.boxCount(), 1);
+}
+
 TEST_F(CommandsTest, PercentageServicesIgnoreTheVariantButtonsSilently) {
     for (const auto& [path, category] :
          {std::pair{kElectricalConsulting, 0}, std::pair{kElectricalDesign, 1}}) {

@@ -47,7 +47,7 @@ echo "Depends: $depends"
 depended=$(sed 's/ ([^)]*)//g; s/ *[,|] */\n/g' <<<"$depends")
 # What the executables link, and the SVG icon engine the toolbar loads as a plugin.
 for pkg in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 \
-  libqt6svg6 libchm1; do
+  libqt6svg6 libchm1 fonts-dejavu-core; do
   grep -qxF "$pkg" <<<"$depended" || fail "Depends lacks $pkg"
 done
 if grep -E '^(libgtest|libgmock|libbenchmark|qt6-base-dev)' <<<"$depended"; then
@@ -69,6 +69,8 @@ expected=(
   usr/lib/vesk/libvesk-ftp.so
   usr/lib/vesk/libvesk-keychain.so
   usr/share/vesk/Vesk.chm
+  usr/share/vesk/fonts/DejaVuSans.ttf
+  usr/share/vesk/fonts/DejaVuSans-Bold.ttf
   "usr/share/applications/$app.desktop"
   "usr/share/metainfo/$app.metainfo.xml"
   "usr/share/icons/hicolor/scalable/apps/$app.svg"
@@ -93,6 +95,10 @@ for program in vesk vesk-calc vesk-help; do
   if readelf -d "$root/usr/bin/$program" | grep -E 'RPATH|RUNPATH'; then
     fail "/usr/bin/$program carries a library search path"
   fi
+done
+for font in DejaVuSans DejaVuSans-Bold; do
+  [ "$(readlink "$root/usr/share/vesk/fonts/$font.ttf")" = "/usr/share/fonts/truetype/dejavu/$font.ttf" ] ||
+    fail "/usr/share/vesk/fonts/$font.ttf is no link to fonts-dejavu-core's file"
 done
 cmp -s "$root/usr/share/vesk/Vesk.chm" "$source_root/docs/manual/Vesk.chm" ||
   fail "/usr/share/vesk/Vesk.chm is not the manual of docs/manual"

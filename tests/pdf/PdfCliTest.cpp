@@ -3,6 +3,7 @@
 #include "PopplerTools.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -19,8 +20,11 @@ struct CalcRun {
     QString err;
 };
 
-CalcRun runVeskCalc(const QStringList& arguments) {
+CalcRun
+runVeskCalc(const QStringList& arguments,
+            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(VESK_CALC_PATH), arguments);
     process.closeWriteChannel();
     if (!process.waitForFinished(60000)) {
@@ -63,6 +67,31 @@ TEST(PdfCliTest, AnUnwritablePathIsRefusedAndNothingIsLeft) {
                      u"--category"_s, u"II"_s, u"--pdf"_s, u"-"_s});
     EXPECT_EQ(toOutput.status, 1);
     EXPECT_TRUE(toOutput.err.contains(u"--pdf takes a file name"_s)) << toOutput.err.toStdString();
+}
+
+// A fontconfig that knows no font at all: the document is still set in the program's own
+// DejaVu Sans, regular and bold, embedded.
+TEST(PdfCliTest, TheDocumentsFontComesWithTheProgram) {
+    QTemporaryDir folder;
+    QFile config(folder.filePath(u"fonts.conf"_s));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write("<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" +
+                 folder.filePath(u"cache"_s).toUtf8() + "</cachedir></fontconfig>\n");
+    config.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"FONTCONFIG_FILE"_s, config.fileName());
+    const QString pdf = folder.filePath(u"r.pdf"_s);
+    const CalcRun run =
+        runVeskCalc({u"price"_s, u"--service"_s, u"Avisoko"_s, u"--value"_s, u"1500000"_s,
+                     u"--category"_s, u"II"_s, u"--variant"_s, u"middle"_s, u"--pdf"_s, pdf},
+                    environment);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    QStringList names;
+    for (const QString& row : pdfFonts(pdf)) {
+        names.append(row.section(u' ', 0, 0, QString::SectionSkipEmpty));
+    }
+    EXPECT_TRUE(names.contains(u"DejaVuSans"_s)) << names.join(u", "_s).toStdString();
+    EXPECT_TRUE(names.contains(u"DejaVuSans-Bold"_s)) << names.join(u", "_s).toStdString();
 }
 
 } // namespace

@@ -51,7 +51,7 @@ QStringList readRecent(const SettingsStore& settings) {
 
 JobFileBinding::JobFileBinding(MainWindow& window, JobDocument& document, Boxes& boxes,
                                FileDialogs& dialogs, SettingsStore& settings,
-                               QString programVersion)
+                               QString programVersion, QString documentsFolder)
     : QObject(&window)
     , m_window(window)
     , m_document(document)
@@ -59,6 +59,7 @@ JobFileBinding::JobFileBinding(MainWindow& window, JobDocument& document, Boxes&
     , m_dialogs(dialogs)
     , m_settings(settings)
     , m_version(std::move(programVersion))
+    , m_documentsFolder(std::move(documentsFolder))
     , m_caption(window.windowTitle())
     , m_recent(readRecent(settings)) {
     addItems();
@@ -185,7 +186,7 @@ bool JobFileBinding::saveAs() {
     FileDialogRequest request;
     request.mode = FileDialogMode::Save;
     request.title = kSaveTitle;
-    request.folder = current.isEmpty() ? QDir::homePath() : QFileInfo(current).path();
+    request.folder = current.isEmpty() ? m_documentsFolder : QFileInfo(current).path();
     request.fileName = current.isEmpty() ? u"izracun.vesk"_s : QFileInfo(current).fileName();
     request.filters = jobFilters();
     QString path = m_dialogs.showFileDialog(request);
@@ -217,7 +218,7 @@ void JobFileBinding::openChosen() {
     FileDialogRequest request;
     request.mode = FileDialogMode::Open;
     request.title = kOpenTitle;
-    request.folder = m_recent.isEmpty() ? QDir::homePath() : QFileInfo(m_recent.first()).path();
+    request.folder = m_recent.isEmpty() ? m_documentsFolder : QFileInfo(m_recent.first()).path();
     request.filters = jobFilters();
     const QString path = m_dialogs.showFileDialog(request);
     if (!path.isEmpty()) {

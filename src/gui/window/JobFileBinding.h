@@ -24,8 +24,9 @@ struct CheckedJob;
 class JobFileBinding : public QObject {
     Q_OBJECT
 public:
+    // The dialogs start in `documentsFolder` until a calculation has a file or a recent one.
     JobFileBinding(MainWindow& window, JobDocument& document, Boxes& boxes, FileDialogs& dialogs,
-                   SettingsStore& settings, QString programVersion);
+                   SettingsStore& settings, QString programVersion, QString documentsFolder);
 
     // The commands of the items, also for the tests.
     bool save();
@@ -58,6 +59,7 @@ private:
     FileDialogs& m_dialogs;
     SettingsStore& m_settings;
     QString m_version;
+    QString m_documentsFolder;
     QString m_caption; // the caption without a file
     QStringList m_recent;
     QMenu* m_recentMenu = nullptr;

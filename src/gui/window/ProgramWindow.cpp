@@ -190,7 +190,7 @@ void ProgramWindow::Parts::makeCommands() {
     jobDocument =
         std::make_unique<JobDocument>(*session, *commands, *channel, runningVersion().text());
     jobBinding = new JobFileBinding(*window, *jobDocument, *boxes, *dialogs, settings,
-                                    runningVersion().text());
+                                    runningVersion().text(), programFolder);
     pdfBinding = new PdfBinding(
         *window, *session, *commands,
         DocumentContext{session->boxes(), *desktop, clock, programFolder, runningVersion().text()},

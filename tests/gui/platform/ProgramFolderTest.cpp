@@ -28,33 +28,91 @@ protected:
     QString m_readOnly;
 };
 
-TEST_F(ProgramFolderTest, VeskHomeFirstThenAWritableProgramFolderThenTheUsersData) {
-    const QString data = u"/home/ana/.local/share/Vesk/Vesk"_s;
-    EXPECT_EQ(ProgramFolder::choose(u"/srv/vesk"_s, m_writable, data), u"/srv/vesk"_s);
-    EXPECT_EQ(ProgramFolder::choose({}, m_writable, data), m_writable);
-    EXPECT_EQ(ProgramFolder::choose({}, m_root.filePath(u"missing"_s), data), data);
-    EXPECT_EQ(ProgramFolder::choose({}, {}, data), data);
+// The documents of earlier versions' per-user data folder keep it; else an installed
+// program writes into "Vesk" in the user's documents.
+ChosenFolder chosen(const QString& home, const QString& executable, const QString& earlier = {},
+                    const QString& documents = u"/home/ana/Dokumenti"_s) {
+    return ProgramFolder::choose({home, executable, documents, earlier});
 }
 
-TEST_F(ProgramFolderTest, AProgramFolderThatCannotBeWrittenLeavesTheUsersData) {
+TEST_F(ProgramFolderTest, VeskHomeFirstThenAWritableProgramFolderThenTheDocuments) {
+    const QString documents = u"/home/ana/Dokumenti"_s;
+    const QString inDocuments = u"/home/ana/Dokumenti/Vesk"_s;
+    struct Case {
+        const char* name;
+        QString home;
+        QString executable;
+        QString documents;
+        QString path;
+        FolderRule rule;
+    };
+    const std::vector<Case> cases{
+        {"VESK_HOME", u"/srv/vesk"_s, m_writable, documents, u"/srv/vesk"_s, FolderRule::VeskHome},
+        {"portable", {}, m_writable, documents, m_writable, FolderRule::Portable},
+        {"missing program folder",
+         {},
+         m_root.filePath(u"missing"_s),
+         documents,
+         inDocuments,
+         FolderRule::Documents},
+        {"no program folder", {}, {}, documents, inDocuments, FolderRule::Documents},
+        {"documents with a trailing slash",
+         {},
+         {},
+         u"/home/ana/Dokumenti/"_s,
+         inDocuments,
+         FolderRule::Documents},
+    };
+    for (const Case& c : cases) {
+        const ChosenFolder folder = chosen(c.home, c.executable, {}, c.documents);
+        EXPECT_EQ(folder.path, c.path) << c.name;
+        EXPECT_EQ(folder.rule, c.rule) << c.name;
+    }
+}
+
+TEST_F(ProgramFolderTest, AnEarlierDataFolderWithDocumentsStays) {
+    const QString earlier = m_root.filePath(u"share/Vesk/Vesk"_s);
+    ASSERT_TRUE(QDir().mkpath(earlier + u"/Ispisi"_s) && QDir().mkpath(earlier + u"/Ponude"_s));
+    ASSERT_TRUE(QDir().mkpath(earlier + u"/Pravilnici"_s));
+    QFile(earlier + u"/Pravilnici/PravilnikA.pdf"_s).open(QIODevice::WriteOnly);
+    QFile(earlier + u"/Ponude/.ponuda br 1.lock"_s).open(QIODevice::WriteOnly);
+    EXPECT_EQ(chosen({}, {}, earlier).rule, FolderRule::Documents)
+        << "empty document folders, regulations and a lock are no documents";
+
+    QFile(earlier + u"/Ponude/ponuda br 1.txt"_s).open(QIODevice::WriteOnly);
+    EXPECT_EQ(chosen({}, {}, earlier).path, earlier);
+    EXPECT_EQ(chosen({}, {}, earlier).rule, FolderRule::EarlierDataFolder);
+    EXPECT_EQ(chosen(u"/srv/vesk"_s, {}, earlier).rule, FolderRule::VeskHome);
+    EXPECT_EQ(chosen({}, m_writable, earlier).rule, FolderRule::Portable);
+}
+
+TEST_F(ProgramFolderTest, AProgramFolderThatCannotBeWrittenLeavesTheDocuments) {
     if (QFileInfo(m_readOnly).isWritable()) {
         GTEST_SKIP() << "running as a user who may write everywhere";
     }
-    const QString data = u"/home/ana/.local/share/Vesk/Vesk"_s;
-    EXPECT_EQ(ProgramFolder::choose({}, m_readOnly, data), data);
+    EXPECT_EQ(chosen({}, m_readOnly).rule, FolderRule::Documents);
 }
 
 // Root may write into /usr/local/bin; an installed program still keeps its documents in the
-// user's data folder. A bin/ without the installed data beside it is a portable copy.
+// user's documents. A bin/ without the installed data beside it is a portable copy.
 TEST_F(ProgramFolderTest, AnInstalledProgramNeverWritesBesideItsExecutable) {
-    const QString data = u"/home/ana/.local/share/Vesk/Vesk"_s;
     const QString installed = m_root.filePath(u"prefix/bin"_s);
     ASSERT_TRUE(QDir().mkpath(installed) && QDir().mkpath(m_root.filePath(u"prefix/share/vesk"_s)));
-    EXPECT_EQ(ProgramFolder::choose({}, installed, data), data);
-    EXPECT_EQ(ProgramFolder::choose(u"/srv/vesk"_s, installed, data), u"/srv/vesk"_s);
+    EXPECT_EQ(chosen({}, installed).rule, FolderRule::Documents);
+    EXPECT_EQ(chosen(u"/srv/vesk"_s, installed).path, u"/srv/vesk"_s);
     const QString portable = m_root.filePath(u"usb/bin"_s);
     ASSERT_TRUE(QDir().mkpath(portable));
-    EXPECT_EQ(ProgramFolder::choose({}, portable, data), portable);
+    EXPECT_EQ(chosen({}, portable).path, portable);
+}
+
+TEST_F(ProgramFolderTest, OnlyTheDocumentsFolderIsCreated) {
+    const QString documents = m_root.filePath(u"Dokumenti"_s);
+    const ProgramFolder folder =
+        ProgramFolder::ready({documents + u"/Vesk"_s, FolderRule::Documents});
+    EXPECT_TRUE(QFileInfo(folder.path()).isDir());
+    const QString home = m_root.filePath(u"nowhere"_s);
+    ProgramFolder::ready({home, FolderRule::VeskHome});
+    EXPECT_FALSE(QFileInfo::exists(home));
 }
 
 TEST(ProgramFolderPathTest, DocumentPathsUseThePlatformsSeparator) {
