@@ -21,7 +21,8 @@ bool reachable(const CalcState& state) {
            state.phaseCount >= 0 && state.phaseCount <= vesk::kMaxPhases &&
            state.supervisionChoice >= -1 && state.supervisionChoice < vesk::kSupervisionKinds &&
            std::isfinite(state.hourPrice) && std::isfinite(state.exchangeRate) &&
-           std::isfinite(state.kunaFactor) && state.kunaFactor > 0.0 && state.jobName.size() <= 255;
+           std::isfinite(state.currency.kunaFactor()) && state.currency.kunaFactor() > 0.0 &&
+           state.jobName.size() <= 255;
 }
 
 // Whatever the file holds, the sentence that refuses it stays short.

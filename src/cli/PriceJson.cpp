@@ -76,7 +76,7 @@ QJsonObject priceJson(const CalcState& state) {
         {u"code"_s, serviceCodeOf(state)},
         {u"title"_s, state.title},
         {u"value"_s, number(state.budgetValue)},
-        {u"currency"_s, currencyName(state.entryCurrency)},
+        {u"currency"_s, state.currency.entryLabel()},
         {u"category"_s, textOrNull(romanCategory(state.category))},
         {u"scale"_s, state.mapScale != 0 ? QJsonValue(state.mapScale) : QJsonValue()},
         {u"nsMin"_s, normHours ? QJsonValue(state.nsMin) : QJsonValue()},

@@ -48,10 +48,10 @@ Currency currencyOfRate(double rate, std::optional<double> lastEuroRate) {
 void Commands::convertToEuro() {
     const RenderOnReturn rendered{m_session};
     CalcState& state = m_session.state();
-    const Currency entry = state.entryCurrency;
+    const Currency entry = state.currency.entry();
     const bool inUnits = entry == Currency::AccountingUnits;
     if ((entry != Currency::Kuna && !inUnits) ||
-        (inUnits && state.priceCurrency == Currency::Euro)) {
+        (inUnits && state.currency.price() == Currency::Euro)) {
         return;
     }
     PositionedBoxes& boxes = m_session.boxes();
@@ -60,17 +60,11 @@ void Commands::convertToEuro() {
         boxes.showNothingToConvert();
         return;
     }
-    if (!state.unitBased) {
-        state.entryCurrency = Currency::Euro;
-    }
-    state.priceCurrency = Currency::Euro;
-    state.currencyConverted = true;
-
-    const bool inKuna = state.kunaFactor == 1.0;
+    const bool inKuna = state.currency.kunaFactor() == 1.0;
     if (state.inEuro()) {
         setExchangeRate(state, kEuroRate, euroRateText());
     } else if (!inKuna) {
-        setExchangeRate(state, state.kunaFactor);
+        setExchangeRate(state, state.currency.kunaFactor());
     } else if (m_lastEuroRate) {
         setExchangeRate(state, *m_lastEuroRate);
     } else {
@@ -85,7 +79,7 @@ void Commands::convertToEuro() {
         state.inputSelection.caretToEnd();
     }
     state.shownRange = rangeIn(state, rate);
-    state.kunaFactor = rate;
+    state.currency.convertTo(Currency::Euro, rate);
     m_lastEuroRate = rate;
 
     if (state.euroPriceBeforeConversion) {
@@ -93,8 +87,9 @@ void Commands::convertToEuro() {
                      state.euroPriceBeforeConversion->text);
         state.euroPriceBeforeConversion.reset();
     } else {
-        setHourPrice(state, ShownNumber::of(hourPriceInCurrency(state.hourPrice, state.kunaFactor),
-                                            NumberPattern::General));
+        setHourPrice(state, ShownNumber::of(
+                                hourPriceInCurrency(state.hourPrice, state.currency.kunaFactor()),
+                                NumberPattern::General));
     }
     repriceAll();
 }
@@ -105,9 +100,9 @@ void Commands::convertToKuna() {
     const RenderOnReturn rendered{m_session};
     CalcState& state = m_session.state();
     // A calculation in euro in a chosen currency has no euro amounts to convert.
-    if (state.priceCurrency == Currency::Kuna || !state.inputShown ||
-        state.entryCurrency == Currency::Kuna ||
-        (state.inEuro() && state.priceCurrency == Currency::ChosenUnit)) {
+    if (state.currency.price() == Currency::Kuna || !state.inputShown ||
+        state.currency.entry() == Currency::Kuna ||
+        (state.inEuro() && state.currency.price() == Currency::ChosenUnit)) {
         return;
     }
     PositionedBoxes& boxes = m_session.boxes();
@@ -116,23 +111,18 @@ void Commands::convertToKuna() {
         boxes.showNothingToConvert();
         return;
     }
-    if (!state.unitBased) {
-        state.entryCurrency = Currency::Kuna;
-    }
-    state.currencyConverted = true;
     state.shownRange = rangeIn(state, 1.0);
-    state.priceCurrency = Currency::Kuna;
     if (!state.unitBased && state.budgetValue) {
         // The value typed in kuna comes back as typed, not as its rounded euro times the rate.
         state.budgetValue = state.budgetBeforeConversion.value_or(
-            roundHalfEven(*state.budgetValue * state.kunaFactor));
+            roundHalfEven(*state.budgetValue * state.currency.kunaFactor()));
         state.budgetBeforeConversion.reset();
         state.inputSelection.caretToEnd();
     }
-    if (state.kunaFactor != 1.0) {
-        m_lastEuroRate = state.kunaFactor;
+    if (state.currency.kunaFactor() != 1.0) {
+        m_lastEuroRate = state.currency.kunaFactor();
     }
-    state.kunaFactor = 1.0;
+    state.currency.convertTo(Currency::Kuna, 1.0);
     setExchangeRate(state, 1.0, u"1"_s);
     if (state.inEuro()) {
         // The euro price at the fixed rate, so that every amount is its euro amount in kuna;

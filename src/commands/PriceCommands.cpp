@@ -200,7 +200,7 @@ void Commands::setOneOffHourPrice() {
     const RenderOnReturn rendered{m_session};
     const CalcState& state = m_session.state();
     PositionedBoxes& boxes = m_session.boxes();
-    const bool inEuro = state.priceCurrency == Currency::Euro && state.inEuro();
+    const bool inEuro = state.currency.price() == Currency::Euro && state.inEuro();
     const QString prompt = inEuro ? oneOffEuroPrompt() : oneOffKunaPrompt();
     const std::optional<QString> answer = askPriceEntry(
         boxes, prompt, u" Unos cijene norma sata - na mah"_s, inEuro ? u"45,50"_s : u"100"_s);

@@ -14,7 +14,7 @@ CurveKind curveKindOf(const CalcState& state) {
 }
 
 QString amountCurrency(const CalcState& state) {
-    return currencyName(state.priceCurrency);
+    return state.currency.priceLabel();
 }
 
 std::optional<CurvePrice> priceAt(const CalcState& state, double value, int category,

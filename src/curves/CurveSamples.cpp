@@ -128,7 +128,7 @@ std::vector<double> logValues(double low, double high, int points) {
 CurveSamples sampleCurves(const CalcState& state, int points) {
     CurveSamples samples;
     samples.kind = curveKindOf(state);
-    samples.currency = currencyName(state.entryCurrency);
+    samples.currency = state.currency.entryLabel();
     samples.amountCurrency = amountCurrency(state);
     samples.hourPrice = state.hourPrice;
     samples.low = std::max(1.0, static_cast<double>(state.pvLow));

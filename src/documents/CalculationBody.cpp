@@ -25,8 +25,7 @@ void writeHeadOfPrice(const CalcState& state, TextColumns& out) {
     if (writesNormHours(state)) {
         out.line(u"Okvir norma sati: "_s + normHourRangeText(state));
     }
-    out.line(u"Cijena norma sata: "_s + state.hourPriceText + u" "_s +
-             currencyName(state.priceCurrency));
+    out.line(u"Cijena norma sata: "_s + state.hourPriceText + u" "_s + state.currency.priceLabel());
     if (!state.deviationNote.isEmpty()) {
         out.line(oneLine(state.deviationNote));
     }
@@ -73,7 +72,7 @@ void writeTotals(const CalcState& state, TextColumns& out) {
     out.emptyLines(1);
 
     const TaxedAmount taxed = taxOn(chosenAmountShown(state), state.vatRate);
-    const QString currency = currencyName(state.priceCurrency);
+    const QString currency = state.currency.priceLabel();
     out.tab(3);
     out.write(vatLabel(state.vatRate) + u": "_s + currency);
     out.rightAligned(formatNumber(taxed.vat, NumberPattern::Cents), 60);

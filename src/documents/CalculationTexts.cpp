@@ -16,7 +16,7 @@ QString vatLabel(double vatRate) {
 
 QString budgetValueText(const CalcState& state) {
     return formatNumber(state.budgetValue, NumberPattern::Grouped) + u" "_s +
-           currencyName(state.entryCurrency);
+           state.currency.entryLabel();
 }
 
 QString normHourRangeText(const CalcState& state) {

@@ -104,9 +104,9 @@ std::optional<QString> createOffer(DocumentContext& context, CalcState& state,
         return std::nullopt;
     }
     // The offer's totals and tax are one sum: they cannot add amounts of two currencies.
-    if (documents.offerStarted && documents.offerCurrency != state.priceCurrency) {
+    if (documents.offerStarted && documents.offerCurrency != state.currency.price()) {
         context.boxes.placeBelowButton(ToolbarButton::StoreReport);
-        showOfferInOtherCurrency(context.boxes, documents.offerCurrency, state.priceCurrency);
+        showOfferInOtherCurrency(context.boxes, documents.offerCurrency, state.currency.price());
         return std::nullopt;
     }
     const QString folder = offerFolder(context.programFolder);
@@ -132,7 +132,7 @@ std::optional<QString> createOffer(DocumentContext& context, CalcState& state,
     }
     next.offerRecord.calculations.push_back(pdfCalculation(state, pdfLabels(state)));
     next.offerStarted = true;
-    next.offerCurrency = state.priceCurrency;
+    next.offerCurrency = state.currency.price();
     next.lastDocumentPath = next.offerPath;
     next.offerTotal = addShownAmount(next.offerTotal, chosen);
     next.offerRecord.total = next.offerTotal;
@@ -157,8 +157,8 @@ std::optional<QString> closeOffer(DocumentContext& context, const CalcState& sta
         noteNoOpenOffer(context.boxes);
         return std::nullopt;
     }
-    const QStringList totals = offerTotalsLines(
-        documents.offerTotal, state.vatRate, currencyName(state.priceCurrency), stampOf(context));
+    const QStringList totals = offerTotalsLines(documents.offerTotal, state.vatRate,
+                                                state.currency.priceLabel(), stampOf(context));
     std::optional<WriteFailure> failure;
     {
         FolderLock lock(QFileInfo(documents.offerPath).absolutePath());

@@ -21,7 +21,7 @@ PdfLabels pdfLabels(const CalcState& state) {
     return {state.jobName,
             withoutColon(state.inputHeading),
             state.hourPriceText,
-            currencyName(state.priceCurrency),
+            state.currency.priceLabel(),
             oneLine(state.deviationNote),
             state.adjustmentNote};
 }

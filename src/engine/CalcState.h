@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CalcCurrency.h"
 #include "Currency.h"
 #include "MapScale.h"
 #include "PriceVariant.h"
@@ -15,8 +16,8 @@
 
 // The one calculation of the window: the chosen service, the typed input, the
 // factors, the bounds, the norm hours, the phases and the price strip, and everything
-// else the window shows, which `showResults` derives from it. Amounts are in
-// `priceCurrency`; bounds are whole units of the value's currency (`entryCurrency`).
+// else the window shows, which `showResults` derives from it. Amounts are in the price's
+// currency; bounds are whole units of the value's currency (see CalcCurrency).
 namespace vesk {
 
 inline constexpr int kMaxPhases = 8;
@@ -95,12 +96,8 @@ struct CalcState {
     int topCategory = 0;
     QString categoryLabel;
 
-    // The currency the calculation started in (None after a spatial plan), and the
-    // rate lblKurs showed when the question whether to go on in kuna was answered.
-    Currency startCurrency = Currency::Kuna;
+    // The rate lblKurs showed when the question whether to go on in kuna was answered.
     double savedRate = 1.0;
-    bool currencyConverted = false;       // converted kn <-> € since the service was chosen;
-                                          // asks whether to go on in kuna
     bool enterComputes = false;           // the next Enter runs the compute command
     std::int16_t standardHourPrice = 100; // kuna per norm hour, the "Satnica" setting
     double vatRate = 25.0;                // percent, the "ZadnjaStopa" setting
@@ -127,7 +124,8 @@ struct CalcState {
     int mapScale = 0; // 1000, 2000, 5000, 0 = none
     std::array<bool, kScaleCount> scaleEnabled{true, true, true};
 
-    double kunaFactor = 1.0;
+    // What value, price and amounts count in, and the value's worth in kuna.
+    CalcCurrency currency;
     double exchangeRate = 1.0;
     std::int32_t pvLow = 0;
     std::int32_t pvHigh = 0;
@@ -164,8 +162,6 @@ struct CalcState {
     // The value's bounds that lblOkvir shows, in the entry currency (its text is derived,
     // see rangeText); none while it is empty.
     std::optional<ValueRange> shownRange;
-    Currency entryCurrency = Currency::Kuna; // lblValuta
-    Currency priceCurrency = Currency::Kuna; // lblnNs, lblValutaF
     bool pricePanelShown = false;
     bool phaseGridEnabled = false;
 
@@ -198,7 +194,7 @@ struct CalcState {
     bool inEuro() const { return workingCurrency == Currency::Euro; }
     double budget() const { return budgetValue.value_or(0.0); }
     // The typed value in kuna, the argument of every curve.
-    double budgetInKuna() const { return budget() * kunaFactor; }
+    double budgetInKuna() const { return budget() * currency.kunaFactor(); }
 };
 
 // The hour price as a label shows it: the value counts as shown, so that amounts and

@@ -69,8 +69,8 @@ Outcome computeBracketFee(CalcState& state, std::span<const FeeBracket> brackets
     state.chosenAmount = ShownNumber::of(
         bracketFee(brackets, state.budget(), state.exchangeRate, state.adjustFactor),
         NumberPattern::Cents);
-    state.shownRange =
-        ValueRange{kBracketFeeLowKuna / state.kunaFactor, kBracketFeeHighKuna / state.kunaFactor};
+    state.shownRange = ValueRange{kBracketFeeLowKuna / state.currency.kunaFactor(),
+                                  kBracketFeeHighKuna / state.currency.kunaFactor()};
     copyAmountToTotals(state);
     showFeeRatio(state);
     return Outcome::Done;

@@ -17,7 +17,7 @@ void showSelection(const TextSelection& selection, Element& box) {
 }
 
 void showPriceBox(const CalcState& state, WindowModel& window) {
-    window.lblnNs.text = u"Ns, "_s + currencyName(state.priceCurrency);
+    window.lblnNs.text = u"Ns, "_s + state.currency.priceLabel();
     window.lblcNs.text = state.hourPriceText;
     window.lblKurs.text = state.exchangeRateText;
 }
@@ -32,7 +32,7 @@ void showInputFrame(const CalcState& state, WindowModel& window) {
     window.lblPv.text = state.inputHeading;
     window.txtPV.text = inputText(state);
     showSelection(state.inputSelection, window.txtPV);
-    window.lblValuta.text = currencyName(state.entryCurrency);
+    window.lblValuta.text = state.currency.entryLabel();
     window.lblOkvir.text = rangeText(state);
     window.lblOdnos.text = feeRatioText(state);
     window.lblOdnos.shown = state.feeRatioShown;
@@ -97,7 +97,7 @@ void showPhases(const CalcState& state, WindowModel& window) {
 
 void showTotals(const CalcState& state, WindowModel& window) {
     window.picCijena.shown = state.pricePanelShown;
-    window.lblValutaF.text = currencyName(state.priceCurrency);
+    window.lblValutaF.text = state.currency.priceLabel();
     window.lblSumamin.text = state.totalMin.text();
     window.lblSumamax.text = state.totalMax.text();
     window.lblSumaNs.text = state.chosenNs.text();

@@ -129,18 +129,18 @@ void CalcSession::phaseIncludedClicked(int row, bool included) {
 }
 
 void CalcSession::setBounds(const ServiceRow& row, bool withLimits) {
-    const ConvertedBounds bounds = boundsInCurrency(row, m_state.kunaFactor).bounds;
+    const ConvertedBounds bounds = boundsInCurrency(row, m_state.currency.kunaFactor()).bounds;
     takeBounds(m_state, bounds, withLimits);
     m_state.shownRange =
         ValueRange{static_cast<double>(bounds.pvLow), static_cast<double>(bounds.pvHigh)};
     const bool converted = row.family != ServiceFamily::SpatialPlan;
-    m_bounds = {converted ? &row : nullptr, m_state.kunaFactor, withLimits};
+    m_bounds = {converted ? &row : nullptr, m_state.currency.kunaFactor(), withLimits};
 }
 
 // The typed value counts in the currency of kunaFactor; bounds converted with another
 // factor (the rate was changed after the service was chosen) are converted again.
 void CalcSession::keepBoundsInForce() {
-    if (m_bounds.row == nullptr || m_bounds.kunaFactor == m_state.kunaFactor) {
+    if (m_bounds.row == nullptr || m_bounds.kunaFactor == m_state.currency.kunaFactor()) {
         return;
     }
     setBounds(*m_bounds.row, m_bounds.withLimits);
@@ -148,8 +148,8 @@ void CalcSession::keepBoundsInForce() {
 
 CalcState CalcSession::stateWithBoundsInForce() const {
     CalcState state = m_state;
-    if (m_bounds.row != nullptr && m_bounds.kunaFactor != m_state.kunaFactor) {
-        takeBounds(state, boundsInCurrency(*m_bounds.row, m_state.kunaFactor).bounds,
+    if (m_bounds.row != nullptr && m_bounds.kunaFactor != m_state.currency.kunaFactor()) {
+        takeBounds(state, boundsInCurrency(*m_bounds.row, m_state.currency.kunaFactor()).bounds,
                    m_bounds.withLimits);
     }
     return state;
@@ -177,7 +177,7 @@ void CalcSession::computeCommand() {
         return;
     }
     // The typed value is in the currency whose rate lblKurs shows, as for a category click.
-    m_state.kunaFactor = m_state.exchangeRate;
+    m_state.currency.countAtRate(m_state.exchangeRate);
     keepBoundsInForce();
     const double value = m_state.budget();
     if (value < m_state.pvLow || value > m_state.pvHigh) {
@@ -200,7 +200,7 @@ void CalcSession::computeCommand() {
         m_state.pricing == PricingKind::ElectricalSupervision) {
         m_state.step = Step::Done;
     }
-    if (m_state.entryCurrency == Currency::AccountingUnits) {
+    if (m_state.currency.entry() == Currency::AccountingUnits) {
         m_state.step = Step::ChooseVariant;
     }
     render();
@@ -218,9 +218,7 @@ bool CalcSession::enterPressed() {
 
 void CalcSession::chooseExchangeRate(double rate, const QString& typed, Currency currency) {
     setExchangeRate(m_state, rate, typed);
-    m_state.kunaFactor = rate;
-    m_state.entryCurrency = currency;
-    m_state.priceCurrency = currency;
+    m_state.currency.chooseRate(currency, rate);
     setHourPrice(m_state, ShownNumber::of(hourPriceInCurrency(m_state.standardHourPrice, rate),
                                           NumberPattern::General));
     render();

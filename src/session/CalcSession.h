@@ -122,7 +122,9 @@ public:
 
 private:
     void takeSettings(std::int16_t standardHourPrice, double vatRate);
-    void enterWorkingCurrency();
+    // A price put aside by a conversion, or any when takeEuroPrice, gives way to the standard
+    // euro price.
+    void enterWorkingCurrency(bool takeEuroPrice = false);
     void startInWorkingCurrency();
     void leaveFixedEuroRate();
     bool chooseRow(const ServiceRow* row);

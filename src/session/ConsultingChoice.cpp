@@ -25,10 +25,7 @@ void CalcSession::chooseConsulting(const ServiceRow& row) {
     m_state.adjustFactor = 1.0;
     m_state.adjustmentNoteShown = false;
     m_state.inputShown = true;
-    // A budget value is money: after a spatial plan (in kuna) the unit is kn, not o.j.
-    if (m_state.entryCurrency == Currency::AccountingUnits) {
-        m_state.entryCurrency = Currency::Kuna;
-    }
+    m_state.currency.countUnitsAsKuna();
     m_state.inputHeading = kBudgetValueHeading;
     m_state.helpTopic = row.helpTopic;
     m_state.enterComputes = true;

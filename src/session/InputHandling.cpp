@@ -69,7 +69,7 @@ void CalcSession::categoryClicked(int index) {
         render();
         return;
     }
-    m_state.kunaFactor = m_state.exchangeRate;
+    m_state.currency.countAtRate(m_state.exchangeRate);
     runComputation();
 }
 

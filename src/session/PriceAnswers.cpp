@@ -9,11 +9,12 @@ void CalcSession::takeStandardHourPrice(double kuna, const QString& typed) {
     m_state.standardHourPrice = static_cast<std::int16_t>(roundHalfEven(kuna));
     // A calculation in another currency takes the new kuna price at its rate, as a
     // conversion would.
-    if (m_state.kunaFactor == 1.0) {
+    if (m_state.currency.kunaFactor() == 1.0) {
         setHourPrice(m_state, kuna, typed);
     } else {
-        setHourPrice(m_state, ShownNumber::of(hourPriceInCurrency(kuna, m_state.kunaFactor),
-                                              NumberPattern::General));
+        setHourPrice(m_state,
+                     ShownNumber::of(hourPriceInCurrency(kuna, m_state.currency.kunaFactor()),
+                                     NumberPattern::General));
     }
     repriceShownAmounts();
 }
@@ -21,7 +22,7 @@ void CalcSession::takeStandardHourPrice(double kuna, const QString& typed) {
 void CalcSession::takeStandardEuroHourPrice(const TypedPrice& price) {
     m_state.euroHourPrice = price;
     // A calculation converted to kuna or in a chosen unit keeps its price until it ends.
-    if (m_state.priceCurrency == Currency::Euro) {
+    if (m_state.currency.price() == Currency::Euro) {
         setHourPrice(m_state, price.value, price.text);
         repriceShownAmounts();
     }

@@ -170,11 +170,8 @@ void CalcSession::selectDesign(const ServiceRow& row) {
     } else {
         leaveFixedEuroRate();
         askContinueInKuna();
-        m_state.currencyConverted = false;
-        // A budget value is money: after a spatial plan (in kuna) the unit is kn, not o.j.
-        if (m_state.entryCurrency == Currency::AccountingUnits) {
-            m_state.entryCurrency = Currency::Kuna;
-        }
+        m_state.currency.forgetConversion();
+        m_state.currency.countUnitsAsKuna();
     }
 
     m_state.title = row.title;
@@ -209,10 +206,8 @@ void CalcSession::selectSpatialPlan(const ServiceRow& row) {
         setHourPrice(m_state, m_state.standardHourPrice,
                      QString::number(m_state.standardHourPrice));
         setExchangeRate(m_state, 1.0, u"1"_s);
-        m_state.priceCurrency = Currency::Kuna;
-        m_state.kunaFactor = 1.0;
+        m_state.currency.startIn(Currency::Kuna, 1.0);
     }
-    m_state.startCurrency = Currency::None;
 
     m_state.phasesShown = true;
     m_state.categoriesShown = false;
@@ -221,11 +216,10 @@ void CalcSession::selectSpatialPlan(const ServiceRow& row) {
     m_state.step = Step::UnitsThenCompute;
     m_state.inputHeading = kAccountingUnitsHeading;
     m_state.inputShown = true;
-    m_state.entryCurrency = Currency::AccountingUnits;
+    m_state.currency.startPlanInUnits();
     changeInput(QString());
 
     m_state.enterComputes = true;
-    m_state.currencyConverted = false;
     m_state.requestFocus(FocusTarget::InputBox);
 
     m_state.title = row.title;
@@ -246,27 +240,26 @@ void CalcSession::selectSpatialPlan(const ServiceRow& row) {
 // put into kuna by a conversion goes back to the standard euro price. A currency chosen by
 // its rate in euro takes the rate times the fixed rate and the euro price divided by its
 // rate; a spatial plan, counted in accounting units, stays in euro.
-void CalcSession::enterWorkingCurrency() {
+void CalcSession::enterWorkingCurrency(bool takeEuroPrice) {
     const std::optional<double> unitInEuro =
         m_state.unitBased ? std::nullopt : m_state.chosenUnitInEuro;
     const Currency currency = unitInEuro ? Currency::ChosenUnit : Currency::Euro;
     if (unitInEuro) {
-        m_state.kunaFactor = *unitInEuro * kEuroRate;
-        setExchangeRate(m_state, m_state.kunaFactor);
+        const double kunaFactor = *unitInEuro * kEuroRate;
+        setExchangeRate(m_state, kunaFactor);
         setHourPrice(m_state,
                      ShownNumber::of(hourPriceInCurrency(m_state.euroHourPrice.value, *unitInEuro),
                                      NumberPattern::Cents));
     } else {
-        m_state.kunaFactor = kEuroRate;
         setExchangeRate(m_state, kEuroRate, euroRateText());
-        if (m_state.priceCurrency != Currency::Euro) {
+        if (takeEuroPrice || m_state.currency.price() != Currency::Euro) {
             setHourPrice(m_state, m_state.euroHourPrice.value, m_state.euroHourPrice.text);
         }
     }
-    m_state.startCurrency = currency;
-    m_state.entryCurrency = m_state.unitBased ? Currency::AccountingUnits : currency;
-    m_state.priceCurrency = currency;
-    m_state.currencyConverted = false;
+    m_state.currency.startIn(currency, unitInEuro ? *unitInEuro * kEuroRate : kEuroRate);
+    if (m_state.unitBased) {
+        m_state.currency.countValueInUnits();
+    }
     m_state.atFixedEuroRate = true;
     m_state.euroPriceBeforeConversion.reset();
     m_state.requestFocus(FocusTarget::InputBox);
@@ -284,12 +277,11 @@ void CalcSession::leaveFixedEuroRate() {
         return;
     }
     m_state.atFixedEuroRate = false;
-    m_state.kunaFactor = 1.0;
+    m_state.currency.startIn(Currency::Kuna, 1.0);
+    if (m_state.unitBased) {
+        m_state.currency.countValueInUnits();
+    }
     setExchangeRate(m_state, 1.0, u"1"_s);
-    m_state.startCurrency = Currency::Kuna;
-    m_state.entryCurrency = m_state.unitBased ? Currency::AccountingUnits : Currency::Kuna;
-    m_state.priceCurrency = Currency::Kuna;
-    m_state.currencyConverted = false;
     m_state.euroPriceBeforeConversion.reset();
     setHourPrice(m_state, m_state.standardHourPrice, QString::number(m_state.standardHourPrice));
 }
@@ -308,8 +300,7 @@ void CalcSession::useWorkingCurrency(Currency currency, const TypedPrice& euroHo
         return;
     }
     if (m_state.inEuro()) {
-        m_state.priceCurrency = Currency::Kuna; // takes the euro price
-        enterWorkingCurrency();
+        enterWorkingCurrency(true);
     } else {
         leaveFixedEuroRate();
     }
@@ -317,28 +308,24 @@ void CalcSession::useWorkingCurrency(Currency currency, const TypedPrice& euroHo
 }
 
 void CalcSession::askContinueInKuna() {
-    if (m_state.currencyConverted) {
+    if (m_state.currency.converted()) {
         const WindowGeometry& geometry = m_boxes.geometry();
         m_boxes.setPosition({geometry.windowLeft() + geometry.logoLeft(),
                              geometry.windowTop() + geometry.toolbarHeight()});
         const bool inKuna = show(continueInKunaMessage()) == 0;
         if (inKuna) {
-            m_state.kunaFactor = 1.0;
-            m_state.entryCurrency = Currency::Kuna;
-            m_state.startCurrency = Currency::Kuna;
-            setHourPrice(m_state, ShownNumber::of(m_state.standardHourPrice / m_state.kunaFactor,
-                                                  NumberPattern::Grouped));
+            m_state.currency.continueInKuna();
+            setHourPrice(m_state,
+                         ShownNumber::of(m_state.standardHourPrice / m_state.currency.kunaFactor(),
+                                         NumberPattern::Grouped));
         } else {
-            if (m_state.entryCurrency != Currency::Euro) {
-                m_state.entryCurrency = m_state.startCurrency;
-            }
-            setHourPrice(m_state, ShownNumber::of(m_state.standardHourPrice / m_state.kunaFactor,
-                                                  NumberPattern::GroupedCents));
+            m_state.currency.continueInStart();
+            setHourPrice(m_state,
+                         ShownNumber::of(m_state.standardHourPrice / m_state.currency.kunaFactor(),
+                                         NumberPattern::GroupedCents));
         }
-        // The price and the amounts count in the currency of the value.
-        m_state.priceCurrency = m_state.entryCurrency;
         m_state.savedRate = m_state.exchangeRate;
-        setExchangeRate(m_state, m_state.kunaFactor);
+        setExchangeRate(m_state, m_state.currency.kunaFactor());
     }
     m_state.requestFocus(FocusTarget::InputBox);
     render();

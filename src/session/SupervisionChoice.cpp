@@ -33,13 +33,13 @@ void CalcSession::openSupervisionPanel() {
         enterWorkingCurrency();
     } else if (m_state.atFixedEuroRate) {
         leaveFixedEuroRate();
-    } else if (m_state.kunaFactor == 1.0 && m_state.entryCurrency == Currency::AccountingUnits) {
-        m_state.startCurrency = Currency::Kuna;
-        m_state.priceCurrency = Currency::Kuna;
-        setHourPrice(m_state, ShownNumber::of(m_state.standardHourPrice / m_state.kunaFactor,
-                                              NumberPattern::GroupedCents));
-        setExchangeRate(m_state, m_state.kunaFactor);
-        m_state.entryCurrency = Currency::Kuna;
+    } else if (m_state.currency.kunaFactor() == 1.0 &&
+               m_state.currency.entry() == Currency::AccountingUnits) {
+        m_state.currency.returnToKuna();
+        setHourPrice(m_state,
+                     ShownNumber::of(m_state.standardHourPrice / m_state.currency.kunaFactor(),
+                                     NumberPattern::GroupedCents));
+        setExchangeRate(m_state, m_state.currency.kunaFactor());
     }
     render();
 }
@@ -85,10 +85,10 @@ void CalcSession::chooseSupervisionKind(int index) {
         m_state.step = Step::ValueThenCompute;
     }
     // A currency chosen by its rate stays; one reached by a conversion asks first.
-    if (!m_state.inEuro() && m_state.priceCurrency != Currency::Kuna &&
-        m_state.priceCurrency != Currency::ChosenUnit) {
+    if (!m_state.inEuro() && m_state.currency.price() != Currency::Kuna &&
+        !m_state.currency.chosenByRate()) {
         askContinueInKuna();
-        m_state.priceCurrency = m_state.startCurrency;
+        m_state.currency.priceInStart();
         m_state.shownRange =
             ValueRange{m_state.pvLow * m_state.savedRate, m_state.pvHigh * m_state.savedRate};
     }

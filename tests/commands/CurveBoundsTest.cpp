@@ -12,7 +12,7 @@ TEST(CurveBounds, AConvertedCalculationIsSampledInItsNewCurrency) {
     desk.commands.runToolbarCommand(5);
     const double nsMin = desk.state().nsMin;
     desk.commands.runToolbarCommand(2);
-    ASSERT_EQ(desk.state().kunaFactor, 7.5);
+    ASSERT_EQ(desk.state().currency.kunaFactor(), 7.5);
     const CurveSamples samples = sampleCurves(desk.session.stateWithBoundsInForce(), 10);
     EXPECT_EQ(samples.low, 20000.0);
     EXPECT_EQ(samples.high, 20000000.0);

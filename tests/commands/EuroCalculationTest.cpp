@@ -286,7 +286,7 @@ TEST(EuroChosenUnitTest, AValueInTheChosenUnitGivesTheNormHoursOfItsKunaAmount) 
         EXPECT_EQ(units.state().nsMin, kuna.state().nsMin);
         EXPECT_EQ(units.state().nsMax, kuna.state().nsMax);
         const double rate = parseShownNumber(twin.rate).value();
-        EXPECT_DOUBLE_EQ(units.state().kunaFactor, rate * kEuroRate);
+        EXPECT_DOUBLE_EQ(units.state().currency.kunaFactor(), rate * kEuroRate);
         EXPECT_DOUBLE_EQ(units.state().hourPrice, roundHalfEven(13.27 / rate, 2));
         EXPECT_EQ(units.view().lblValuta.text, u"v.j."_s);
         EXPECT_EQ(units.view().lblValutaF.text, u"v.j."_s);

@@ -1,4 +1,5 @@
 #include "CommandsFixture.h"
+#include "documents/CalculationReport.h"
 #include "engine/Rounding.h"
 
 namespace vesk::testing_support {
@@ -31,7 +32,7 @@ TEST_F(CommandsTest, EuroRoundTripOfABuildingDesign) {
     commands.runToolbarCommand(2);
     EXPECT_EQ(view().txtPV.text, u"200.000"_s);
     EXPECT_EQ(view().lblKurs.text, u"7,50"_s);
-    EXPECT_DOUBLE_EQ(state().kunaFactor, 7.5);
+    EXPECT_DOUBLE_EQ(state().currency.kunaFactor(), 7.5);
     EXPECT_DOUBLE_EQ(state().hourPrice, 13.33);
     EXPECT_EQ(view().lblcNs.text, u"13,33"_s);
     EXPECT_EQ(view().lblOkvir.text, u"20.000  do  20.000.000"_s);
@@ -40,7 +41,7 @@ TEST_F(CommandsTest, EuroRoundTripOfABuildingDesign) {
     EXPECT_EQ(view().lblnNs.text, u"Ns, €"_s);
     EXPECT_EQ(view().phaseRows[4].lblNs.text, kunaPhase) << "norm hours stay";
     expectPhasesPricedAt(*this, 13.33);
-    EXPECT_TRUE(state().currencyConverted);
+    EXPECT_TRUE(state().currency.converted());
 
     commands.runToolbarCommand(2);
     EXPECT_EQ(view().txtPV.text, u"200.000"_s) << "a second conversion does nothing";
@@ -54,13 +55,13 @@ TEST_F(CommandsTest, EuroRoundTripOfABuildingDesign) {
     EXPECT_EQ(view().lblOkvir.text, u"150.000  do  150.000.000"_s);
     EXPECT_EQ(view().lblValuta.text, u"kn"_s);
     // In kuna the curves take the value as it is; the rate waits for the next conversion.
-    EXPECT_DOUBLE_EQ(state().kunaFactor, 1.0);
+    EXPECT_DOUBLE_EQ(state().currency.kunaFactor(), 1.0);
     EXPECT_EQ(commands.lastEuroRate(), 7.5);
     expectPhasesPricedAt(*this, 100.0);
 
     commands.runToolbarCommand(2);
     EXPECT_EQ(view().lblKurs.text, u"7,5"_s);
-    EXPECT_DOUBLE_EQ(state().kunaFactor, 7.5);
+    EXPECT_DOUBLE_EQ(state().currency.kunaFactor(), 7.5);
     EXPECT_EQ(view().txtPV.text, u"200.000"_s);
     EXPECT_EQ(boxes.boxCount(), 0);
 }
@@ -148,6 +149,35 @@ TEST_F(CommandsTest, AChosenRateCountsTheNextValueInThatCurrency) {
     EXPECT_EQ(view().lblKurs.text, u"7,545"_s);
     EXPECT_EQ(view().lblOkvir.text, u"19.881  do  19.880.716"_s);
     EXPECT_DOUBLE_EQ(state().hourPrice, roundHalfEven(100 / 7.545, 2));
+}
+
+// A rate chosen after a conversion there and back: the next calculation counts in that
+// currency, and every label says so, also when the question whether to go on in kuna is
+// answered "Ne", and for the next service.
+TEST_F(CommandsTest, AChosenRateAfterAConversionLabelsEveryAmountInItsCurrency) {
+    compute(kBuilding, u"1000000"_s, 3);
+    commands.runToolbarCommand(ToolbarButton::Middle);
+    commands.runToolbarCommand(ToolbarButton::ToEuro);
+    commands.runToolbarCommand(ToolbarButton::ToKuna);
+    boxes.expectText(kRateTitle, u"7,545"_s);
+    commands.clickExchangeRate();
+    boxes.expectMessage(u" Promjena valute"_s, 1);
+    for (int service = 0; service < 2; ++service) {
+        SCOPED_TRACE(service == 0 ? "after the question" : "the next service");
+        compute(kBuilding, u"200000"_s, 3);
+        commands.runToolbarCommand(ToolbarButton::Middle);
+        EXPECT_EQ(view().lblValuta.text, u"v.j."_s);
+        EXPECT_EQ(view().lblnNs.text, u"Ns, v.j."_s);
+        EXPECT_EQ(view().lblValutaF.text, u"v.j."_s);
+        EXPECT_EQ(view().lblcNs.text, u"13,25"_s);
+        EXPECT_EQ(view().lblOkvir.text, u"19.881  do  19.880.716"_s);
+        const QString report =
+            reportLines(state(), ProgramStamp{u"1.0.0"_s, QDate(2024, 3, 15)}).join(u'\n');
+        EXPECT_TRUE(report.contains(u"Proračunska vrijednost: 200.000 v.j."_s))
+            << report.toStdString();
+        EXPECT_TRUE(report.contains(u"Cijena norma sata: 13,25 v.j."_s)) << report.toStdString();
+        EXPECT_FALSE(report.contains(u" kn"_s)) << report.toStdString();
+    }
 }
 
 TEST_F(CommandsTest, ARefusedRateIsAskedAgain) {

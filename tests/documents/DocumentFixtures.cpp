@@ -54,7 +54,6 @@ void setPhases(CalcState& state, const QStringList& names, std::initializer_list
 // selection sets.
 Calculation shown(CalcState state, bool phaseFrame, bool categoryFrame, bool scaleFrame) {
     state.inputHeading = state.unitBased ? u"Obračunske jedinice"_s : u"Proračunska vrijednost"_s;
-    state.priceCurrency = Currency::Kuna;
     state.hourPriceText = formatNumber(state.hourPrice, NumberPattern::General);
     state.inputShown = true;
     state.phasesShown = phaseFrame;
@@ -88,9 +87,7 @@ void decreaseAllPhases(CalcState& state, double rate) {
 Calculation inEuro(Calculation c, const QString& hourPriceText) {
     c.state.hourPriceText = hourPriceText;
     c.state.workingCurrency = Currency::Euro;
-    c.state.entryCurrency = Currency::Euro;
-    c.state.priceCurrency = Currency::Euro;
-    c.state.kunaFactor = kEuroRate;
+    c.state.currency.startIn(Currency::Euro, kEuroRate);
     setExchangeRate(c.state, kEuroRate, euroRateText());
     c.state.jobName = u"Ured Šimić, Osijek"_s;
     return c;
@@ -120,7 +117,7 @@ Calculation urbanPlanAtScale() {
     CalcState state = service(u"PPUPUN"_s, u"URBANISTIČKI PLAN NASELJA M 1 : 1000"_s, 10000, 0);
     state.unitBased = true;
     state.pricedByMapScale = true;
-    state.entryCurrency = Currency::AccountingUnits;
+    state.currency.countValueInUnits();
     state.mapScale = 1000;
     setPhases(state, kSpatialPhases, {20, 10, 45, 15, 10});
     state.nsMin = 3972;

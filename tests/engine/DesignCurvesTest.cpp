@@ -25,7 +25,7 @@ class DesignCurvesTest : public testing::TestWithParam<CurveCase> {};
 TEST_P(DesignCurvesTest, GivesTheRegulationsNormHours) {
     const CurveCase& c = GetParam();
     CalcState state = designState(c.code, {100}, c.value, c.category);
-    state.kunaFactor = c.kunaFactor;
+    state.currency.countAtRate(c.kunaFactor);
     state.nsMultiplier = c.multiplier;
     std::vector<Message> messages;
     EXPECT_EQ(evaluateCurves(state, messages), Outcome::Done);
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DesignCurvesTest, SewerBoundsReadTheValueInKuna) {
     CalcState state = designState("GNkanal", {100}, 30000, 4); // 225 000 kn
-    state.kunaFactor = 7.5;
+    state.currency.countAtRate(7.5);
     std::vector<Message> messages;
     EXPECT_EQ(evaluateCurves(state, messages), Outcome::Done);
     EXPECT_TRUE(messages.empty());

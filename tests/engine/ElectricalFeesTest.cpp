@@ -18,7 +18,7 @@ CalcState electricalDesign(double value, int category, double exchangeRate = 1.0
     state.pvLow = 37000;
     state.pvHigh = 370000000;
     state.exchangeRate = exchangeRate;
-    state.kunaFactor = exchangeRate;
+    state.currency.countAtRate(exchangeRate);
     return state;
 }
 
@@ -57,7 +57,7 @@ class ElectricalDesignFeeTest : public testing::TestWithParam<DesignFeeCase> {};
 TEST_P(ElectricalDesignFeeTest, SpreadsTheFeeOverThePhases) {
     const DesignFeeCase& c = GetParam();
     CalcState state = electricalDesign(c.value, c.category, c.exchangeRate);
-    state.kunaFactor = 1.0; // the fee converts with the rate label, not with kunaFactor
+    state.currency.countAtRate(1.0); // the fee converts with the rate label, not with kunaFactor
     state.nsMultiplier = c.multiplier;
     state.adjustFactor = c.adjust;
     const ComputeResult result = computeElectricalDesignFee(state);
@@ -181,7 +181,7 @@ TEST_P(BracketFeeTest, PricesTheBracketOfTheValueInKuna) {
     const BracketFeeCase& c = GetParam();
     CalcState state = designState(c.code, {}, c.value, 0);
     state.exchangeRate = c.exchangeRate;
-    state.kunaFactor = c.kunaFactor;
+    state.currency.countAtRate(c.kunaFactor);
     state.adjustFactor = c.adjust;
     const bool consulting = state.serviceCode == u"KonzE";
     const Outcome outcome =

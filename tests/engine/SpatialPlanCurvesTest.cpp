@@ -50,7 +50,7 @@ TEST_P(UnitCurvesTest, GivesTheRegulationsNormHours) {
     const UnitCase& c = GetParam();
     CalcState state = plan(c.code, c.units, c.scale);
     // Neither factor enters a plan's curves.
-    state.kunaFactor = 7.5;
+    state.currency.countAtRate(7.5);
     state.nsMultiplier = 1.4;
     std::vector<Message> messages;
     EXPECT_EQ(evaluateUnitCurves(state, messages), Outcome::Done);

@@ -39,7 +39,7 @@ class SupervisionCurvesTest : public testing::TestWithParam<SupervisionCase> {};
 TEST_P(SupervisionCurvesTest, GivesTheRegulationsNormHours) {
     const SupervisionCase& c = GetParam();
     CalcState state = supervision(c.kind, c.value, c.category);
-    state.kunaFactor = c.kunaFactor;
+    state.currency.countAtRate(c.kunaFactor);
     state.nsMultiplier = c.multiplier;
     std::vector<Message> messages;
     EXPECT_EQ(evaluateSupervisionCurves(state, messages), Outcome::Done);

@@ -51,10 +51,10 @@ TEST(Currency, AfterAConversionTheNextDesignServiceAsksWhetherToGoOnInKuna) {
         EXPECT_EQ(w.lblKurs.text, c.rate);
         EXPECT_EQ(w.lblnNs.text, u"Ns, "_s + c.unit) << "the heading names the price's currency";
         EXPECT_EQ(w.focus, FocusTarget::InputBox);
-        EXPECT_EQ(hands.state().kunaFactor, c.kunaFactor);
+        EXPECT_EQ(hands.state().currency.kunaFactor(), c.kunaFactor);
         EXPECT_EQ(hands.state().exchangeRate, c.kunaFactor);
         EXPECT_EQ(hands.state().savedRate, 7.5);
-        EXPECT_FALSE(hands.state().currencyConverted);
+        EXPECT_FALSE(hands.state().currency.converted());
 
         // The next calculation counts in the currency chosen: 200 000 € are 1 500 000 kn.
         hands.type(c.answer == 0 ? u"1500000"_s : u"200000"_s);
@@ -74,10 +74,10 @@ TEST_F(Road, ASpatialPlanAfterAConversionAsksNothingAndReturnsToKuna) {
     EXPECT_EQ(window().lblKurs.text, u"1"_s);
     EXPECT_EQ(window().lblcNs.text, u"100"_s);
     EXPECT_EQ(window().lblOkvir.text, u"500  do  35.000"_s);
-    EXPECT_EQ(state().kunaFactor, 1.0);
+    EXPECT_EQ(state().currency.kunaFactor(), 1.0);
     EXPECT_EQ(state().exchangeRate, 1.0);
-    EXPECT_EQ(state().startCurrency, Currency::None);
-    EXPECT_FALSE(state().currencyConverted);
+    EXPECT_EQ(state().currency.start(), Currency::None);
+    EXPECT_FALSE(state().currency.converted());
     EXPECT_TRUE(state().enterComputes);
 }
 
@@ -123,7 +123,7 @@ TEST(Currency, TheTypedValueCountsInTheCurrencyOfTheRateShown) {
             }
             EXPECT_TRUE(hands->window().picCijena.shown);
         }
-        EXPECT_EQ(inRate.state().kunaFactor, parseShownNumber(c.rate).value());
+        EXPECT_EQ(inRate.state().currency.kunaFactor(), parseShownNumber(c.rate).value());
         EXPECT_GT(inKuna.state().nsMin, 0);
         EXPECT_EQ(inRate.state().nsMin, inKuna.state().nsMin);
         EXPECT_EQ(inRate.state().nsMax, inKuna.state().nsMax);

@@ -46,11 +46,8 @@ struct Hands {
 
     // What "kn u €" leaves after a calculation in kuna at the standard rate.
     void convertToEuro() {
-        state().currencyConverted = true;
-        state().entryCurrency = Currency::Euro;
-        state().priceCurrency = Currency::Euro;
+        state().currency.convertTo(Currency::Euro, 7.5);
         setExchangeRate(state(), 7.5, u"7,50"_s);
-        state().kunaFactor = 7.5;
         setHourPrice(state(), 13.33, u"13,33"_s);
         session.render();
     }

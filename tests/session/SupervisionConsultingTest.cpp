@@ -67,7 +67,7 @@ TEST_F(Road, SupervisionAfterASpatialPlanReturnsThePriceBoxToKuna) {
     EXPECT_EQ(window().lblKurs.text, u"1"_s);
     EXPECT_EQ(window().lblcNs.text, u"100,00"_s);
     EXPECT_EQ(state().exchangeRate, 1.0);
-    EXPECT_EQ(state().startCurrency, Currency::Kuna);
+    EXPECT_EQ(state().currency.start(), Currency::Kuna);
     EXPECT_EQ(state().hourPrice, 100.0);
     EXPECT_FALSE(state().unitBased);
 }
@@ -101,7 +101,7 @@ TEST_F(Road, TunnelSupervisionInEuroHasItsLimitsInEuro) {
     choose(kPanel);
     boxes.expectMessage(u" Promjena valute"_s, 1); // "Ne": go on in euro
     session.chooseSupervisionKind(8);
-    EXPECT_EQ(state().kunaFactor, 7.5);
+    EXPECT_EQ(state().currency.kunaFactor(), 7.5);
     EXPECT_EQ(state().pvLow, 49333);
     EXPECT_EQ(state().pvHigh, 49333333);
     EXPECT_EQ(state().categoryLimit, (std::array<std::int32_t, 3>{2933333, 4933333, 20000000}));

@@ -27,8 +27,7 @@ void writeHead(const CalcState& state, PrintColumns& out) {
         out.line(u"Stupanj složenosti: "_s + state.categoryLabel);
     }
     out.line(u"Okvir norma sati: "_s + normHourRangeText(state));
-    out.line(u"Cijena norma sata: "_s + state.hourPriceText + u" "_s +
-             currencyName(state.priceCurrency));
+    out.line(u"Cijena norma sata: "_s + state.hourPriceText + u" "_s + state.currency.priceLabel());
     if (!state.deviationNote.isEmpty()) {
         static const QRegularExpression kLineBreak(u"\r\n|\r|\n"_s);
         for (const QString& line : state.deviationNote.split(kLineBreak)) {
@@ -63,7 +62,7 @@ void writePhaseTable(const CalcState& state, PrintColumns& out) {
 
 void writeTotals(const CalcState& state, PrintColumns& out) {
     const TaxedAmount taxed = taxOn(chosenAmountShown(state), state.vatRate);
-    const QString currency = currencyName(state.priceCurrency);
+    const QString currency = state.currency.priceLabel();
     out.write(vatLabel(state.vatRate) + u": "_s + currency);
     out.rightAligned(formatNumber(taxed.vat, NumberPattern::Cents), 60);
     out.endLine();

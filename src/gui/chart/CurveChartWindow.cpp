@@ -74,7 +74,7 @@ CurveChartWindow::Key CurveChartWindow::keyOf() const {
             s.budgetValue,
             s.category,
             s.mapScale,
-            s.kunaFactor,
+            s.currency.kunaFactor(),
             s.exchangeRate,
             s.hourPrice,
             s.nsMin,
@@ -84,7 +84,7 @@ CurveChartWindow::Key CurveChartWindow::keyOf() const {
             s.totalMin.value,
             s.pvLow,
             s.pvHigh,
-            currencyName(s.entryCurrency),
+            s.currency.entryLabel(),
             s.title,
             s.pricePanelShown};
 }

@@ -31,7 +31,7 @@ TEST_F(StartUpTest, FirstStartShowsTheCaptionPlaceAndStartValues) {
     EXPECT_EQ(labelText(window(), "lblnNs"), u"Ns, kn"_s);
     EXPECT_EQ(labelText(window(), "lblSlijed"), u"ODABERITE VRSTU USLUGE"_s);
     EXPECT_DOUBLE_EQ(session().state().vatRate, 25.0);
-    EXPECT_DOUBLE_EQ(session().state().kunaFactor, 1.0);
+    EXPECT_DOUBLE_EQ(session().state().currency.kunaFactor(), 1.0);
     EXPECT_DOUBLE_EQ(session().state().adjustFactor, 1.0);
     EXPECT_DOUBLE_EQ(session().state().nsMultiplier, 1.0);
     EXPECT_FALSE(window().mainMenu().flatButtons()->isChecked());
