@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/SearchFolding.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,15 +14,9 @@
 // inflected forms ("dozvol" finds "dozvola", "dozvole").
 namespace vesk::chm {
 
-// Lower case without diacritics, "dj" as "d". Every search and find folds with this.
-QString foldForSearch(QStringView text);
-
-// The folded text and, for each of its units, the position in the text it comes from.
-struct FoldedText {
-    QString text;
-    QList<qsizetype> origins;
-};
-FoldedText foldWithOrigins(QStringView text);
+using vesk::FoldedText;
+using vesk::foldForSearch;
+using vesk::foldWithOrigins;
 
 // The query's words, folded, each once, in order.
 QStringList searchTerms(QStringView query);

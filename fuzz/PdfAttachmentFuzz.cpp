@@ -1,0 +1,27 @@
+// A PDF from anywhere, opened as a calculation: reading its attachments never crashes, and
+// what it gives is only files of the suffix asked for, none larger than the limit.
+#include "FuzzSupport.h"
+#include "pdfattach/PdfAttachments.h"
+
+#include <QByteArray>
+
+namespace {
+
+constexpr qsizetype kLimit = 64 * 1024;
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const vesk::AttachmentReading reading =
+        vesk::readAttachments(bytes, QStringLiteral(".vesk"), kLimit);
+    if (reading.outcome != vesk::AttachmentOutcome::Read) {
+        VESK_FUZZ_CHECK(reading.files.empty());
+        return 0;
+    }
+    for (const vesk::PdfAttachment& file : reading.files) {
+        VESK_FUZZ_CHECK(file.fileName.endsWith(QStringLiteral(".vesk"), Qt::CaseInsensitive));
+        VESK_FUZZ_CHECK(file.bytes.size() <= kLimit);
+    }
+    return 0;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <vector>
+
+// Files attached to a PDF document as the format has them (the catalog's /EmbeddedFiles name
+// tree of file specifications), which PDF readers list as attachments. qpdf reads and writes
+// the structure; nothing here parses PDF by hand.
+namespace vesk {
+
+struct PdfAttachment {
+    QString fileName; // its name in the reader's list, "ponuda br 3 - 1.vesk"
+    QString description;
+    QByteArray bytes;
+
+    bool operator==(const PdfAttachment&) const = default;
+};
+
+// The document with the files attached after those it has (one of the same name replaced);
+// none when the document cannot be read or written again.
+std::optional<QByteArray> withAttachments(const QByteArray& pdf,
+                                          const std::vector<PdfAttachment>& files);
+
+// The bytes begin as a PDF file does ("%PDF-").
+bool looksLikePdf(const QByteArray& bytes);
+
+enum class AttachmentOutcome { Read, Unreadable, TooLarge };
+
+struct AttachmentReading {
+    AttachmentOutcome outcome = AttachmentOutcome::Read;
+    std::vector<PdfAttachment> files; // in the name tree's order
+};
+
+// The attached files whose name ends with `suffix` (case aside); any of them larger than
+// `sizeLimit` bytes once decoded makes the reading TooLarge, and it is never decoded beyond
+// that. A damaged or hostile document reads as Unreadable.
+AttachmentReading readAttachments(const QByteArray& pdf, const QString& suffix,
+                                  qsizetype sizeLimit);
+
+} // namespace vesk
