@@ -10,12 +10,9 @@ class QMenu;
 // The job file items of "&Datoteka": saving the calculation, saving it under another name,
 // opening one and the last few opened or saved; the caption names the file, with a mark
 // while the calculation differs from it; closing a changed calculation that has a file
-<<<<<<< HEAD
 // asks whether to save it first. Saving over a file that another window or program wrote
-// since this one opened or saved it asks first too.
-=======
-// asks whether to save it first. A .vesk file dropped on the window opens as the item does.
->>>>>>> main
+// since this one opened or saved it asks first too. A .vesk file dropped on the window opens
+// as the item does.
 namespace vesk {
 
 class Boxes;
