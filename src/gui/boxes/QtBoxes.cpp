@@ -1,6 +1,7 @@
 #include "QtBoxes.h"
 
 #include "BoxText.h"
+#include "gui/placement/ScreenPlacement.h"
 #include "gui/window/Twips.h"
 
 #include <QGuiApplication>
@@ -12,7 +13,6 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
-#include <limits>
 #include <vector>
 
 namespace vesk {
@@ -57,24 +57,21 @@ void wrapPrompt(QInputDialog& dialog) {
     }
 }
 
-// Room for the window manager's frame around a box: its border and its title bar.
-constexpr int kFrameWidth = 8;
-constexpr int kFrameHeight = 32;
+// A message's lines break where its text breaks them while the longest fits this width;
+// Qt's own box wraps any line past 500 pixels.
+constexpr int kWidestMessageLine = 720;
 
-const QScreen* screenOf(const QWidget* owner) {
-    return owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
-}
-
-// `at`, moved only as far as it takes to keep the whole box on the screen.
-QPoint onScreen(const QWidget& box, QPoint at, const QScreen* screen) {
-    if (screen == nullptr) {
-        return at;
+void keepLinesWhole(QMessageBox& box, const QString& shownText) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr) {
+        return;
     }
-    const QRect area = screen->availableGeometry();
-    const int right = area.right() + 1 - box.width() - kFrameWidth;
-    const int bottom = area.bottom() + 1 - box.height() - kFrameHeight;
-    return {std::clamp(at.x(), area.left(), std::max(area.left(), right)),
-            std::clamp(at.y(), area.top(), std::max(area.top(), bottom))};
+    int widest = 0;
+    for (const QString& line : shownText.split(u'\n')) {
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+    }
+    // A pixel more: the label's layout rounds the text's width up.
+    label->setMinimumWidth(std::min(widest + 1, kWidestMessageLine));
 }
 
 // At its point, its left edge moved only as far as it takes to stand over the owner window,
@@ -85,25 +82,18 @@ void place(QWidget& box, int x, int y, const QWidget* owner) {
         return;
     }
     box.adjustSize();
-    const QScreen* screen = screenOf(owner);
     QPoint at = QtBoxes::pixelPoint(x, y);
     if (owner != nullptr && owner->isVisible()) {
         const QRect window = owner->frameGeometry();
         at.setX(std::clamp(at.x(), window.left(), std::max(window.left(), window.right())));
     }
-    box.move(onScreen(box, at, screen));
-}
-
-// The height a box may take on the owner's screen, its frame and title bar counted.
-int roomOnScreen(const QWidget* owner) {
-    const QScreen* screen = screenOf(owner);
-    return screen == nullptr ? std::numeric_limits<int>::max()
-                             : screen->availableGeometry().height() - kFrameHeight;
+    moveOntoOwnersScreen(box, owner, at);
 }
 
 void setLines(QMessageBox& box, const QStringList& lines, bool markup) {
     box.setTextFormat(markup ? Qt::RichText : Qt::PlainText);
     box.setText(markup ? boxMarkup(lines) : lines.join(u'\n'));
+    keepLinesWhole(box, lines.join(u'\n'));
 }
 
 // The text with as many of its lines as the screen holds: first as many as its lines'
@@ -111,14 +101,14 @@ void setLines(QMessageBox& box, const QStringList& lines, bool markup) {
 void showText(QMessageBox& box, const QString& text, const QWidget* owner) {
     QStringList lines = boxLines(text);
     const bool markup = needsMarkup(lines);
-    const int room = roomOnScreen(owner);
+    const QRect area = ownersScreenArea(owner);
+    const int room = area.height() - kFrameAllowance.height();
     constexpr int kButtonRows = 4; // the buttons and the margins, in lines
     const qsizetype fitting =
         std::max<qsizetype>(room / std::max(1, box.fontMetrics().lineSpacing()) - kButtonRows, 3);
     setLines(box, shortenedLines(lines, fitting), markup);
-    QTimer::singleShot(0, &box, [&box, lines, markup, room, owner, fitting]() mutable {
-        const QScreen* screen = screenOf(owner);
-        if (screen != nullptr && box.width() + kFrameWidth > screen->availableGeometry().width()) {
+    QTimer::singleShot(0, &box, [&box, lines, markup, area, room, owner, fitting]() mutable {
+        if (box.width() + kFrameAllowance.width() > area.width()) {
             lines = brokenWords(lines);
             setLines(box, shortenedLines(lines, fitting), markup);
         }
@@ -127,9 +117,8 @@ void showText(QMessageBox& box, const QString& text, const QWidget* owner) {
             kept = kept * 3 / 4;
             setLines(box, shortenedLines(lines, kept), markup);
         }
-        const QPoint inside = onScreen(box, box.pos(), screen);
-        if (inside != box.pos()) {
-            box.move(inside);
+        if (pointOnOwnersScreen(owner, box.size(), box.pos()) != box.pos()) {
+            moveOntoOwnersScreen(box, owner, box.pos());
         }
     });
 }
