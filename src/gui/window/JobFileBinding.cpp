@@ -12,11 +12,16 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
 
 namespace vesk {
 
@@ -63,6 +68,11 @@ JobFileBinding::JobFileBinding(MainWindow& window, JobDocument& document, Boxes&
     showRecent();
     connect(&window, &MainWindow::rendered, this, &JobFileBinding::showCaption);
     window.installEventFilter(this);
+    // The text boxes would take a dropped file's name as text.
+    window.setAcceptDrops(true);
+    for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
+        box->installEventFilter(this);
+    }
 }
 
 void JobFileBinding::addItems() {
@@ -200,6 +210,12 @@ void JobFileBinding::openChosen() {
     }
 }
 
+void JobFileBinding::openFromOutside(const QString& path) {
+    if (mayLeaveCalculation()) {
+        open(QFileInfo(path).absoluteFilePath());
+    }
+}
+
 void JobFileBinding::open(const QString& path) {
     const QString shown = QDir::toNativeSeparators(path);
     const FileContent content = readWholeFile(path);
@@ -271,7 +287,32 @@ bool JobFileBinding::eventFilter(QObject* watched, QEvent* event) {
         event->ignore();
         return true;
     }
+    if (takeDrag(event)) {
+        return true;
+    }
     return QObject::eventFilter(watched, event);
+}
+
+bool JobFileBinding::takeDrag(QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) {
+        return false;
+    }
+    auto* drag = static_cast<QDropEvent*>(event);
+    const QList<QUrl> urls = drag->mimeData()->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile() ||
+        QFileInfo(urls.front().toLocalFile()).suffix().compare(u"vesk"_s, Qt::CaseInsensitive) !=
+            0) {
+        return false;
+    }
+    drag->setDropAction(Qt::CopyAction);
+    drag->accept();
+    if (type == QEvent::Drop) {
+        const QString path = urls.front().toLocalFile();
+        // After the drag has ended: the file manager waits for the drop's answer.
+        QTimer::singleShot(0, this, [this, path] { openFromOutside(path); });
+    }
+    return true;
 }
 
 } // namespace vesk
