@@ -75,6 +75,8 @@ public:
     // so and renders the model; the caret stays after the digits it followed.
     bool acceptKey(QChar key) const { return isInputKey(key); }
     InputVerdict editInput(const QString& proposedText, std::optional<int> caret = std::nullopt);
+    // A text a job file recorded for the box, its points read as the box's own grouping.
+    void replayInput(const QString& recordedText);
     void resetCategories();
 
     // The options; a click on a disabled, hidden or already chosen option changes nothing.
@@ -132,6 +134,8 @@ private:
     void selectSpatialPlan(const ServiceRow& row);
     void takeServiceOf(const ServiceRow& row);
     void changeInput(const QString& digits);
+    InputVerdict takeInput(const FilteredInput& input, const QString& proposedText,
+                           std::optional<int> caret);
     void layoutCategories(int columns);
     void applyPhases(const ServiceRow& row);
     void hideRegions();
