@@ -1,5 +1,5 @@
-#include "gui/boxes/QtBoxes.h"
 #include "gui/platform/ApplicationSetup.h"
+#include "gui/platform/BoxesBeforeWindow.h"
 #include "gui/platform/ProgramArguments.h"
 #include "gui/window/JobFileBinding.h"
 #include "gui/window/MainWindow.h"
@@ -30,11 +30,10 @@ int main(int argc, char* argv[]) {
     prepareApplication(application);
     SettingsStore settings;
     const ChosenFolder folder = ProgramFolder::chooseForThisProcess();
-    {
-        QtBoxes boxes;
+    showBoxesBeforeWindow([&](Boxes& boxes) {
         chooseCurrencyOnFirstStart(settings, boxes);
         tellWhereDocumentsStay(folder, settings, boxes);
-    }
+    });
     const int status = [&] {
         ProgramWindow program(settings, ProgramFolder::ready(folder).path());
         program.window().show();

@@ -2,6 +2,8 @@
 
 #include "MainWindow.h"
 #include "documents/AtomicFile.h"
+#include "documents/CalculationReport.h"
+#include "documents/SafeFileName.h"
 #include "documents/print/FileDialogs.h"
 #include "jobfile/JobDocument.h"
 #include "jobfile/JobReplay.h"
@@ -87,12 +89,12 @@ void JobFileBinding::addItems() {
         file->insertAction(first, action);
         return action;
     };
-    QAction* save = item(u"mnuDSpremi"_s, u"&Spremi izračun…"_s);
+    QAction* save = item(u"mnuDSpremi"_s, u"Sp&remi izračun…"_s);
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, this, [this] { this->save(); });
     connect(item(u"mnuDSpremiKao"_s, u"Spremi &kao…"_s), &QAction::triggered, this,
             [this] { saveAs(); });
-    QAction* open = item(u"mnuDOtvori"_s, u"&Otvori izračun…"_s);
+    QAction* open = item(u"mnuDOtvori"_s, u"O&tvori izračun…"_s);
     open->setShortcut(QKeySequence::Open);
     connect(open, &QAction::triggered, this, &JobFileBinding::openChosen);
     m_recentMenu = new QMenu(u"Ne&davni izračuni"_s, file);
@@ -165,13 +167,21 @@ bool JobFileBinding::save() {
     return saveTo(m_document.path());
 }
 
+// A calculation saved for the first time is proposed under the job's name (the service's
+// heading while the job has none).
+QString JobFileBinding::proposedFileName(const QString& folder) const {
+    const QString title = documentTitle(m_document.session().state()).trimmed();
+    return (title.isEmpty() ? u"izracun"_s : documentFileStem(folder, title)) + u".vesk"_s;
+}
+
 bool JobFileBinding::saveAs() {
     const QString current = m_document.path();
     FileDialogRequest request;
     request.mode = FileDialogMode::Save;
     request.title = kSaveTitle;
     request.folder = current.isEmpty() ? m_documentsFolder : QFileInfo(current).path();
-    request.fileName = current.isEmpty() ? u"izracun.vesk"_s : QFileInfo(current).fileName();
+    request.fileName =
+        current.isEmpty() ? proposedFileName(request.folder) : QFileInfo(current).fileName();
     request.filters = jobFilters();
     QString path = m_dialogs.showFileDialog(request);
     if (path.isEmpty()) {

@@ -41,6 +41,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QString proposedFileName(const QString& folder) const;
     // Accepts a drag of one local .vesk file, and opens it when it is dropped.
     bool takeDrag(QEvent* event);
     void addItems();

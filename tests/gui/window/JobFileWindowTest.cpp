@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -73,6 +74,23 @@ TEST_F(JobFileWindowTest, ASavedCalculationOpensInAnotherWindowAsItWas) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(u"Kuca Kovac i garaza"_s));
+}
+
+// The first save proposes the job's name, the service's heading while it has none.
+TEST_F(JobFileWindowTest, TheFirstSaveProposesTheJobsName) {
+    m_dialogs.answer.clear(); // every dialog cancelled
+    choose(u"mnuDSpremi"_s);
+    priceABuildingDesign();
+    choose(u"mnuDSpremi"_s);
+    find<QLineEdit>(u"txtNaziv"_s)->selectAll();
+    type(u"txtNaziv"_s, u"Kuca Kovac: garaza"_s);
+    choose(u"mnuDSpremi"_s);
+    QStringList proposed;
+    for (const FileDialogRequest& request : m_dialogs.requests) {
+        proposed << request.fileName;
+    }
+    EXPECT_EQ(proposed, (QStringList{u"izracun.vesk"_s, u"ARHITEKTONSKI PROJEKT ZGRADE.vesk"_s,
+                                     u"Kuca Kovac_ garaza.vesk"_s}));
 }
 
 // A file named on the command line or dropped on the window opens as "Otvori izračun…"
