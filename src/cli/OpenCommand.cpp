@@ -91,7 +91,7 @@ CommandOutput runOpenCommand(const QStringList& arguments, const CliSettings& se
             (u"vesk-calc: "_s + request.path + u": "_s + check.error + u'\n').toUtf8(),
             exit_status::kUsageError};
     }
-    CalcState& state = check.checked->state;
+    const CalcState& state = check.checked->state;
     const QList<FigureDifference>& differences = check.checked->differences;
     CommandOutput output;
     output.status = differences.isEmpty() ? exit_status::kPriced : exit_status::kResultsDiffer;
@@ -105,7 +105,6 @@ CommandOutput runOpenCommand(const QStringList& arguments, const CliSettings& se
         return refusal;
     }
     if (request.reportPath) {
-        updateCategoryLabel(state);
         const QByteArray report = encodeLines(reportLines(state, settings.stamp));
         if (*request.reportPath == u"-") {
             output.out = report;

@@ -10,7 +10,7 @@ void Commands::runDocumentCommand(ToolbarButton button) {
     DocumentContext context{m_session.boxes(), m_env.desktop, m_env.clock, m_env.programFolder,
                             m_env.version};
     context.pdf = m_env.pdf;
-    CalcState& state = m_session.state();
+    const CalcState& state = m_session.state();
     switch (button) {
     case ToolbarButton::StoreReport:
         storeReport(context, state, m_documents);

@@ -59,7 +59,7 @@ TEST_F(CommandsTest, EuroRoundTripOfABuildingDesign) {
     EXPECT_EQ(view().lblValuta.text, u"kn"_s);
     // In kuna the curves take the value as it is; the rate waits for the next conversion.
     EXPECT_DOUBLE_EQ(state().currency.kunaFactor(), 1.0);
-    EXPECT_EQ(commands.lastEuroRate(), 7.5);
+    EXPECT_EQ(session.lastEuroRate(), 7.5);
     expectPhasesPricedAt(*this, 100.0);
 
     commands.runToolbarCommand(2);
@@ -370,8 +370,8 @@ TEST_F(CommandsTest, OneOffPriceLeavesAnElectricalConsultingFee) {
 
 TEST_F(CommandsTest, ConsultingAmountCarriesTheGeneralFactorOnce) {
     compute(kConsulting, u"500000"_s);
-    state().nsMin = 100;
-    state().nsMax = 120;
+    edit().nsMin = 100;
+    edit().nsMax = 120;
     commands.runToolbarCommand(4);
     boxes.expectText(u" Unos stope umanjenja norma sati svih faza"_s, u"10"_s);
     commands.runToolbarCommand(8);

@@ -307,7 +307,7 @@ TEST_F(Road, TheUrbanPlansKeepOrClearTheChosenScale) {
     type(u"10000"_s);
     session.scaleClicked(0);
     ASSERT_EQ(state().mapScale, 1000);
-    state().scaleEnabled[2] = false;
+    edit().scaleEnabled[2] = false;
 
     choose(u"Prost. plan/UPU zona"_s);
     EXPECT_TRUE(state().pricedByMapScale);

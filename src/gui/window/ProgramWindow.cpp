@@ -165,7 +165,7 @@ void ProgramWindow::Parts::makePrinting() {
     MainWindow* shown = window.get();
     CalcSession* calculation = session.get();
     capture = std::make_unique<QtWindowCapture>(shown, [shown, calculation] {
-        calculation->render();
+        calculation->prepareWindowPicture();
         shown->render(calculation->window());
     });
     const DocumentContext context{session->boxes(), *desktop, clock, programFolder,
