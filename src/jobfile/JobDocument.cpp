@@ -35,15 +35,18 @@ JobFile JobDocument::job() const {
 
 QString JobDocument::save(const QString& path) {
     const JobFile saved = job();
-    if (const std::optional<WriteFailure> failure = replaceFile(path, writeJob(saved))) {
+    const QByteArray bytes = writeJob(saved);
+    if (const std::optional<WriteFailure> failure = replaceFile(path, bytes)) {
         return failureText(*failure, QStringLiteral(": "));
     }
     m_path = path;
     m_saved = saved.actions;
+    m_identity = identityOf(path, bytes);
     return {};
 }
 
-QString JobDocument::adopt(const CheckedJob& checked, const QString& path) {
+QString JobDocument::adopt(const CheckedJob& checked, const QString& path,
+                           std::optional<FileIdentity> opened) {
     QString error = replayJob(checked.job, m_session, m_commands, m_channel);
     if (!error.isEmpty()) {
         return error;
@@ -54,7 +57,16 @@ QString JobDocument::adopt(const CheckedJob& checked, const QString& path) {
     m_startEuroHourPrice = TypedPrice{checked.job.euroHourPrice, checked.job.euroHourPriceText};
     m_path = path;
     m_saved = m_channel.actions();
+    m_identity = std::move(opened);
     return {};
+}
+
+bool JobDocument::fileChangedElsewhere() const {
+    if (m_path.isEmpty() || !m_identity) {
+        return false;
+    }
+    const std::optional<FileIdentity> now = currentIdentity(m_path);
+    return now && *now != *m_identity;
 }
 
 bool JobDocument::modified() const {

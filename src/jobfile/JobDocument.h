@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JobReplay.h"
+#include "documents/FileIdentity.h"
 #include "engine/CalcState.h"
 
 #include <QString>
@@ -24,14 +25,19 @@ public:
     JobFile job() const;
     // Writes the job to `path` at once or not at all; the failure's sentence, else empty.
     QString save(const QString& path);
-    // Replays a checked job into the calculation and takes `path` as its file.
-    QString adopt(const CheckedJob& checked, const QString& path);
+    // Replays a checked job into the calculation and takes `path` as its file, which was
+    // `opened` when it was read.
+    QString adopt(const CheckedJob& checked, const QString& path,
+                  std::optional<FileIdentity> opened = std::nullopt);
 
     const CalcSession& session() const { return m_session; }
     // The file, empty for a calculation never saved or opened.
     const QString& path() const { return m_path; }
     // Changed since it was saved or opened; never for a calculation without a file.
     bool modified() const;
+    // The file is no longer the one this calculation was opened from or last saved to:
+    // another window or program wrote over it since. Never for a file that is gone.
+    bool fileChangedElsewhere() const;
 
 private:
     CalcSession& m_session;
@@ -44,6 +50,7 @@ private:
     TypedPrice m_startEuroHourPrice;
     QString m_path;
     QList<JobAction> m_saved;
+    std::optional<FileIdentity> m_identity; // the file as it was opened or saved
 };
 
 } // namespace vesk
