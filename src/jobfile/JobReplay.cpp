@@ -157,7 +157,9 @@ const std::map<QString, Play>& plays() {
              if (route == 0 || !answer) {
                  return Played::BadArguments;
              }
-             applyTargetPlan(a.commands, TargetPlan{static_cast<TargetRoute>(route), *answer, {}});
+             applyTargetPlan(
+                 a.commands,
+                 TargetPlan{static_cast<TargetRoute>(route), *answer, {}, std::nullopt});
              return Played::Done;
          }},
         {u"currency"_s,

@@ -73,7 +73,8 @@ const std::vector<Job>& jobs() {
              b.session.editInput(u"1500000"_s);
              b.session.categoryClicked(1);
              pressButton(b, ToolbarButton::Middle);
-             applyTargetPlan(b.commands, TargetPlan{TargetRoute::GeneralIncrease, u"7"_s, {}});
+             applyTargetPlan(b.commands,
+                             TargetPlan{TargetRoute::GeneralIncrease, u"7"_s, {}, std::nullopt});
          }},
         {"spatial plan at a scale",
          {},

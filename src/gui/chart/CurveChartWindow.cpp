@@ -1,5 +1,6 @@
 #include "CurveChartWindow.h"
 
+#include "ChartSvg.h"
 #include "CurveChart.h"
 #include "engine/CalcState.h"
 #include "gui/placement/ScreenPlacement.h"
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
-#include <QSvgGenerator>
 
 namespace vesk {
 
@@ -155,19 +155,10 @@ bool CurveChartWindow::exportSvg(const QString& path) {
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }
-    QSvgGenerator generator;
-    generator.setOutputDevice(&file);
-    generator.setSize(m_view->size());
-    generator.setViewBox(QRect(QPoint(0, 0), m_view->size()));
-    generator.setTitle(windowTitle());
-    generator.setDescription(m_chart->title());
-    QPainter painter;
-    if (!painter.begin(&generator)) {
+    if (!writeChartSvg(file, {*m_view, windowTitle(), m_chart->title(), m_samples})) {
         file.cancelWriting();
         return false;
     }
-    m_view->render(&painter);
-    painter.end();
     return file.commit();
 }
 
