@@ -58,15 +58,16 @@ int batchCommand(const QStringList& options, const CliStreams& streams) {
 
 } // namespace
 
-int runCli(const QStringList& arguments, const CliStreams& streams, PdfRenderer* pdf) {
+int runCli(const QStringList& arguments, const CliStreams& streams, const CliPdfWriter& pdf) {
     const QString command = arguments.value(0);
     const QStringList options = arguments.mid(1);
     if (command == u"services") {
         return written(servicesCommand(options), streams);
     }
     if (command == u"price") {
-        return written(
-            runPriceCommand(options, loadCliSettings(), CliPdf{pdf, readOfficeDetails()}), streams);
+        return written(runPriceCommand(options, loadCliSettings(),
+                                       CliPdf{pdf.renderer, readOfficeDetails(), pdf.unavailable}),
+                       streams);
     }
     if (command == u"open") {
         return written(runOpenCommand(options, loadCliSettings()), streams);
