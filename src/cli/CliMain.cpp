@@ -65,9 +65,11 @@ int runCli(const QStringList& arguments, const CliStreams& streams, const CliPdf
         return written(servicesCommand(options), streams);
     }
     if (command == u"price") {
-        return written(runPriceCommand(options, loadCliSettings(),
-                                       CliPdf{pdf.renderer, readOfficeDetails(), pdf.unavailable}),
-                       streams);
+        // The office's heading is read only where a PDF is drawn.
+        const CliPdf drawing{pdf.renderer,
+                             pdf.renderer != nullptr ? readOfficeDetails() : OfficeDetails{},
+                             pdf.unavailable};
+        return written(runPriceCommand(options, loadCliSettings(), drawing), streams);
     }
     if (command == u"open") {
         return written(runOpenCommand(options, loadCliSettings()), streams);
