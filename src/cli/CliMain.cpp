@@ -10,6 +10,7 @@
 #include "ServiceList.h"
 #include "Usage.h"
 #include "documents/OfficeSettings.h"
+#include "shell/ProgramVersion.h"
 
 #include <QFile>
 #include <optional>
@@ -58,15 +59,26 @@ int batchCommand(const QStringList& options, const CliStreams& streams) {
 
 } // namespace
 
-int runCli(const QStringList& arguments, const CliStreams& streams, PdfRenderer* pdf) {
+int runCli(const QStringList& arguments, const CliStreams& streams, const CliPdfWriter& pdf) {
     const QString command = arguments.value(0);
     const QStringList options = arguments.mid(1);
+    if (command == u"--version" || command == u"-v") {
+        return written(
+            CommandOutput{(u"vesk-calc "_s + runningVersion().text() + u'\n').toUtf8(), {}, 0},
+            streams);
+    }
+    if (const std::optional<QString> help = commandUsageText(command);
+        help && (options.contains(u"--help"_s) || options.contains(u"-h"_s))) {
+        return written(CommandOutput{help->toUtf8(), {}, 0}, streams);
+    }
     if (command == u"services") {
         return written(servicesCommand(options), streams);
     }
     if (command == u"price") {
         // The office's heading is read only where a PDF is drawn.
-        const CliPdf drawing{pdf, pdf != nullptr ? readOfficeDetails() : OfficeDetails{}};
+        const CliPdf drawing{pdf.renderer,
+                             pdf.renderer != nullptr ? readOfficeDetails() : OfficeDetails{},
+                             pdf.unavailable};
         return written(runPriceCommand(options, loadCliSettings(), drawing), streams);
     }
     if (command == u"open") {

@@ -2,6 +2,7 @@
 
 #include "documents/DocumentBoxes.h"
 #include "engine/Rounding.h"
+#include "model/StandardMessages.h"
 #include "shell/SuppliedFiles.h"
 
 #include <QDir>
@@ -33,20 +34,16 @@ QString regulationFile(Regulation regulation) {
 }
 
 struct PdfItem {
-    std::u16string_view item;
+    MenuCommand item;
     Regulation regulation;
 };
 
 constexpr std::array kPdfItems{
-    PdfItem{u"mnuPDFa", Regulation::Architects},
-    PdfItem{u"mnuPDFG", Regulation::CivilEngineers},
-    PdfItem{u"mnuPDFS", Regulation::MechanicalEngineers},
-    PdfItem{u"mnuPDFE", Regulation::ElectricalEngineers},
+    PdfItem{MenuCommand::PdfArchitects, Regulation::Architects},
+    PdfItem{MenuCommand::PdfCivil, Regulation::CivilEngineers},
+    PdfItem{MenuCommand::PdfMechanical, Regulation::MechanicalEngineers},
+    PdfItem{MenuCommand::PdfElectrical, Regulation::ElectricalEngineers},
 };
-
-bool is(QStringView name, std::u16string_view item) {
-    return name == QStringView(item.data(), static_cast<qsizetype>(item.size()));
-}
 
 // The wait pointer for as long as the reader is being asked, whatever it answers.
 class BusyWhile {
@@ -112,17 +109,20 @@ void HelpDocuments::openRegulationPdf(Regulation regulation) {
     }
 }
 
-bool HelpDocuments::runMenuItem(QStringView name) {
-    if (name == u"mnuPstand" || name == u"mnuPstands") {
+bool HelpDocuments::runMenuCommand(MenuCommand command) {
+    switch (command) {
+    case MenuCommand::RegulationsHelp:
+    case MenuCommand::ServiceRegulations:
         openRegulations();
         return true;
-    }
-    if (name == u"mnuPodstup") {
+    case MenuCommand::DeviationsHelp:
         openDeviationsHelp();
         return true;
+    default:
+        break;
     }
     for (const PdfItem& pdf : kPdfItems) {
-        if (is(name, pdf.item)) {
+        if (pdf.item == command) {
             openRegulationPdf(pdf.regulation);
             return true;
         }
@@ -130,10 +130,30 @@ bool HelpDocuments::runMenuItem(QStringView name) {
     return false;
 }
 
-QString HelpDocuments::findDocument(const QString& relativePath) const {
+QStringList HelpDocuments::searchedFolders() const {
     QStringList folders{m_env.programFolder};
     folders.append(m_env.installedFolders);
-    return findSuppliedFile(folders, relativePath);
+    return folders;
+}
+
+QString HelpDocuments::findDocument(const QString& relativePath) const {
+    return findSuppliedFile(searchedFolders(), relativePath);
+}
+
+// The box's own words, then which file was looked for where, and where regulations come from.
+Message HelpDocuments::missingHelpFileMessage(const QString& relativePath) const {
+    Message message = fileMissingMessage(false);
+    const QFileInfo file(relativePath);
+    message.text += kCr + kCr + u"Datoteka „%1” traži se u mapi:"_s.arg(file.fileName());
+    for (const QString& folder : searchedFolders()) {
+        if (!folder.isEmpty()) {
+            message.text += kCr + QDir::toNativeSeparators(QDir(folder).filePath(file.path()));
+        }
+    }
+    message.text += kCr + kCr +
+                    u"Pravilnici nisu dio programa: preuzmite ih s matične stranice struke i "_s +
+                    u"odložite u tu mapu - v. upute."_s;
+    return message;
 }
 
 // A help file that exists but finds no viewer says so, and what is missing.
@@ -141,7 +161,8 @@ void HelpDocuments::openHelp(const QString& relativePath, const QString& topic,
                              BoxPoint missingAt) {
     const QString path = findDocument(relativePath);
     if (path.isEmpty()) {
-        showFileMissing(missingAt);
+        m_boxes.setPosition(missingAt);
+        m_boxes.show(missingHelpFileMessage(relativePath));
     } else if (!m_env.help.openHelpFile(path, topic)) {
         m_boxes.setPosition(missingAt);
         showViewFailure(m_boxes, path);
