@@ -1,7 +1,10 @@
 #pragma once
 
 #include "JobReplay.h"
+#include "documents/CalculationSource.h"
+#include "documents/Clock.h"
 #include "engine/CalcState.h"
+#include "register/OfferRecorder.h"
 
 #include <QString>
 #include <cstdint>
@@ -14,7 +17,7 @@ class CalcSession;
 class Commands;
 class JobChannel;
 
-class JobDocument {
+class JobDocument final : public CalculationSource {
 public:
     // The actions `channel` records from now on belong to the calculation of `session`.
     JobDocument(CalcSession& session, Commands& commands, JobChannel& channel,
@@ -22,8 +25,14 @@ public:
 
     // What was done, with the figures shown now.
     JobFile job() const;
+    // The job's file text, which the PDFs carry.
+    QByteArray calculationFile() const override;
     // Writes the job to `path` at once or not at all; the failure's sentence, else empty.
+    // A saved job is recorded in the register, when there is one.
     QString save(const QString& path);
+    void setRegister(OfferRecorder* recorder, const Clock* clock);
+    // Why the last saved job is missing from the register; empty when it is not.
+    const QString& unrecorded() const { return m_unrecorded; }
     // Replays a checked job into the calculation and takes `path` as its file.
     QString adopt(const CheckedJob& checked, const QString& path);
 
@@ -44,6 +53,9 @@ private:
     TypedPrice m_startEuroHourPrice;
     QString m_path;
     QList<JobAction> m_saved;
+    OfferRecorder* m_recorder = nullptr;
+    const Clock* m_clock = nullptr;
+    QString m_unrecorded;
 };
 
 } // namespace vesk

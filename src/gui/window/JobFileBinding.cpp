@@ -33,6 +33,13 @@ QList<FileFilter> jobFilters() {
     return {{u"Izračun Vesk (*.vesk)"_s, u"*.vesk"_s}};
 }
 
+// A PDF of Vesk opens at the calculation it carries.
+QList<FileFilter> openFilters() {
+    return {{u"Izračun Vesk ili PDF dokument (*.vesk *.pdf)"_s, u"*.vesk *.pdf"_s},
+            {u"Izračun Vesk (*.vesk)"_s, u"*.vesk"_s},
+            {u"PDF dokument s izračunom (*.pdf)"_s, u"*.pdf"_s}};
+}
+
 QStringList readRecent(const SettingsStore& settings) {
     QStringList paths;
     const QJsonArray stored = QJsonDocument::fromJson(settings.read(kRecentKey).toUtf8()).array();
@@ -182,6 +189,14 @@ bool JobFileBinding::saveTo(const QString& path) {
     }
     remember(path);
     showCaption();
+    if (!m_document.unrecorded().isEmpty()) {
+        BoxRequest box;
+        box.title = kSaveTitle;
+        box.text = u"Izračun je spremljen u „%1”.\n%2"_s.arg(QDir::toNativeSeparators(path),
+                                                             m_document.unrecorded());
+        box.icon = MessageIcon::Information;
+        m_boxes.showMessage(box);
+    }
     return true;
 }
 
@@ -193,9 +208,15 @@ void JobFileBinding::openChosen() {
     request.mode = FileDialogMode::Open;
     request.title = kOpenTitle;
     request.folder = m_recent.isEmpty() ? m_documentsFolder : QFileInfo(m_recent.first()).path();
-    request.filters = jobFilters();
+    request.filters = openFilters();
     const QString path = m_dialogs.showFileDialog(request);
     if (!path.isEmpty()) {
+        open(path);
+    }
+}
+
+void JobFileBinding::openAfterAsking(const QString& path) {
+    if (mayLeaveCalculation()) {
         open(path);
     }
 }

@@ -32,6 +32,8 @@ public:
     bool saveAs();
     void openChosen();
     void open(const QString& path);
+    // Opens `path` once the calculation on display may be left (asking to save it first).
+    void openAfterAsking(const QString& path);
     const QStringList& recentFiles() const { return m_recent; }
 
 protected:
