@@ -13,8 +13,11 @@ QWidget* StatusDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
         list->addItem(statusName(status), static_cast<int>(status));
     }
     // A choice is written at once, not only when the editor closes.
-    connect(list, &QComboBox::activated, this,
-            [this, list] { emit const_cast<StatusDelegate*>(this)->commitData(list); });
+    connect(list, &QComboBox::activated, this, [this, list] {
+        auto* self = const_cast<StatusDelegate*>(this);
+        emit self->commitData(list);
+        emit self->closeEditor(list);
+    });
     return list;
 }
 
