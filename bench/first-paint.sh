@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The start of the program's window to its first paint against an empty QMainWindow with a
-# menu bar, both timed as whole processes by farm-bench (pairs run in turn; the ratio is taken
-# pair by pair). Under Xvfb when it is installed (the X11 platform), else offscreen.
+# menu bar, both timed as whole processes (pairs run in turn; the ratio is taken pair by pair,
+# bench/pair.sh). Under Xvfb when it is installed (the X11 platform), else offscreen.
 #   bench/first-paint.sh [runs]      (default 30)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,5 +13,6 @@ for probe in vesk-first-paint-probe vesk-empty-window-probe; do
 done
 source "$root/scripts/first-start-session.sh"
 start_display
-farm-bench -n "$runs" --warmup 3 --vs "$probes/vesk-empty-window-probe" -- \
-  "$probes/vesk-first-paint-probe"
+source "$root/bench/pair.sh"
+echo "A the window's first paint, B an empty QMainWindow with a menu bar"
+run_pair "$runs" 3 "$probes/vesk-first-paint-probe" --vs "$probes/vesk-empty-window-probe"

@@ -1,8 +1,8 @@
 // The budget-value box: whatever is typed or pasted, the box holds at most twelve digits without
 // a leading zero, and its own grouped display passes the filter again unchanged.
 #include "FuzzSupport.h"
-#include "session/InputBox.h"
 #include "engine/NumberFormat.h"
+#include "session/InputBox.h"
 
 #include <cmath>
 
@@ -39,6 +39,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         VESK_FUZZ_CHECK(vesk::isInputKey(c) ==
                         ((c >= u'0' && c <= u'9') || c == u'\b' || c == u'\t'));
     }
+
+    // A paste over the box's grouped text: digits only, the same bounds, and a point of its own
+    // never makes more digits than the plain filter keeps.
+    const vesk::FilteredInput pasted = vesk::filterEdit(QStringLiteral("1.234"), proposed);
+    VESK_FUZZ_CHECK(pasted.digits.size() <= vesk::kMaxInputDigits);
+    VESK_FUZZ_CHECK(!pasted.digits.startsWith(u'0'));
+    VESK_FUZZ_CHECK(pasted.verdict != InputVerdict::Refused || pasted.digits.isEmpty());
+    VESK_FUZZ_CHECK(filtered.verdict == InputVerdict::Refused ||
+                    pasted.digits.size() <= filtered.digits.size());
 
     const std::optional<double> value = vesk::inputValue(filtered.digits);
     VESK_FUZZ_CHECK(value.has_value() == !filtered.digits.isEmpty());

@@ -26,9 +26,12 @@ std::vector<ServiceRow> rowsOf(const Entries& entries, RowOf rowOf) {
     return rows;
 }
 
-// The tables hold UTF-16 literals so that their joins can be checked at compile time.
+// The tables hold UTF-16 literals so that their joins can be checked at compile time. A text
+// refers to its literal, which lives as long as the program, and counts no references: the
+// sessions of a batch copy these texts on every thread at once.
 inline QString text(std::u16string_view literal) {
-    return QStringView(literal.data(), static_cast<qsizetype>(literal.size())).toString();
+    return QString::fromRawData(reinterpret_cast<const QChar*>(literal.data()),
+                                static_cast<qsizetype>(literal.size()));
 }
 
 } // namespace vesk::catalogue_rows

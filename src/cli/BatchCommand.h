@@ -4,10 +4,10 @@
 #include "CliSettings.h"
 
 #include <QIODevice>
-#include <QStringList>
 
 // "vesk-calc batch": one calculation per CSV row, written back as CSV with the row's inputs
-// followed by the results or the refusal. A bad row is reported in its own line and the
+// followed by the results or the refusal, separated as the header is (",", ";" or a tab; after
+// ";" the numbers take the decimal comma). A bad row is reported in its own line and the
 // others go on. The input is read a block of rows at a time, each block priced in parallel
 // and written in the input's order, so memory stays bounded whatever the input's size.
 namespace vesk::cli {
@@ -22,8 +22,5 @@ struct BatchRun {
 // Errors go to `err`.
 int runBatch(QIODevice& input, QIODevice& out, QIODevice& err, const CliSettings& settings,
              const BatchRun& run = {});
-
-// The result columns that follow the inputs.
-QStringList batchResultColumns();
 
 } // namespace vesk::cli

@@ -1,8 +1,7 @@
 #include "Csv.h"
 
-#include "ShortestDecimal.h"
-
 #include <QBuffer>
+#include <QStringDecoder>
 #include <algorithm>
 
 namespace vesk::cli {
@@ -15,13 +14,82 @@ constexpr char kQuote = '"';
 constexpr qint64 kBlockBytes = qint64{64} * 1024;
 constexpr QChar kByteOrderMark(0xFEFF);
 
+bool isAscii(QByteArrayView bytes) {
+    return std::all_of(bytes.cbegin(), bytes.cend(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Plain ASCII, the common case, reads the same in Latin-1 without the decoder's work; a
+// U+FEFF stays as it is, but for the byte-order mark at the text's start.
+QString decodedField(QByteArrayView bytes, bool textStart) {
+    // Each field on its own, a leading U+FEFF kept (QString::fromUtf8 would drop it).
+    QString field =
+        isAscii(bytes)
+            ? QString::fromLatin1(bytes)
+            : QString(QStringDecoder(QStringDecoder::Utf8,
+                                     QStringDecoder::Flag::Stateless |
+                                         QStringDecoder::Flag::ConvertInitialBom)(bytes));
+    if (textStart && field.startsWith(kByteOrderMark)) {
+        field.remove(0, 1);
+    }
+    return field;
+}
+
+bool isSeparator(char c) {
+    return c == ',' || c == ';' || c == '\t';
+}
+
 } // namespace
+
+CsvStyle csvStyleOf(char separator) {
+    return CsvStyle{separator, separator == ';' ? ',' : '.'};
+}
+
+QStringList csvFields(QByteArrayView bytes, const RawCsvRecord& record, char separator) {
+    QStringList fields;
+    if (record.problem == CsvProblem::TooLong) {
+        return fields;
+    }
+    const QByteArrayView text = bytes.sliced(record.begin, record.size);
+    QByteArray field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == kQuote) {
+            if (!quoted) {
+                quoted = true;
+            } else if (i + 1 < text.size() && text[i + 1] == kQuote) {
+                field.append(kQuote);
+                ++i;
+            } else {
+                quoted = false;
+            }
+        } else if (c == separator && !quoted) {
+            fields.append(decodedField(field, record.textStart && fields.isEmpty()));
+            field.resize(0);
+        } else {
+            field.append(c);
+        }
+    }
+    fields.append(decodedField(field, record.textStart && fields.isEmpty()));
+    return fields;
+}
+
+std::optional<char> firstCsvSeparator(QByteArrayView record) {
+    bool quoted = false;
+    for (const char c : record) {
+        if (c == kQuote) {
+            quoted = !quoted;
+        } else if (!quoted && isSeparator(c)) {
+            return c;
+        }
+    }
+    return std::nullopt;
+}
 
 CsvReader::CsvReader(QIODevice& input, qsizetype maxRecordBytes)
     : m_input(input)
-    , m_maxRecordBytes(maxRecordBytes)
-    , m_decoder(QStringDecoder::Utf8,
-                QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom) {}
+    , m_maxRecordBytes(maxRecordBytes) {}
 
 bool CsvReader::refill() {
     if (m_atEnd) {
@@ -62,21 +130,6 @@ int CsvReader::get() {
     return c;
 }
 
-void CsvReader::endField(CsvRecord& record) {
-    if (record.problem != CsvProblem::TooLong) {
-        // Plain ASCII, the common case, reads the same in Latin-1 without the decoder's work.
-        const bool ascii = std::all_of(m_field.cbegin(), m_field.cend(),
-                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-        QString field = ascii ? QString::fromLatin1(m_field) : QString(m_decoder(m_field));
-        if (!m_started && field.startsWith(kByteOrderMark)) {
-            field.remove(0, 1);
-        }
-        record.fields.append(std::move(field));
-    }
-    m_started = true;
-    m_field.clear();
-}
-
 // A CR followed by LF ends one line, not two.
 void CsvReader::noteLineEnd(char c) {
     if (c == '\r' && peek() == '\n') {
@@ -85,110 +138,108 @@ void CsvReader::noteLineEnd(char c) {
     ++m_line;
 }
 
-bool CsvReader::next(CsvRecord& record) {
-    if (m_skipping) {
-        CsvRecord rest;
-        rest.problem = CsvProblem::TooLong;
-        m_skipping = false;
-        scan(rest, m_skipQuoted, false);
-    }
+bool CsvReader::next(CsvRecord& record, char separator) {
+    RawCsvRecord raw;
+    m_record.resize(0);
     record = CsvRecord();
+    if (!next(raw, m_record)) {
+        return false;
+    }
+    record.fields = csvFields(m_record, raw, separator);
+    record.line = raw.line;
+    record.problem = raw.problem;
+    record.quoteLine = raw.quoteLine;
+    return true;
+}
+
+bool CsvReader::next(RawCsvRecord& record, QByteArray& bytes) {
+    if (m_skipping) {
+        RawCsvRecord rest;
+        m_skipping = false;
+        scan(rest, bytes, m_skipQuoted, false, false);
+    }
+    record = RawCsvRecord();
     if (peek() < 0) {
         return false;
     }
-    // The records of a file mostly have as many fields as the one before.
-    record.fields.reserve(m_lastFieldCount);
+    record.begin = bytes.size();
     record.line = m_line;
+    record.textStart = !m_started;
+    m_started = true;
     m_recordBytes = 0;
-    m_field.clear();
     bool quoted = false;
-    if (!scan(record, quoted, true)) {
+    if (!scan(record, bytes, quoted, true, true)) {
         // The rest of the record is skipped when the next one is asked for.
         record.problem = CsvProblem::TooLong;
-        record.fields.clear();
-        m_field.clear();
+        bytes.truncate(record.begin);
         m_skipping = true;
         m_skipQuoted = quoted;
     }
-    // Not more than a usual record: a block holds thousands of records.
-    m_lastFieldCount = std::min<qsizetype>(record.fields.size(), 64);
+    record.size = bytes.size() - record.begin;
     return true;
 }
 
 // Takes the bytes up to the next one that means something at this place (a quote, a line
-// end, outside quotes a comma) in the block read, at once.
-void CsvReader::takeOrdinaryBytes(bool quoted, bool keep) {
+// end) in the block read, at once.
+void CsvReader::takeOrdinaryBytes(QByteArray& bytes, bool keep) {
     const char* const begin = m_block.constData() + m_pos;
     const char* const end = m_block.constData() + m_block.size();
-    const char* const stop = std::find_if(begin, end, [quoted](char c) {
-        return c == kQuote || c == '\n' || c == '\r' || (!quoted && c == ',');
-    });
+    const char* const stop =
+        std::find_if(begin, end, [](char c) { return c == kQuote || c == '\n' || c == '\r'; });
     const auto count = static_cast<qsizetype>(stop - begin);
     if (keep && count > 0) {
-        const qsizetype at = m_field.size();
-        m_field.resize(at + count);
-        std::copy(begin, stop, m_field.data() + at);
+        bytes.append(begin, count);
     }
     m_pos += count;
     m_recordBytes += count;
 }
 
-bool CsvReader::scan(CsvRecord& record, bool& quoted, bool limited) {
-    const bool keep = record.problem != CsvProblem::TooLong;
+bool CsvReader::scan(RawCsvRecord& record, QByteArray& bytes, bool& quoted, bool limited,
+                     bool keep) {
+    const auto keepByte = [&](char c) {
+        if (keep) {
+            bytes.append(c);
+        }
+    };
     for (;;) {
         if (limited && m_recordBytes > m_maxRecordBytes) {
             return false;
         }
-        takeOrdinaryBytes(quoted, keep);
+        takeOrdinaryBytes(bytes, keep);
         if (limited && m_recordBytes > m_maxRecordBytes) {
             return false;
         }
         const int c = get();
         if (c < 0) {
-            endField(record);
             if (quoted && record.problem == CsvProblem::None) {
                 record.problem = CsvProblem::UnclosedQuote;
             }
             return true;
         }
         const char ch = static_cast<char>(c);
-        if (quoted) {
-            if (ch != kQuote) {
-                if (ch == '\n' || ch == '\r') {
-                    if (keep) {
-                        m_field.append(ch);
-                    }
-                    if (ch == '\r' && peek() == '\n') {
-                        get();
-                        if (keep) {
-                            m_field.append('\n');
-                        }
-                    }
-                    ++m_line;
-                } else if (keep) {
-                    m_field.append(ch);
-                }
+        if (ch != kQuote && ch != '\n' && ch != '\r') {
+            // The block ended before it.
+            keepByte(ch);
+        } else if (ch == kQuote) {
+            keepByte(ch);
+            if (!quoted) {
+                quoted = true;
+                record.quoteLine = m_line;
             } else if (peek() == kQuote) {
-                get();
-                if (keep) {
-                    m_field.append(kQuote);
-                }
+                keepByte(static_cast<char>(get()));
             } else {
                 quoted = false;
             }
-            continue;
-        }
-        if (ch == kQuote) {
-            quoted = true;
-            record.quoteLine = m_line;
-        } else if (ch == ',') {
-            endField(record);
-        } else if (ch == '\n' || ch == '\r') {
+        } else if (!quoted) {
             noteLineEnd(ch);
-            endField(record);
             return true;
-        } else if (keep) {
-            m_field.append(ch);
+        } else {
+            // A line break inside quotes belongs to the field, CR LF as it stands.
+            keepByte(ch);
+            if (ch == '\r' && peek() == '\n') {
+                keepByte(static_cast<char>(get()));
+            }
+            ++m_line;
         }
     }
 }
@@ -204,82 +255,6 @@ std::vector<CsvRecord> readCsv(QByteArrayView text) {
         records.push_back(std::move(record));
     }
     return records;
-}
-
-char* CsvLineWriter::grow(qsizetype count) {
-    const qsizetype at = m_out.size();
-    m_out.resize(at + count);
-    return m_out.data() + at;
-}
-
-char* CsvLineWriter::beginField(qsizetype room) {
-    const bool first = !m_lineStarted;
-    m_lineStarted = true;
-    char* to = grow(room + (first ? 0 : 1));
-    if (!first) {
-        *to++ = ',';
-    }
-    return to;
-}
-
-void CsvLineWriter::field(QStringView text) {
-    bool mustQuote = false;
-    bool ascii = true;
-    qsizetype quotes = 0;
-    for (const QChar c : text) {
-        quotes += c == u'"' ? 1 : 0;
-        mustQuote = mustQuote || c == u',' || c == u'\n' || c == u'\r';
-        ascii = ascii && c.unicode() < 0x80;
-    }
-    mustQuote = mustQuote || quotes > 0;
-    if (!ascii) {
-        const QString quoted =
-            mustQuote ? u'"' + text.toString().replace(u'"', u"\"\""_s) + u'"' : text.toString();
-        const QByteArray bytes = quoted.toUtf8();
-        std::copy(bytes.cbegin(), bytes.cend(), beginField(bytes.size()));
-        return;
-    }
-    // Written in place: one growth of the text for the whole field.
-    char* to = beginField(text.size() + quotes + (mustQuote ? 2 : 0));
-    if (mustQuote) {
-        *to++ = kQuote;
-    }
-    for (const QChar c : text) {
-        if (c == u'"') {
-            *to++ = kQuote;
-        }
-        *to++ = static_cast<char>(c.unicode());
-    }
-    if (mustQuote) {
-        *to = kQuote;
-    }
-}
-
-void CsvLineWriter::emptyFields(qsizetype count) {
-    if (count <= 0) {
-        return;
-    }
-    std::fill_n(beginField(count - 1), count - 1, ',');
-}
-
-void CsvLineWriter::number(double value) {
-    char* const to = beginField(static_cast<qsizetype>(kShortestDecimalRoom));
-    m_out.truncate(writeShortestDecimal(to, value) - m_out.constData());
-}
-
-void CsvLineWriter::endLine() {
-    *grow(1) = '\n';
-    m_lineStarted = false;
-}
-
-QString csvLine(const QStringList& fields) {
-    QByteArray line;
-    CsvLineWriter writer(line);
-    for (const QString& field : fields) {
-        writer.field(field);
-    }
-    writer.endLine();
-    return QString::fromUtf8(line);
 }
 
 QString csvProblemText(const CsvRecord& record) {

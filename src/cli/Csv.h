@@ -4,13 +4,13 @@
 #include <QByteArrayView>
 #include <QIODevice>
 #include <QString>
-#include <QStringDecoder>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
-// Comma-separated values as spreadsheets write them: fields separated by ",", a field in
-// double quotes may hold commas, line breaks and doubled quotes, records end with LF, CR LF
-// or CR. The text is UTF-8; a byte-order mark at its start is skipped.
+// Separated values as spreadsheets write them: fields separated by ",", ";" or a tab, a field in
+// double quotes may hold separators, line breaks and doubled quotes, records end with LF,
+// CR LF or CR. The text is UTF-8; a byte-order mark at its start is skipped.
 namespace vesk::cli {
 
 // The longest record read; a longer one is skipped and reported.
@@ -23,6 +23,14 @@ enum class CsvProblem {
     TooLong,       // more than the reader's limit; its fields are dropped
 };
 
+// How the fields of a line are told apart and how a number is written: a spreadsheet in a
+// locale with the decimal comma separates by ";".
+struct CsvStyle {
+    char separator = ',';
+    char decimalPoint = '.';
+};
+CsvStyle csvStyleOf(char separator);
+
 struct CsvRecord {
     QStringList fields;
     qint64 line = 0; // the line the record starts on, from 1
@@ -30,13 +38,35 @@ struct CsvRecord {
     qint64 quoteLine = 0; // the line where the quote left open began
 };
 
+// A record as read, before its fields are split: its bytes without the line end that closes
+// it, where the reader appended them.
+struct RawCsvRecord {
+    qsizetype begin = 0;
+    qsizetype size = 0;
+    qint64 line = 0; // the line the record starts on, from 1
+    CsvProblem problem = CsvProblem::None;
+    qint64 quoteLine = 0;   // the line where the quote left open began
+    bool textStart = false; // the text's first record: a U+FEFF starting it is a byte-order mark
+};
+
+// The fields of a record read whole; a TooLong record has none.
+QStringList csvFields(QByteArrayView bytes, const RawCsvRecord& record, char separator);
+// The first separator outside quotes in a record's bytes: ",", ";" or a tab; none for a
+// record of one field.
+std::optional<char> firstCsvSeparator(QByteArrayView record);
+
 // Reads one record at a time, holding no more than one record and a block of the input.
+// Where a record ends depends only on quotes and line ends, so the records can be read
+// before their separator is known and split elsewhere.
 class CsvReader {
 public:
     explicit CsvReader(QIODevice& input, qsizetype maxRecordBytes = kMaxCsvRecordBytes);
 
-    // The next record; false at the end of the input or when it cannot be read.
-    bool next(CsvRecord& record);
+    // The next record split at `separator`; false at the end of the input or when it cannot
+    // be read.
+    bool next(CsvRecord& record, char separator = ',');
+    // The next record's bytes appended to `bytes`; the same ends.
+    bool next(RawCsvRecord& record, QByteArray& bytes);
 
     qint64 bytesRead() const { return m_bytesRead; }
     // The input failed (not its end); the system's text for why.
@@ -48,11 +78,10 @@ private:
     int get();
     int peek();
     bool refill();
-    // Reads up to the record's end; false when `limited` and the record grew past the limit.
-    // Nothing is kept of a record that is TooLong already.
-    bool scan(CsvRecord& record, bool& quoted, bool limited);
-    void takeOrdinaryBytes(bool quoted, bool keep);
-    void endField(CsvRecord& record);
+    // Reads up to the record's end, appending its bytes to `bytes` when `keep`; false when
+    // `limited` and the record grew past the limit.
+    bool scan(RawCsvRecord& record, QByteArray& bytes, bool& quoted, bool limited, bool keep);
+    void takeOrdinaryBytes(QByteArray& bytes, bool keep);
     void noteLineEnd(char c);
 
     QIODevice& m_input;
@@ -61,12 +90,9 @@ private:
     qsizetype m_pos = 0;
     qint64 m_bytesRead = 0;
     qint64 m_line = 1;
-    QByteArray m_field;
-    // Each field on its own, a leading U+FEFF kept: only the text's first is a byte-order mark.
-    QStringDecoder m_decoder;
+    QByteArray m_record; // the bytes of the record next(CsvRecord&) splits
     qsizetype m_recordBytes = 0;
-    qsizetype m_lastFieldCount = 0; // of the record before, up to a limit
-    bool m_started = false;         // a field has been read: a byte-order mark is no longer skipped
+    bool m_started = false; // a record has been read: a byte-order mark is no longer skipped
     bool m_atEnd = false;
     bool m_skipping = false; // the rest of a record over the limit is still to be skipped
     bool m_skipQuoted = false;
@@ -80,12 +106,14 @@ std::vector<CsvRecord> readCsv(QByteArrayView text);
 // must be, the record ended by LF.
 class CsvLineWriter {
 public:
-    explicit CsvLineWriter(QByteArray& out)
-        : m_out(out) {}
+    explicit CsvLineWriter(QByteArray& out, CsvStyle style = {})
+        : m_out(out)
+        , m_style(style) {}
 
     void field(QStringView text);
     void emptyFields(qsizetype count);
-    // A number in its shortest decimal form (see ShortestDecimal.h); never quoted.
+    // A number in its shortest decimal form (see ShortestDecimal.h) with the style's decimal
+    // point; never quoted.
     void number(double value);
     void endLine();
 
@@ -96,11 +124,12 @@ private:
     char* beginField(qsizetype room);
 
     QByteArray& m_out;
+    CsvStyle m_style;
     bool m_lineStarted = false;
 };
 
 // One record, its fields quoted where they must be, ended by LF.
-QString csvLine(const QStringList& fields);
+QString csvLine(const QStringList& fields, CsvStyle style = {});
 
 // "line 12: a quote opened on line 11 is not closed" and the like; empty for a sound record.
 QString csvProblemText(const CsvRecord& record);

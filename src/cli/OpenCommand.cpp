@@ -3,7 +3,9 @@
 #include "ExitStatus.h"
 #include "PriceJson.h"
 #include "PriceText.h"
+#include "Refusal.h"
 #include "documents/AtomicFile.h"
+#include "documents/CalculationBody.h"
 #include "documents/CalculationReport.h"
 #include "documents/Cp1250.h"
 #include "jobfile/JobReplay.h"
@@ -89,15 +91,20 @@ CommandOutput runOpenCommand(const QStringList& arguments, const CliSettings& se
             (u"vesk-calc: "_s + request.path + u": "_s + check.error + u'\n').toUtf8(),
             exit_status::kUsageError};
     }
-    CalcState& state = check.checked->state;
+    const CalcState& state = check.checked->state;
     const QList<FigureDifference>& differences = check.checked->differences;
     CommandOutput output;
     output.status = differences.isEmpty() ? exit_status::kPriced : exit_status::kResultsDiffer;
     if (!differences.isEmpty()) {
         output.err = differencesText(differences).toUtf8();
     }
+    if (request.reportPath && chosenAmountShown(state) == 0.0) {
+        CommandOutput refusal =
+            refusedOutput(noNormHoursRefusal(u"--report "_s + *request.reportPath), request.json);
+        refusal.err.prepend(output.err);
+        return refusal;
+    }
     if (request.reportPath) {
-        updateCategoryLabel(state);
         const QByteArray report = encodeLines(reportLines(state, settings.stamp));
         if (*request.reportPath == u"-") {
             output.out = report;

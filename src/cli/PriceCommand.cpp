@@ -20,7 +20,9 @@ QByteArray jsonBytes(const QJsonObject& object) {
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
-CommandOutput refused(const Refusal& refusal, bool json) {
+} // namespace
+
+CommandOutput refusedOutput(const Refusal& refusal, bool json) {
     CommandOutput output;
     output.status = exit_status::kRefused;
     if (json) {
@@ -30,8 +32,6 @@ CommandOutput refused(const Refusal& refusal, bool json) {
     }
     return output;
 }
-
-} // namespace
 
 CommandOutput usageFailure(const QString& error) {
     return CommandOutput{{},
@@ -50,7 +50,7 @@ CommandOutput runPriceCommand(const QStringList& arguments, const CliSettings& s
         if (const auto* usage = std::get_if<UsageError>(&*end)) {
             return usageFailure(usage->text);
         }
-        return refused(std::get<Refusal>(*end), request.json);
+        return refusedOutput(std::get<Refusal>(*end), request.json);
     }
     CalcSession& session = run.session();
     if (request.savePath) {

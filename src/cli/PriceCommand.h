@@ -2,6 +2,7 @@
 
 #include "CliPdf.h"
 #include "CliSettings.h"
+#include "Refusal.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -16,6 +17,9 @@ struct CommandOutput {
     QByteArray err;
     int status = 0;
 };
+
+// A refused run: the refusal as JSON on standard output, or as text on standard error.
+CommandOutput refusedOutput(const Refusal& refusal, bool json);
 
 CommandOutput runPriceCommand(const QStringList& arguments, const CliSettings& settings,
                               const CliPdf& pdf = {});

@@ -3,6 +3,7 @@
 #include "FlagNumber.h"
 #include "engine/CalcState.h"
 #include "engine/Tax.h"
+#include "model/StandardMessages.h"
 #include "shell/SettingsStore.h"
 
 #include <QRegularExpression>
@@ -137,7 +138,7 @@ std::optional<UsageError> setCurrency(PriceRequest& r, const QString& value) {
 
 std::optional<UsageError> setHourPrice(PriceRequest& r, const QString& value) {
     return setBoxNumber(r.hourPrice, value, u"hour-price"_s, kHighestHourPrice,
-                        u"the price may be at most "_s + QString::number(kHighestHourPrice));
+                        hourPriceLimitText());
 }
 
 std::optional<UsageError> setTargetFee(PriceRequest& r, const QString& value) {

@@ -300,7 +300,7 @@ std::optional<RunEnd> PriceRun::chooseVariant() {
 // A click that clears the phase's check box.
 std::optional<RunEnd> PriceRun::excludePhases() {
     for (const int number : m_request.exclude) {
-        CalcState& state = m_session.state();
+        const CalcState& state = m_session.state();
         if (!state.phasesShown || number > state.phaseCount) {
             return usage(state.phasesShown ? serviceName() + u" has the phases 1 to "_s +
                                                  QString::number(state.phaseCount)
@@ -344,7 +344,6 @@ std::optional<RunEnd> PriceRun::writeReport() {
         boxes.setPressedButton(std::nullopt);
         return refusalSinceLastLook(u"Refused"_s);
     }
-    updateCategoryLabel(m_session.state());
     const QByteArray bytes = encodeLines(reportLines(m_session.state(), m_settings.stamp));
     if (*m_request.reportPath == u"-") {
         m_reportBytes = bytes;

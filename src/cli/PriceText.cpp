@@ -5,8 +5,7 @@
 
 namespace vesk::cli {
 
-QString priceText(CalcState& state, const ProgramStamp& stamp) {
-    updateCategoryLabel(state);
+QString priceText(const CalcState& state, const ProgramStamp& stamp) {
     QString text;
     for (const QString& line : calculationBody(state, false, stamp)) {
         text += line;

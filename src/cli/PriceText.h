@@ -8,6 +8,6 @@
 // The calculation as the report body shows it, one line after another, each ended by "\n".
 namespace vesk::cli {
 
-QString priceText(CalcState& state, const ProgramStamp& stamp);
+QString priceText(const CalcState& state, const ProgramStamp& stamp);
 
 } // namespace vesk::cli

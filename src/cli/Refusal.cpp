@@ -3,6 +3,7 @@
 #include "FlagNumber.h"
 #include "commands/DeviationsDialog.h"
 #include "engine/Outcome.h"
+#include "model/StandardMessages.h"
 
 namespace vesk::cli {
 
@@ -53,6 +54,11 @@ std::optional<Refusal> refusalOf(const BoxRequest& box, const QString& otherErro
         return Refusal{otherErrorName, box.title, joinedLines(box.text), {}, {}};
     }
     return std::nullopt;
+}
+
+Refusal noNormHoursRefusal(const QString& step) {
+    const Message box = noNormHoursMessage();
+    return Refusal{*refusalName(box.kind), box.title, joinedLines(box.text), step, {}};
 }
 
 QString refusedValueReason(QStringView option, const QString& value) {

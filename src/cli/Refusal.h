@@ -21,6 +21,9 @@ struct Refusal {
 // other error box takes `otherErrorName` (during a computation, the curves' own refusals).
 std::optional<Refusal> refusalOf(const BoxRequest& box, const QString& otherErrorName);
 
+// The store command's refusal of a calculation without a chosen amount, at `step`.
+Refusal noNormHoursRefusal(const QString& step);
+
 // Why the box of `option` (without "--") refused `value`, in the terms of its rule.
 QString refusedValueReason(QStringView option, const QString& value);
 

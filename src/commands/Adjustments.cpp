@@ -3,7 +3,6 @@
 #include "Commands.h"
 #include "NumberEntry.h"
 #include "engine/NormHourChanges.h"
-#include "engine/PhaseBreakdown.h"
 #include "engine/PhaseFigures.h"
 #include "engine/Rounding.h"
 
@@ -81,7 +80,7 @@ void Commands::generalIncrease() {
 
 void Commands::generalChange(bool increase) {
     const int button = increase ? 9 : 8;
-    CalcState& state = m_session.state();
+    const CalcState& state = m_session.state();
     PositionedBoxes& boxes = m_session.boxes();
     if (state.chosenAmount.shown() == 0.0) {
         boxes.placeBelowButton(button);
@@ -89,9 +88,7 @@ void Commands::generalChange(bool increase) {
         return;
     }
     // A second change starts from the unchanged norm hours, never from the first change.
-    if (state.adjustFactor != 1.0) {
-        showMessages(dropGeneralChange(state));
-    }
+    m_session.undoGeneralChange();
     const ChangeTexts& texts = changeTexts(increase);
     boxes.setCaptions(PositionedBoxes::kPromptCaptions);
     boxes.placeBelowButton(button);
@@ -117,38 +114,22 @@ void Commands::generalChange(bool increase) {
         boxes.showBadEntry();
         return;
     }
-    state.adjustFactor = *factor;
-    showMessages(recomputeAdjusted(state));
-    // After the recomputation, whose variants hide the note, so that it stays in sight.
+    std::optional<QString> note;
     if (increase ? *factor > 1.0 : *factor < 1.0) {
-        state.adjustmentNote =
-            (reportsChoiceOnly(state) ? texts.choice : texts.allHours) % *answer % u" %"_s;
-        state.adjustmentNoteShown = true;
+        note = (reportsChoiceOnly(state) ? texts.choice : texts.allHours) % *answer % u" %"_s;
     }
-}
-
-void Commands::sumPhaseNs() {
-    const RenderOnReturn rendered{m_session};
-    sumPhaseNormHours(m_session.state());
-}
-
-void Commands::pricePhases() {
-    const RenderOnReturn rendered{m_session};
-    pricePhaseNormHours(m_session.state());
+    m_session.applyGeneralChange(*factor, note);
 }
 
 void Commands::roundPhaseNs() {
-    const RenderOnReturn rendered{m_session};
-    CalcState& state = m_session.state();
-    if (!phaseNormHoursAdjustable(state)) {
-        return;
+    if (phaseNormHoursAdjustable(m_session.state())) {
+        m_session.roundPhaseNs();
     }
-    roundPhaseNormHours(state);
 }
 
 void Commands::enterTotalNs() {
     const RenderOnReturn rendered{m_session};
-    CalcState& state = m_session.state();
+    const CalcState& state = m_session.state();
     if (!phaseNormHoursAdjustable(state)) {
         return;
     }
@@ -184,15 +165,13 @@ void Commands::enterTotalNs() {
         boxes.showBadEntry();
         return;
     }
-    spreadNormHours(state, *value * state.adjustFactor);
-    sumPhaseNormHours(state);
-    pricePhaseNormHours(state);
+    m_session.spreadTotalNs(*value);
 }
 
 void Commands::enterPhaseNs(int index) {
     const RecordedEntry recorded(m_session.recorder(), u"phaseNs"_s, {index});
     const RenderOnReturn rendered{m_session};
-    CalcState& state = m_session.state();
+    const CalcState& state = m_session.state();
     if (index < 0 || index >= state.phaseCount) {
         return;
     }
@@ -204,7 +183,7 @@ void Commands::enterPhaseNs(int index) {
         boxes.showNoNormHours();
         return;
     }
-    PhaseRow& phase = state.phases[static_cast<size_t>(index)];
+    const PhaseRow& phase = state.phases[static_cast<size_t>(index)];
     const double ns = phase.ns.shown();
     const QString prompt =
         QStringList{
@@ -233,7 +212,7 @@ void Commands::enterPhaseNs(int index) {
         boxes.showBadEntry();
         return;
     }
-    showMessages(setPhaseNormHours(state, index, *value));
+    m_session.setPhaseNs(index, *value);
 }
 
 } // namespace vesk

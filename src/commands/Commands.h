@@ -4,6 +4,7 @@
 #include "documents/DocumentState.h"
 #include "model/ToolbarButton.h"
 #include "session/CalcSession.h"
+#include "session/RenderOnReturn.h"
 
 #include <QString>
 #include <QStringView>
@@ -48,10 +49,6 @@ public:
     void roundPhaseNs();    // button 10
     void enterTotalNs();    // button 12
     void enterPhaseNs(int index);
-    // chosenNs: the phases' norm hours summed and rounded, "#,#".
-    void sumPhaseNs();
-    // Each phase's amount at hourPrice, and chosenAmount their sum, "#,0.00".
-    void pricePhases();
 
     // Deviations: button 7 opens the help file at the service's topic beside the dialog;
     // runDeviations is the dialog alone, with the chosen variant redone after it.
@@ -59,19 +56,12 @@ public:
     void runDeviations();
 
     // Price, tax and currency.
-    void setStandardHourPrice(); // mnuONs
-    void setVatRate();           // mnuOStopa
-    void setOneOffHourPrice();   // mnuOC1, lblcNs
-    void convertToEuro();        // button 2
-    void convertToKuna();        // button 1
-    void chooseCurrency();       // mnuOtecaj, lblKurs; button 3 hides picNdzr first
-    // The shown amounts again at the present hourPrice, by kind of service.
-    void repriceAll();
-    void repricePhases();
-
-    // The euro rate of the last conversion to euro, kept for the next one while the
-    // calculation is in kuna; nothing before the first.
-    std::optional<double> lastEuroRate() const { return m_lastEuroRate; }
+    void setStandardHourPrice();                        // mnuONs
+    void setVatRate();                                  // mnuOStopa
+    void setOneOffHourPrice();                          // mnuOC1, lblcNs
+    void convertToEuro() { m_session.convertToEuro(); } // button 2
+    void convertToKuna() { m_session.convertToKuna(); } // button 1
+    void chooseCurrency(); // mnuOtecaj, lblKurs; button 3 hides picNdzr first
 
     // The report written last and the open offer, for the whole run.
     const DocumentState& documents() const { return m_documents; }
@@ -80,22 +70,8 @@ public:
     void setCalculationSource(const CalculationSource* source) { m_env.calculation = source; }
 
 private:
-    // Renders the session's window model when the entry point that holds it returns.
-    class RenderOnReturn {
-    public:
-        explicit RenderOnReturn(CalcSession& session)
-            : m_session(session) {}
-        RenderOnReturn(const RenderOnReturn&) = delete;
-        RenderOnReturn& operator=(const RenderOnReturn&) = delete;
-        ~RenderOnReturn() { m_session.render(); }
-
-    private:
-        CalcSession& m_session;
-    };
-
     void dispatch(ToolbarButton button);
     void chooseVariantCommand(ToolbarButton button);
-    void clearCalculation();
     void startAuxiliaryProgram(ToolbarButton button, const QString& prefix);
     void enlargeWindow();
     void openProgramHelp(const QString& relativePath);
@@ -107,11 +83,9 @@ private:
     void setStandardEuroHourPrice();
 
     QString suppliedFile(const QString& relativePath) const;
-    void showMessages(const ComputeResult& result);
 
     CalcSession& m_session;
     CommandsEnvironment m_env;
-    std::optional<double> m_lastEuroRate;
     DocumentState m_documents;
     bool m_snapshotStoreRequested = false; // menu "Po&hrana" of "&Slika okna"
 };

@@ -3,7 +3,6 @@
 #include "DeviationTables.h"
 #include "DeviationsDialog.h"
 #include "SuppliedFiles.h"
-#include "engine/PhaseBreakdown.h"
 
 namespace vesk {
 
@@ -11,7 +10,7 @@ using namespace Qt::Literals::StringLiterals;
 
 void Commands::openDeviations() {
     const RenderOnReturn rendered{m_session};
-    CalcState& state = m_session.state();
+    const CalcState& state = m_session.state();
     if (state.unitBased || state.supervision) {
         return;
     }
@@ -22,7 +21,7 @@ void Commands::openDeviations() {
         return;
     }
     if (const std::optional<QString> topic = deviationHelpTopic(state.serviceCode)) {
-        state.helpTopic = *topic;
+        m_session.showHelpTopic(*topic);
     }
     const QString help = suppliedFile(kDeviationsHelpFile);
     if (help.isEmpty()) {
@@ -41,8 +40,7 @@ void Commands::openDeviations() {
 void Commands::runDeviations() {
     const RecordedEntry recorded(m_session.recorder(), u"deviations"_s);
     const RenderOnReturn rendered{m_session};
-    CalcState& state = m_session.state();
-    const PriceVariant chosen = state.selectedVariant;
+    const PriceVariant chosen = m_session.state().selectedVariant;
     DeviationsDialog dialog(m_session, m_env.help);
     m_env.deviations.run(dialog);
     if (dialog.isOpen()) {
@@ -51,8 +49,7 @@ void Commands::runDeviations() {
     if (dialog.confirmed() && !dialog.computed()) {
         return;
     }
-    state.selectedVariant = chosen;
-    showMessages(chooseVariantAgain(state));
+    m_session.chooseVariantAgain(chosen);
 }
 
 } // namespace vesk

@@ -90,16 +90,12 @@ void DeviationsDialog::confirm() {
         return;
     }
     m_help.closeAll();
-    CalcState& state = m_session.state();
-    state.helpTopic.clear();
     if (m_reduce) {
         m_rate = u"- "_s % m_rate;
     }
-    state.deviationNote = m_reason % u" za "_s % m_rate % u" %"_s;
-    state.nsMultiplier = ((m_reduce ? -rate : rate) + 100.0) / 100.0;
     // A refusal inside the computation shows its box; the dialog still closes.
-    m_refused = m_session.runComputation().refused();
-    state.nsMultiplier = 1.0;
+    m_refused = m_session.computeWithDeviation(m_reason % u" za "_s % m_rate % u" %"_s,
+                                               ((m_reduce ? -rate : rate) + 100.0) / 100.0);
     m_confirmed = true;
     close();
 }
@@ -109,8 +105,7 @@ void DeviationsDialog::cancel() {
         return;
     }
     m_help.closeAll();
-    m_session.state().helpTopic.clear();
-    m_session.state().nsMultiplier = 1.0;
+    m_session.leaveDeviations();
     close();
 }
 

@@ -12,7 +12,7 @@ void Commands::runDocumentCommand(ToolbarButton button) {
     context.pdf = m_env.pdf;
     context.recorder = m_env.recorder;
     context.calculation = m_env.calculation;
-    CalcState& state = m_session.state();
+    const CalcState& state = m_session.state();
     switch (button) {
     case ToolbarButton::StoreReport:
         storeReport(context, state, m_documents);

@@ -5,6 +5,7 @@
 #include "engine/NumberFormat.h"
 #include "engine/Rounding.h"
 #include "engine/Tax.h"
+#include "model/StandardMessages.h"
 
 #include <QStringBuilder>
 #include <QStringList>
@@ -211,10 +212,16 @@ void Commands::setOneOffHourPrice() {
     if (value && *value == 0.0) {
         return;
     }
-    if (!value || *value < 0.0) {
+    const std::optional<double> plain = parseEntry(*answer);
+    const bool tooHigh = plain && *plain > kHighestHourPrice;
+    if (!value || *value < 0.0 || tooHigh) {
         const WindowGeometry& geometry = boxes.geometry();
         boxes.setPosition({geometry.windowLeft(), geometry.windowTop() + geometry.toolbarHeight()});
-        boxes.showBadEntry();
+        if (tooHigh) {
+            boxes.show(hourPriceLimitMessage());
+        } else {
+            boxes.showBadEntry();
+        }
         return;
     }
     m_session.takeOneOffHourPrice(*value, *answer);

@@ -4,8 +4,6 @@
 #include "Commands.h"
 #include "SuppliedFiles.h"
 #include "documents/DocumentBoxes.h"
-#include "engine/ComputeDriver.h"
-#include "engine/PhaseBreakdown.h"
 #include "engine/Rounding.h"
 
 #include <QDir>
@@ -76,7 +74,7 @@ void Commands::dispatch(ToolbarButton button) {
         convertToEuro();
         break;
     case ChooseCurrency:
-        m_session.state().supervisionPanelShown = false;
+        m_session.hideSupervisionPanel();
         chooseCurrency();
         break;
     case Lowest:
@@ -97,7 +95,7 @@ void Commands::dispatch(ToolbarButton button) {
         roundPhaseNs();
         break;
     case Clear:
-        clearCalculation();
+        m_session.clearCalculation();
         break;
     case TotalNs:
         enterTotalNs();
@@ -168,13 +166,7 @@ bool Commands::runMenuItem(QStringView name) {
 void Commands::menuOpened(QStringView name) {
     const RenderOnReturn rendered{m_session};
     if (name == u"mnuO" || name == u"mnuP") {
-        m_session.state().helpTopic.clear();
-    }
-}
-
-void Commands::showMessages(const ComputeResult& result) {
-    for (const Message& message : result.messages) {
-        m_session.show(message);
+        m_session.forgetHelpTopic();
     }
 }
 
@@ -182,7 +174,7 @@ void Commands::showMessages(const ComputeResult& result) {
 // calculation keeps stale norm hours) and lower norm hours; the middle one needs norm hours
 // computed once in this run, the highest upper norm hours other than 0.
 void Commands::chooseVariantCommand(ToolbarButton button) {
-    CalcState& state = m_session.state();
+    const CalcState& state = m_session.state();
     if (state.pricing == PricingKind::ElectricalDesign ||
         state.pricing == PricingKind::ElectricalConsulting) {
         return;
@@ -200,19 +192,6 @@ void Commands::chooseVariantCommand(ToolbarButton button) {
     m_session.chooseVariant(button == ToolbarButton::Lowest   ? PriceVariant::Lowest
                             : button == ToolbarButton::Middle ? PriceVariant::Middle
                                                               : PriceVariant::Highest);
-}
-
-void Commands::clearCalculation() {
-    CalcState& state = m_session.state();
-    if (!state.phasesShown) {
-        return;
-    }
-    clearResults(state);
-    state.adjustmentNote.clear();
-    state.adjustmentNoteShown = false;
-    if (state.categoriesShown) {
-        m_session.resetCategories();
-    }
 }
 
 void Commands::startAuxiliaryProgram(ToolbarButton button, const QString& prefix) {

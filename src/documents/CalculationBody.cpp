@@ -19,8 +19,8 @@ void writeHeadOfPrice(const CalcState& state, TextColumns& out) {
     out.endLine();
     out.emptyLines(2);
     out.line(state.inputHeading + u": "_s + budgetValueText(state));
-    if (!state.categoryLabel.isEmpty() && !state.unitBased) {
-        out.line(u"Stupanj složenosti: "_s + state.categoryLabel);
+    if (!categoryLabel(state).isEmpty() && !state.unitBased) {
+        out.line(u"Stupanj složenosti: "_s + categoryLabel(state));
     }
     if (writesNormHours(state)) {
         out.line(u"Okvir norma sati: "_s + normHourRangeText(state));

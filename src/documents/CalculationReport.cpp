@@ -19,17 +19,6 @@ QString documentTitle(const CalcState& state) {
     return title;
 }
 
-void updateCategoryLabel(CalcState& state) {
-    if (state.categoriesShown && state.category > 0) {
-        state.categoryLabel = romanCategory(state.category);
-    }
-    if (state.scalesShown) {
-        if (mapScaleIndex(state.mapScale)) {
-            state.categoryLabel = u"Mj 1:"_s + QString::number(state.mapScale);
-        }
-    }
-}
-
 QStringList reportLines(const CalcState& state, const ProgramStamp& stamp) {
     TextColumns out;
     out.emptyLines(1);

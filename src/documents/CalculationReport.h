@@ -16,11 +16,6 @@ inline constexpr int kPageLines = 61;
 // without the " 1 : " of an urban plan's scale and the "TEHNIČKO " of consulting.
 QString documentTitle(const CalcState& state);
 
-// categoryLabel from the chosen category option ("I".."VI") while the category frame shows,
-// then from the chosen scale ("Mj 1:1000"...) while the scale frame shows; with nothing
-// chosen it keeps its value.
-void updateCategoryLabel(CalcState& state);
-
 // Every line of the report file.
 QStringList reportLines(const CalcState& state, const ProgramStamp& stamp);
 

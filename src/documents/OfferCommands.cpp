@@ -96,7 +96,7 @@ QString offerFolder(const QString& programFolder) {
     return QDir(programFolder).filePath(u"Ponude"_s);
 }
 
-std::optional<QString> createOffer(DocumentContext& context, CalcState& state,
+std::optional<QString> createOffer(DocumentContext& context, const CalcState& state,
                                    DocumentState& documents) {
     const double chosen = chosenAmountShown(state);
     if (chosen == 0.0) {
@@ -114,7 +114,6 @@ std::optional<QString> createOffer(DocumentContext& context, CalcState& state,
     if (const auto failure = ensureFolder(folder)) {
         return failWith(context, *failure);
     }
-    updateCategoryLabel(state);
     const QStringList body = calculationBody(state, false, stampOf(context));
     DocumentState next = documents;
     next.offerCalcCount += 1;

@@ -22,7 +22,7 @@ QString offerPathFor(const QString& folder, const QString& offerName);
 // Adds the calculation on display to the open offer, starting and numbering a new offer in
 // "Ponude" when none is open. Returns the offer's path; nothing when there was nothing to add
 // or the write failed (its box shown).
-std::optional<QString> createOffer(DocumentContext& context, CalcState& state,
+std::optional<QString> createOffer(DocumentContext& context, const CalcState& state,
                                    DocumentState& documents);
 
 // Opens the offer, open or closed, with the user's default program; with none, the

@@ -81,9 +81,8 @@ QString offerPdfPath(const DocumentState& documents) {
     return path + kPdfSuffix;
 }
 
-PdfDocument reportPdfDocument(CalcState& state, const OfficeDetails& office,
+PdfDocument reportPdfDocument(const CalcState& state, const OfficeDetails& office,
                               const ProgramStamp& stamp) {
-    updateCategoryLabel(state);
     const PdfLabels labels = pdfLabels(state);
     return pdfReport(pdfCalculation(state, labels), documentTitle(state),
                      PdfHead{office, labels.jobName, stamp});
@@ -102,7 +101,7 @@ std::optional<WriteFailure> writePdfFile(const PdfDocument& document, PdfRendere
     return replaceFile(path, *bytes);
 }
 
-std::optional<PdfDocument> reportDocumentToShow(DocumentContext& context, CalcState& state,
+std::optional<PdfDocument> reportDocumentToShow(DocumentContext& context, const CalcState& state,
                                                 const OfficeDetails& office) {
     if (chosenAmountShown(state) == 0.0) {
         context.boxes.placeBelowButton(ToolbarButton::StoreReport);
@@ -131,7 +130,7 @@ std::optional<PdfDocument> offerDocumentToShow(DocumentContext& context, const C
         PdfHead{office, offer.jobName, ProgramStamp{context.version, context.clock.today()}});
 }
 
-std::optional<QString> saveReportPdf(DocumentContext& context, CalcState& state,
+std::optional<QString> saveReportPdf(DocumentContext& context, const CalcState& state,
                                      const DocumentState& documents, PdfOutput& output) {
     std::optional<PdfDocument> document = reportDocumentToShow(context, state, output.office);
     if (!document) {

@@ -20,7 +20,7 @@ namespace vesk {
 // The calculation on display as a PDF; with no chosen amount, the store command's message
 // under button 13. Returns the path written; nothing when cancelled, refused or failed (its
 // box shown).
-std::optional<QString> saveReportPdf(DocumentContext& context, CalcState& state,
+std::optional<QString> saveReportPdf(DocumentContext& context, const CalcState& state,
                                      const DocumentState& documents, PdfOutput& output);
 
 // The open or last closed offer as a PDF; with none this run, a box says so.
@@ -34,11 +34,11 @@ QString reportPdfPath(const QString& programFolder, const CalcState& state,
 QString offerPdfPath(const DocumentState& documents);
 
 // The report's document of the calculation on display (its category label brought up to date).
-PdfDocument reportPdfDocument(CalcState& state, const OfficeDetails& office,
+PdfDocument reportPdfDocument(const CalcState& state, const OfficeDetails& office,
                               const ProgramStamp& stamp);
 
 // The documents the commands save or print; with nothing to show, the refusal's box and nothing.
-std::optional<PdfDocument> reportDocumentToShow(DocumentContext& context, CalcState& state,
+std::optional<PdfDocument> reportDocumentToShow(DocumentContext& context, const CalcState& state,
                                                 const OfficeDetails& office);
 std::optional<PdfDocument> offerDocumentToShow(DocumentContext& context, const CalcState& state,
                                                const DocumentState& documents,

@@ -19,10 +19,10 @@ QString money(double amount) {
 std::vector<PdfField> calculationFacts(const CalcState& state, const PdfLabels& labels) {
     std::vector<PdfField> facts;
     facts.push_back({labels.valueCaption, budgetValueText(state)});
-    if (!state.categoryLabel.isEmpty() && !state.unitBased) {
-        facts.push_back({u"Stupanj složenosti"_s, state.categoryLabel});
-    } else if (!state.categoryLabel.isEmpty()) {
-        facts.push_back({u"Mjerilo"_s, state.categoryLabel});
+    if (!categoryLabel(state).isEmpty() && !state.unitBased) {
+        facts.push_back({u"Stupanj složenosti"_s, categoryLabel(state)});
+    } else if (!categoryLabel(state).isEmpty()) {
+        facts.push_back({u"Mjerilo"_s, categoryLabel(state)});
     }
     if (writesNormHours(state)) {
         facts.push_back({u"Okvir norma sati"_s, normHourRangeText(state)});

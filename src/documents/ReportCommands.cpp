@@ -49,7 +49,7 @@ QString reportFolder(const QString& programFolder) {
     return QDir(programFolder).filePath(u"Ispisi"_s);
 }
 
-std::optional<QString> storeReport(DocumentContext& context, CalcState& state,
+std::optional<QString> storeReport(DocumentContext& context, const CalcState& state,
                                    DocumentState& documents) {
     if (chosenAmountShown(state) == 0.0) {
         context.boxes.placeBelowButton(ToolbarButton::StoreReport);
@@ -62,7 +62,7 @@ std::optional<QString> storeReport(DocumentContext& context, CalcState& state,
     return writeCalculationReport(context, state, documents);
 }
 
-std::optional<QString> writeCalculationReport(DocumentContext& context, CalcState& state,
+std::optional<QString> writeCalculationReport(DocumentContext& context, const CalcState& state,
                                               DocumentState& documents) {
     const QString folder = reportFolder(context.programFolder);
     const QString stem = documentFileStem(folder, documentTitle(state).toLower());
@@ -81,7 +81,6 @@ std::optional<QString> writeCalculationReport(DocumentContext& context, CalcStat
         }
     }
 
-    updateCategoryLabel(state);
     const QByteArray bytes =
         encodeLines(reportLines(state, ProgramStamp{context.version, context.clock.today()}));
     QString path;

@@ -18,14 +18,14 @@ QString reportFolder(const QString& programFolder);
 // The store command: with a chosen amount, makes sure "Ispisi" exists and writes the report.
 // Returns the path written; nothing when there was nothing to store, or the write failed
 // (its box shown, any earlier file intact).
-std::optional<QString> storeReport(DocumentContext& context, CalcState& state,
+std::optional<QString> storeReport(DocumentContext& context, const CalcState& state,
                                    DocumentState& documents);
 
 // Writes the report of the calculation on display into "Ispisi", named after the job (safe
 // for a file name and cut to the file system's longest name), asking before it replaces a
 // file of that name (closing that question writes nothing); remembers it as the last
 // document and says where it went in the status line.
-std::optional<QString> writeCalculationReport(DocumentContext& context, CalcState& state,
+std::optional<QString> writeCalculationReport(DocumentContext& context, const CalcState& state,
                                               DocumentState& documents);
 
 // Opens the document written last with the user's default program and forgets it; with

@@ -33,4 +33,14 @@ QString romanCategory(int category) {
     return category >= 0 && category < 7 ? kNumerals[static_cast<size_t>(category)] : QString();
 }
 
+QString categoryLabel(const CalcState& state) {
+    if (state.categoriesShown && state.category > 0) {
+        return romanCategory(state.category);
+    }
+    if (state.scalesShown && mapScaleIndex(state.mapScale)) {
+        return QStringLiteral("Mj 1:") + QString::number(state.mapScale);
+    }
+    return {};
+}
+
 } // namespace vesk

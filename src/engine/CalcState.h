@@ -94,7 +94,6 @@ struct CalcState {
     QString title; // the service heading, lblProjekt
     QString helpTopic;
     int topCategory = 0;
-    QString categoryLabel;
 
     // The rate lblKurs showed when the question whether to go on in kuna was answered.
     double savedRate = 1.0;
@@ -207,5 +206,9 @@ void setExchangeRate(CalcState& state, double rate, const QString& typed);
 
 // The category chosen for a computation, as a roman numeral ("" for none).
 QString romanCategory(int category);
+// What the documents write for the choice: the chosen category ("I".."VI") while the
+// category frame shows, else the chosen scale ("Mj 1:1000"...) while the scale frame shows;
+// "" with nothing chosen.
+QString categoryLabel(const CalcState& state);
 
 } // namespace vesk

@@ -27,6 +27,9 @@ std::optional<Currency> workingCurrencyOfCode(QStringView code);
 // Kuna for one euro, fixed by law for the changeover of 1 January 2023; amounts in kuna
 // that the regulation states are read at it.
 inline constexpr double kEuroRate = 7.5345;
+// The rate a conversion of a calculation in kuna takes before any other was used, and the one
+// a typed rate names the euro by.
+inline constexpr double kStandardEuroRate = 7.5;
 // The rate as lblKurs shows it.
 QString euroRateText();
 

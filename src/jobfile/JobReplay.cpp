@@ -105,7 +105,7 @@ const std::map<QString, Play>& plays() {
          }},
         {u"input"_s,
          [](const Actor& a) {
-             return withText(a, [&a](const QString& t) { a.session.editInput(t); });
+             return withText(a, [&a](const QString& t) { a.session.replayInput(t); });
          }},
         {u"category"_s,
          [](const Actor& a) {

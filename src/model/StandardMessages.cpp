@@ -1,5 +1,8 @@
 #include "StandardMessages.h"
 
+#include "engine/CalcState.h"
+#include "engine/NumberFormat.h"
+
 namespace vesk {
 
 using namespace Qt::Literals::StringLiterals;
@@ -59,6 +62,15 @@ Message getRegulationMessage() {
                     u"Preuzmite pravilnik s matične stranice struke, imenujte ga na"_s + kCr +
                         u"odgovarajući način i odložite u podmapu 'Pravilnici' - v. upute."_s,
                     MessageIcon::Question);
+}
+
+QString hourPriceLimitText() {
+    return u"Cijena norma sata može biti najviše "_s +
+           formatNumber(kHighestHourPrice, NumberPattern::Grouped) + u'.';
+}
+
+Message hourPriceLimitMessage() {
+    return standard(u" Ne može"_s, hourPriceLimitText(), MessageIcon::Error, MessageKind::BadEntry);
 }
 
 Message badEntryMessage() {

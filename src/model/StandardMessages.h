@@ -16,5 +16,8 @@ Message noInputMessage(bool unitBased);
 Message nothingToConvertMessage();
 Message getRegulationMessage();
 Message badEntryMessage();
+// A norm-hour price above kHighestHourPrice (the standard price's 16 bits), in kuna or euro.
+QString hourPriceLimitText();
+Message hourPriceLimitMessage();
 
 } // namespace vesk

@@ -216,7 +216,24 @@ bool CalcSession::enterPressed() {
     return true;
 }
 
-void CalcSession::chooseExchangeRate(double rate, const QString& typed, Currency currency) {
+namespace {
+
+// A typed rate names the euro when it is the standard rate or the last conversion's;
+// any other is a currency unit without a name.
+Currency currencyOfRate(double rate, std::optional<double> lastEuroRate) {
+    if (rate == 1.0) {
+        return Currency::Kuna;
+    }
+    if (rate == kStandardEuroRate || rate == lastEuroRate) {
+        return Currency::Euro;
+    }
+    return Currency::ChosenUnit;
+}
+
+} // namespace
+
+void CalcSession::chooseExchangeRate(double rate, const QString& typed) {
+    const Currency currency = currencyOfRate(rate, m_lastEuroRate);
     setExchangeRate(m_state, rate, typed);
     m_state.currency.chooseRate(currency, rate);
     setHourPrice(m_state, ShownNumber::of(hourPriceInCurrency(m_state.standardHourPrice, rate),

@@ -23,6 +23,10 @@
 // Every front end drives this object; after each call the window model is up to date.
 namespace vesk {
 
+namespace testing_support {
+struct StateEditor;
+} // namespace testing_support
+
 // When render() derives the window model: at once, for a window and anything that holds the
 // model; or when window() is next read, for a run without a window that reads it between
 // actions only (vesk-calc), so that the model is derived where it is read.
@@ -35,7 +39,6 @@ public:
     CalcSession(const CalcSession&) = delete;
     CalcSession& operator=(const CalcSession&) = delete;
 
-    CalcState& state() { return m_state; }
     const CalcState& state() const { return m_state; }
     // The calculation as the next computation sees it: the range and the category limits
     // converted for the present kunaFactor (a conversion of the currency leaves them behind).
@@ -63,9 +66,9 @@ public:
     // The question whether to go on in kuna, asked only after a conversion.
     void askContinueInKuna();
     // The answer of "&Željena valuta": kuna per unit of the currency the next calculation
-    // counts in, as typed, and that currency's name ("v.j." for one without a name). Value,
-    // price and amounts are in that currency.
-    void chooseExchangeRate(double rate, const QString& typed, Currency currency);
+    // counts in, as typed. The standard rate and the last conversion's name the euro, 1 the
+    // kuna, any other a unit without a name ("v.j."). Value, price and amounts are in it.
+    void chooseExchangeRate(double rate, const QString& typed);
     // The same answer in euro: euro per unit of the currency of the next calculation.
     void chooseUnitInEuro(double euroPerUnit);
 
@@ -75,6 +78,8 @@ public:
     // so and renders the model; the caret stays after the digits it followed.
     bool acceptKey(QChar key) const { return isInputKey(key); }
     InputVerdict editInput(const QString& proposedText, std::optional<int> caret = std::nullopt);
+    // A text a job file recorded for the box, its points read as the box's own grouping.
+    void replayInput(const QString& recordedText);
     void resetCategories();
 
     // The options; a click on a disabled, hidden or already chosen option changes nothing.
@@ -120,6 +125,43 @@ public:
     // choice of a service (at once while none is chosen).
     void useWorkingCurrency(Currency currency, const TypedPrice& euroHourPrice);
 
+    // Buttons 2 "kn u €" and 1 "€ u kn": the shown calculation converted, its amounts
+    // priced again; a calculation with no chosen amount says there is nothing to convert.
+    void convertToEuro();
+    void convertToKuna();
+    // The euro rate of the last conversion to euro, kept for the next one while the
+    // calculation is in kuna; nothing before the first.
+    std::optional<double> lastEuroRate() const { return m_lastEuroRate; }
+
+    // The norm-hour adjustments, with the answers their commands asked for. A general change
+    // multiplies every phase's norm hours by `factor` and shows `note` in lblMV (none: no
+    // note); undoing it restores the unchanged norm hours first.
+    void undoGeneralChange();
+    void applyGeneralChange(double factor, const std::optional<QString>& note);
+    void sumPhaseNs();   // chosenNs from the phases' norm hours
+    void pricePhases();  // each phase's amount at hourPrice, and their sum
+    void roundPhaseNs(); // the phases' norm hours rounded to whole hours
+    // The total norm hours from experience, spread over the phases by their shares.
+    void spreadTotalNs(double normHours);
+    void setPhaseNs(int index, double normHours);
+    // Button 11: the results emptied, the options cleared.
+    void clearCalculation();
+
+    // The deviations dialog: the computation at the deviation's factor with its note in
+    // lblOdstup (true when refused), the dialog left, and the variant chosen before it
+    // chosen again.
+    bool computeWithDeviation(const QString& note, double nsMultiplier);
+    void leaveDeviations();
+    void chooseVariantAgain(PriceVariant variant);
+
+    // What the window shows beside the calculation.
+    void showHelpTopic(const QString& topic); // the service's page of the help files
+    void forgetHelpTopic();
+    void hideSupervisionPanel();
+    void showWaitNote(bool shown); // lblWait, while the update check runs
+    // The window as its picture is taken: without the fee ratio, derived afresh.
+    void prepareWindowPicture();
+
 private:
     void takeSettings(std::int16_t standardHourPrice, double vatRate);
     // A price put aside by a conversion, or any when takeEuroPrice, gives way to the standard
@@ -132,6 +174,8 @@ private:
     void selectSpatialPlan(const ServiceRow& row);
     void takeServiceOf(const ServiceRow& row);
     void changeInput(const QString& digits);
+    InputVerdict takeInput(const FilteredInput& input, const QString& proposedText,
+                           std::optional<int> caret);
     void layoutCategories(int columns);
     void applyPhases(const ServiceRow& row);
     void hideRegions();
@@ -155,6 +199,9 @@ private:
     PositionedBoxes m_boxes;
     BoundsSource m_bounds;
     ActionRecorder* m_recorder = nullptr;
+    std::optional<double> m_lastEuroRate;
+
+    friend struct testing_support::StateEditor;
 };
 
 } // namespace vesk

@@ -16,7 +16,8 @@ bool isInputKey(QChar key);
 enum class InputVerdict {
     Taken,    // the text is the box's new content
     Filtered, // taken without the characters that are not digits; the computer beeps
-    Refused,  // more than twelve digits: the box keeps its text; the computer beeps
+    Refused,  // more than twelve digits, or a point it cannot read: the box keeps its text;
+              // the computer beeps
 };
 
 inline bool beeps(InputVerdict verdict) {
@@ -32,6 +33,12 @@ struct FilteredInput {
 // The group separators the box itself inserts are dropped without a beep; a decimal comma
 // drops the cents after it ("1.500.000,75 kn" holds 1500000), with a beep.
 FilteredInput filterInput(const QString& proposed);
+
+// The box's new content after an edit of `current`. Where a point came in with the edit (keys
+// type none, so a paste), each point of the text is a group separator before three digits,
+// or a decimal point before one or two digits that end the number ("1500000.75" holds
+// 1500000, with a beep, as the decimal comma does); any other point refuses the edit.
+FilteredInput filterEdit(const QString& current, const QString& proposed);
 
 // Where the caret goes in `shown` so that it follows the same count of digits as it did at
 // `caret` in `typed` (typing in the middle of a grouped value keeps the caret there).

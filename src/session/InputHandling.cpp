@@ -10,8 +10,22 @@ namespace vesk {
 using namespace Qt::Literals::StringLiterals;
 
 InputVerdict CalcSession::editInput(const QString& proposedText, std::optional<int> caret) {
-    const RecordedEntry recorded(m_recorder, u"input"_s, [&] { return QJsonArray{proposedText}; });
-    const FilteredInput input = filterInput(proposedText);
+    return takeInput(filterEdit(inputText(m_state), proposedText), proposedText, caret);
+}
+
+void CalcSession::replayInput(const QString& recordedText) {
+    takeInput(filterInput(recordedText), recordedText, std::nullopt);
+}
+
+// A job records the text the box shows after the edit, which replays with the box's own
+// grouping (a file of an earlier version holds the typed text, read the same way).
+InputVerdict CalcSession::takeInput(const FilteredInput& input, const QString& proposedText,
+                                    std::optional<int> caret) {
+    const RecordedEntry recorded(m_recorder, u"input"_s, [&] {
+        return QJsonArray{input.verdict == InputVerdict::Refused
+                              ? inputText(m_state)
+                              : formatNumber(inputValue(input.digits), NumberPattern::Grouped)};
+    });
     if (input.verdict != InputVerdict::Refused) {
         changeInput(input.digits);
     }

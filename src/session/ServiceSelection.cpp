@@ -92,7 +92,6 @@ void CalcSession::resetSelection() {
     m_state.title.clear();
     m_state.adjustFactor = 1.0;
     m_state.helpTopic.clear();
-    m_state.categoryLabel.clear();
     m_state.pvLow = 0;
     m_state.pvHigh = 0;
     m_state.categoryLimit = {0, 0, 0};

@@ -62,6 +62,27 @@ TEST_F(CliJobFile, ASavedPriceOpensToTheSameOutputAndTheSameWindow) {
     EXPECT_EQ(shownResults(window.session.state()), check.checked->job.results);
 }
 
+// A calculation saved before a variant was chosen has nothing to store: open refuses its report
+// as price does, in text and in JSON, and writes no file.
+TEST_F(CliJobFile, AReportWithoutAChosenAmountIsRefusedAsPriceRefusesIt) {
+    const QStringList job{u"price"_s,  u"--service"_s,  u"Gtlo"_s, u"--value"_s,
+                          u"220000"_s, u"--category"_s, u"III"_s};
+    const QString saved = path(u"bez-odabira.vesk"_s);
+    ASSERT_EQ(runCalc(job + QStringList{u"--save"_s, saved}).status, 0);
+    const QString report = path(u"izvjestaj.txt"_s);
+    for (const QStringList& output : {QStringList{}, QStringList{u"--json"_s}}) {
+        const CalcRun priced = runCalc(job + QStringList{u"--report"_s, report} + output);
+        const CalcRun opened =
+            runCalc(QStringList{u"open"_s, saved, u"--report"_s, report} + output);
+        EXPECT_EQ(priced.status, 2);
+        EXPECT_EQ(opened.status, priced.status);
+        EXPECT_EQ(opened.out, priced.out);
+        EXPECT_EQ(opened.err, priced.err);
+        EXPECT_TRUE((output.isEmpty() ? opened.err : opened.out).contains(" Nema norma sati"));
+        EXPECT_FALSE(QFile::exists(report));
+    }
+}
+
 TEST_F(CliJobFile, AJobSavedInTheWindowOpensOnTheCommandLine) {
     JobBench window;
     window.session.chooseMenuEntry(u"Arhitekti/Projekti zgrada");

@@ -65,7 +65,7 @@ TEST(CliNumbers, ARefusedValueNamesItsOptionAndItself) {
         {{u"--deviation"_s, u"81"_s}, 2, "vesk-calc: --deviation 81: the rate may be at most 80"},
         {{u"--hour-price"_s, u"32768"_s},
          1,
-         "vesk-calc: --hour-price 32768: the price may be at most 32767"},
+         "vesk-calc: --hour-price 32768: Cijena norma sata može biti najviše 32.767."},
         {{u"--hour-price"_s, QString(400, u'9')}, 2, nullptr},
         {{u"--rate"_s, u"1000001"_s},
          1,

@@ -115,6 +115,41 @@ TEST(CsvWrite, WritesNumbersAndEmptyFieldsOntoALine) {
     EXPECT_EQ(text, "xa,,,7066.75\n,0\n");
 }
 
+TEST(CsvRead, SplitsAtTheSeparatorGiven) {
+    const QByteArray text = "a;\"b;c\",d\te\r\n";
+    RawCsvRecord raw;
+    QByteArray bytes = "left before";
+    QBuffer buffer;
+    buffer.setData(text);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    CsvReader reader(buffer);
+    ASSERT_TRUE(reader.next(raw, bytes));
+    EXPECT_EQ(bytes.mid(raw.begin, raw.size), "a;\"b;c\",d\te");
+    EXPECT_EQ(csvFields(bytes, raw, ';'), (QStringList{u"a"_s, u"b;c,d\te"_s}));
+    EXPECT_EQ(csvFields(bytes, raw, '\t'), (QStringList{u"a;b;c,d"_s, u"e"_s}));
+    EXPECT_EQ(csvFields(bytes, raw, ','), (QStringList{u"a;b;c"_s, u"d\te"_s}));
+}
+
+TEST(CsvRead, TheFirstSeparatorOutsideQuotes) {
+    EXPECT_EQ(firstCsvSeparator("service;value,x"), ';');
+    EXPECT_EQ(firstCsvSeparator("\"a,b\"\tvalue;x"), '\t');
+    EXPECT_EQ(firstCsvSeparator(" , "), ',');
+    EXPECT_EQ(firstCsvSeparator("service"), std::nullopt);
+}
+
+TEST(CsvWrite, ASemicolonLineQuotesSemicolonsAndWritesDecimalCommas) {
+    QByteArray text;
+    CsvLineWriter writer(text, csvStyleOf(';'));
+    writer.field(u"Kuća, Horvat");
+    writer.field(u"a;b");
+    writer.number(4231.2);
+    writer.number(-0.5);
+    writer.emptyFields(2);
+    writer.endLine();
+    EXPECT_EQ(QString::fromUtf8(text), u"Kuća, Horvat;\"a;b\";4231,2;-0,5;;\n"_s);
+    EXPECT_EQ(csvLine({u"a\tb"_s, u"1,5"_s}, csvStyleOf('\t')), u"\"a\tb\"\t1,5\n"_s);
+}
+
 TEST(CsvWrite, ReadsBackWhatItWrote) {
     const QStringList fields{u"Kuća, Horvat"_s, u"\"\""_s, u"a\r\nb"_s, u""_s, u"plain"_s};
     const std::vector<CsvRecord> records = readCsv(csvLine(fields).toUtf8());

@@ -15,7 +15,7 @@ void phasedCalculation(Desk& desk, std::vector<int> shares, double nsMin, int ns
     desk.choose(kBuilding);
     desk.type(u"1000000"_s);
     desk.session.categoryClicked(2);
-    CalcState& state = desk.state();
+    CalcState& state = desk.edit();
     state.phaseCount = static_cast<int>(shares.size());
     for (size_t i = 0; i < shares.size(); ++i) {
         state.phases[i].sharePercent = shares[i];
@@ -182,10 +182,10 @@ class ConsultingChangeTest : public ::testing::TestWithParam<NoPhasesCase>, publ
 TEST_P(ConsultingChangeTest, TakesTheFactorOnceIntoTheChosenVariant) {
     const NoPhasesCase& c = GetParam();
     compute(kConsulting, u"500000"_s);
-    state().nsMin = 100;
-    state().nsMax = c.nsMax;
-    state().selectedVariant = c.variant;
-    chooseVariantAgain(state());
+    edit().nsMin = 100;
+    edit().nsMax = c.nsMax;
+    edit().selectedVariant = c.variant;
+    chooseVariantAgain(edit());
     session.render();
     boxes.expectText(kDecreaseTitle, u"10"_s);
     commands.runToolbarCommand(8);
@@ -233,7 +233,7 @@ TEST_F(CommandsTest, PercentageFeesAndPlansReportTheChoice) {
 
 TEST_F(CommandsTest, WholeNormHoursRoundEachPhaseHalfToEven) {
     phasedCalculation(*this, {40, 60}, 180, 220);
-    CalcState& s = state();
+    CalcState& s = edit();
     s.phases[0].ns = ShownNumber::of(12.5, NumberPattern::Tenths);
     s.phases[1].ns = ShownNumber::of(13.5, NumberPattern::Tenths);
     commands.runToolbarCommand(10);
@@ -274,8 +274,8 @@ class TotalNormHoursTest : public ::testing::TestWithParam<TotalCase>, public De
 TEST_P(TotalNormHoursTest, SpreadsTheTypedTotalOverEveryPhaseShare) {
     const TotalCase& c = GetParam();
     phasedCalculation(*this, {20, 30, 50}, 90, 110);
-    state().phases[0].enabled = false;
-    togglePhase(state(), 0);
+    edit().phases[0].enabled = false;
+    togglePhase(edit(), 0);
     session.render();
     const std::vector<QString> before = phaseNs(*this);
     boxes.expectText(u"Unos iskustvenog broja Ns"_s, QString::fromUtf8(c.answer));
@@ -311,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CommandsTest, TotalNormHoursBeforeAComputationNameNoService) {
     phasedCalculation(*this, {40, 60}, 180, 220);
-    state().totalMin = ShownNumber::empty(NumberPattern::GroupedCents);
+    edit().totalMin = ShownNumber::empty(NumberPattern::GroupedCents);
     boxes.expectMessage(u" Ne može"_s);
     commands.runToolbarCommand(12);
     EXPECT_EQ(lastMessage().text,
@@ -322,9 +322,9 @@ TEST_F(CommandsTest, TotalNormHoursBeforeAComputationNameNoService) {
 TEST_F(CommandsTest, AllPhasesAtNothingLeaveAnEmptyTotalThatAsksNothing) {
     phasedCalculation(*this, {40, 60}, 180, 220);
     for (int i = 0; i < 2; ++i) {
-        state().phases[static_cast<size_t>(i)].ns = ShownNumber::of(0, NumberPattern::General);
+        edit().phases[static_cast<size_t>(i)].ns = ShownNumber::of(0, NumberPattern::General);
     }
-    commands.sumPhaseNs();
+    session.sumPhaseNs();
     session.render();
     EXPECT_TRUE(view().lblSumaNs.text.isEmpty());
     commands.runToolbarCommand(12);

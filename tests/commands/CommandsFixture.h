@@ -3,6 +3,7 @@
 #include "FakeDesktops.h"
 #include "FixedClock.h"
 #include "ScriptedBoxes.h"
+#include "StateEditor.h"
 #include "catalogue/Catalogue.h"
 #include "commands/Commands.h"
 #include "commands/DeviationsDialog.h"
@@ -130,7 +131,9 @@ struct Desk {
                                                    u"1.0.0"_s,
                                                    &print}};
 
-    CalcState& state() { return session.state(); }
+    const CalcState& state() const { return session.state(); }
+    // For a case no user action reaches; see StateEditor.
+    CalcState& edit() { return StateEditor::of(session); }
     const WindowModel& view() const { return session.window(); }
 
     // A menu entry by its plain path: "Arhitekti/Projekti zgrada".

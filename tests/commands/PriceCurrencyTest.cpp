@@ -1,6 +1,9 @@
 #include "CommandsFixture.h"
 #include "documents/CalculationReport.h"
 #include "engine/Rounding.h"
+#include "model/StandardMessages.h"
+
+#include <utility>
 
 namespace vesk::testing_support {
 namespace {
@@ -56,7 +59,7 @@ TEST_F(CommandsTest, EuroRoundTripOfABuildingDesign) {
     EXPECT_EQ(view().lblValuta.text, u"kn"_s);
     // In kuna the curves take the value as it is; the rate waits for the next conversion.
     EXPECT_DOUBLE_EQ(state().currency.kunaFactor(), 1.0);
-    EXPECT_EQ(commands.lastEuroRate(), 7.5);
+    EXPECT_EQ(session.lastEuroRate(), 7.5);
     expectPhasesPricedAt(*this, 100.0);
 
     commands.runToolbarCommand(2);
@@ -329,12 +332,17 @@ TEST_F(CommandsTest, OneOffPriceRepricesTheCalculation) {
     EXPECT_EQ(view().phaseRows[0].lblFc.text,
               formatNumber(roundHalfEven(3 * 120.5 * state().nsMin / 100), NumberPattern::Cents));
 
-    for (const char* answer : {"sto", "-10"}) {
+    // The same limit as the standard price's and vesk-calc's, said in the box.
+    const QString limit = u"Cijena norma sata može biti najviše 32.767."_s;
+    for (const auto& [answer, said] :
+         {std::pair{"sto", badEntryMessage().text}, std::pair{"-10", badEntryMessage().text},
+          std::pair{"32.767,01", limit}, std::pair{"99999999999999999999", limit}}) {
         boxes.expectText(kOneOffTitle, QString::fromUtf8(answer));
         boxes.expectMessage(kBadEntry);
         commands.clickHourPrice();
         EXPECT_EQ(lastMessagePoint(), (BoxPoint{1200, 2100 + 360}));
         EXPECT_EQ(view().lblcNs.text, u"120,5"_s);
+        EXPECT_EQ(boxes.messages().back().text, said);
     }
     // Back in kuna the standard price returns.
     commands.runToolbarCommand(2);
@@ -343,13 +351,13 @@ TEST_F(CommandsTest, OneOffPriceRepricesTheCalculation) {
 }
 
 TEST_F(CommandsTest, AmountsBeyondThirtyTwoBitsAreHeldWhole) {
-    compute(kBuilding, u"1000000"_s, 3);
-    commands.runToolbarCommand(5);
-    ASSERT_EQ(view().lblSumaNs.text, u"344"_s);
-    boxes.expectText(kOneOffTitle, u"20.000.000"_s);
+    compute(u"Građ. inž./Niskogradnja/Hidrotehničke građevine"_s, u"150000000"_s, 5);
+    boxes.expectText(kOneOffTitle, u"32.767"_s);
     commands.clickHourPrice();
-    EXPECT_EQ(view().lblOdabir.text, u"6.880.000.000,00"_s);
-    EXPECT_EQ(view().lblSumamin.text, u"6.100.000.000,00"_s);
+    commands.runToolbarCommand(6);
+    boxes.expectText(u" Unos stope uvećanja norma sati svih faza"_s, u"50"_s);
+    commands.runToolbarCommand(9);
+    EXPECT_EQ(view().lblOdabir.text, u"2.316.037.094,00"_s);
 }
 
 TEST_F(CommandsTest, OneOffPriceLeavesAnElectricalConsultingFee) {
@@ -362,8 +370,8 @@ TEST_F(CommandsTest, OneOffPriceLeavesAnElectricalConsultingFee) {
 
 TEST_F(CommandsTest, ConsultingAmountCarriesTheGeneralFactorOnce) {
     compute(kConsulting, u"500000"_s);
-    state().nsMin = 100;
-    state().nsMax = 120;
+    edit().nsMin = 100;
+    edit().nsMax = 120;
     commands.runToolbarCommand(4);
     boxes.expectText(u" Unos stope umanjenja norma sati svih faza"_s, u"10"_s);
     commands.runToolbarCommand(8);

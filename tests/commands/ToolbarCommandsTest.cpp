@@ -91,7 +91,7 @@ TEST_F(CommandsTest, VariantButtonsChooseTheirVariant) {
 
 TEST_F(CommandsTest, NoLowerNormHoursStillAllowTheMiddleVariant) {
     compute(kBuilding, u"1000000"_s, 3);
-    state().nsMin = 0.0;
+    edit().nsMin = 0.0;
     boxes.expectMessage(kNoNormHours);
     commands.runToolbarCommand(4);
     EXPECT_EQ(state().selectedVariant, PriceVariant::None);
@@ -148,8 +148,8 @@ TEST_F(CommandsTest, PercentageServicesIgnoreTheVariantButtonsSilently) {
 TEST_F(CommandsTest, ClearingEmptiesTheResultsAndTheCategoryButKeepsTheValue) {
     compute(kBuilding, u"1000000"_s, 3);
     commands.runToolbarCommand(5);
-    state().adjustmentNote = u"Svi norma sati su umanjeni za ~ 10 %"_s;
-    state().adjustmentNoteShown = true;
+    edit().adjustmentNote = u"Svi norma sati su umanjeni za ~ 10 %"_s;
+    edit().adjustmentNoteShown = true;
     commands.runToolbarCommand(11);
     EXPECT_FALSE(state().totalMin.value.has_value());
     EXPECT_EQ(view().lblOdabir.text, u"0"_s);

@@ -16,7 +16,6 @@ using namespace testing_support;
 const ProgramStamp kStamp{kTestVersion, QDate(2026, 3, 5)};
 
 QStringList report(Calculation c) {
-    updateCategoryLabel(c.state);
     return reportLines(c.state, kStamp);
 }
 
@@ -116,7 +115,6 @@ TEST(CalculationBody, OmitsTheNotesAndTheColumnHeadWhenTheWindowShowsNone) {
 TEST(CalculationBody, ACategoryVCalculationNamesCategoryV) {
     Calculation c = buildingDesign();
     c.state.category = 5;
-    updateCategoryLabel(c.state);
     const QStringList body = calculationBody(c.state, false, kStamp);
     EXPECT_EQ(lineStartingWith(body, u"Stupanj"_s), u"Stupanj složenosti: V"_s);
 }
@@ -166,7 +164,7 @@ TEST(DocumentTitle, TypedNameOrServiceTitleWithoutScaleSpacingAndTechnicalPrefix
     }
 }
 
-TEST(UpdateCategoryLabel, ReadsTheChosenOptionOfTheShownFrame) {
+TEST(CategoryLabel, ReadsTheChosenOptionOfTheShownFrame) {
     struct Case {
         const char* name;
         bool categories;
@@ -179,19 +177,16 @@ TEST(UpdateCategoryLabel, ReadsTheChosenOptionOfTheShownFrame) {
         {"category II", true, 1, false, -1, u"II"_s},
         {"category VI", true, 5, false, -1, u"VI"_s},
         {"scale 1:2000", false, -1, true, 1, u"Mj 1:2000"_s},
-        {"nothing chosen keeps the label", true, -1, true, -1, u"old"_s},
-        {"a hidden frame is not read", false, 3, false, 2, u"old"_s},
+        {"nothing chosen", true, -1, true, -1, QString()},
+        {"a hidden frame is not read", false, 3, false, 2, QString()},
     };
     for (const Case& c : cases) {
         CalcState state;
-        state.categoryLabel = u"old"_s;
         state.categoriesShown = c.categories;
         state.scalesShown = c.scales;
         state.category = c.category + 1;
-        state.mapScale =
-            c.scale >= 0 ? std::array{1000, 2000, 5000}[static_cast<size_t>(c.scale)] : 0;
-        updateCategoryLabel(state);
-        EXPECT_EQ(state.categoryLabel, c.expected) << c.name;
+        state.mapScale = c.scale >= 0 ? mapScaleAt(c.scale) : 0;
+        EXPECT_EQ(categoryLabel(state), c.expected) << c.name;
     }
 }
 

@@ -47,7 +47,6 @@ TEST_F(StoreReport, WritesTheReportNamedAfterTheServiceTitleInLowerCase) {
     ASSERT_TRUE(path);
     EXPECT_EQ(*path, report(u"arhitektonski projekt zgrade.txt"_s));
     EXPECT_EQ(m_documents.lastDocumentPath, *path);
-    EXPECT_EQ(c.state.categoryLabel, u"II"_s);
     EXPECT_EQ(fileBytes(*path), encodeLines(reportLines(c.state, {kTestVersion, m_clock.today()})));
     EXPECT_EQ(filesIn(reports()), QStringList{u"arhitektonski projekt zgrade.txt"_s});
     ASSERT_EQ(m_boxes.notes().size(), 1U);

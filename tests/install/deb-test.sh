@@ -73,6 +73,7 @@ expected=(
   usr/share/vesk/fonts/DejaVuSans-Bold.ttf
   "usr/share/applications/$app.desktop"
   "usr/share/metainfo/$app.metainfo.xml"
+  "usr/share/mime/packages/$app.xml"
   "usr/share/icons/hicolor/scalable/apps/$app.svg"
 )
 sizes=(16 24 32 48 64 128 256)
@@ -118,8 +119,28 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/$app.metainfo.xml" ||
   fail "appstreamcli rejects the metainfo"
 desktop-file-validate "$root/usr/share/applications/$app.desktop" ||
   fail "desktop-file-validate rejects the desktop entry"
-exec_program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$root/usr/share/applications/$app.desktop")
-[ "$exec_program" = vesk ] || fail "the desktop entry starts '$exec_program'"
+grep -qx 'Exec=vesk %f' "$root/usr/share/applications/$app.desktop" ||
+  fail "the desktop entry does not start 'vesk %f'"
+grep -qx 'MimeType=application/x-vesk;' "$root/usr/share/applications/$app.desktop" ||
+  fail "the desktop entry names no application/x-vesk"
+for tag in '<project_license>GPL-3.0-or-later</project_license>' \
+  '<mediatype>application/x-vesk</mediatype>' '<screenshot type="default">' \
+  '<release version="[0-9.]*" date="[0-9-]*">'; do
+  grep -q "$tag" "$root/usr/share/metainfo/$app.metainfo.xml" || fail "the metainfo lacks $tag"
+done
+# The MIME type from the installed file alone: a saved calculation under another name is
+# known by its format tag, a .vesk file by its name.
+mime=$scratch/mime
+mkdir -p "$mime/packages"
+cp "$root/usr/share/mime/packages/$app.xml" "$mime/packages/"
+update-mime-database "$mime" || fail "update-mime-database rejects the MIME file"
+printf '{\n    "format": "vesk-izracun",\n    "shema": 1\n}\n' >"$scratch/posao.json"
+printf 'x\n' >"$scratch/prazan.vesk"
+for file in posao.json prazan.vesk; do
+  type=$(XDG_DATA_DIRS=$scratch XDG_DATA_HOME=$scratch/none \
+    gio info -a standard::content-type "$scratch/$file" | sed -n 's/^ *standard::content-type: //p')
+  [ "$type" = application/x-vesk ] || fail "$file is of type '$type'"
+done
 grep -qx "Icon=$app" "$root/usr/share/applications/$app.desktop" ||
   fail "the desktop entry's icon is not $app"
 grep -q "<launchable type=\"desktop-id\">$app.desktop</launchable>" \

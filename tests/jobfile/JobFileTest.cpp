@@ -232,6 +232,31 @@ TEST(JobFile, FilesThatCannotBeOpenedSaySo) {
     }
 }
 
+// The box's text is recorded as it shows; a file of an earlier version recorded the text as it
+// was typed, a point not yet regrouped, and replays to the same value.
+TEST(JobFile, TheValueBoxRecordsItsShownTextAndReplaysTypedText) {
+    JobBench done;
+    done.session.chooseMenuEntry(u"Arhitekti/Projekti zgrada");
+    done.session.editInput(u"1.500"_s);
+    done.session.editInput(u"1.5000"_s);
+    done.session.editInput(u"15.00"_s); // Backspace
+    EXPECT_EQ(done.session.state().budgetValue, 1500.0);
+    EXPECT_EQ(done.document.job().actions.last().arguments, QJsonArray{u"1.500"_s});
+    for (const char* typed : {"2.500.00", "2.500.0000"}) {
+        const QByteArray bytes = withRoot([typed](QJsonObject& r) {
+            QJsonArray actions = r.value(u"radnje"_s).toArray();
+            actions.replace(1,
+                            QJsonObject{{u"radnja"_s, u"input"_s},
+                                        {u"vrijednosti"_s, QJsonArray{QString::fromUtf8(typed)}}});
+            r.insert(u"radnje"_s, actions);
+        });
+        const JobCheck check = checkJob(bytes, u"1.0.0"_s);
+        ASSERT_TRUE(check.checked) << check.error.toStdString();
+        EXPECT_EQ(check.checked->state.budgetValue,
+                  QString::fromUtf8(typed).remove(u'.').toDouble());
+    }
+}
+
 TEST(JobFile, ABoxWithoutAnAnswerStopsTheReplay) {
     JobBench done;
     done.boxes.texts = {u"150,5"_s};
@@ -244,6 +269,33 @@ TEST(JobFile, ABoxWithoutAnAnswerStopsTheReplay) {
     EXPECT_FALSE(check.checked);
     EXPECT_EQ(check.error, u"Program je tijekom ponavljanja postavio pitanje na koje datoteka nema "
                            u"odgovor. (radnja „oneOffHourPrice”, 2. u datoteci)"_s);
+}
+
+// A one-off price above the limit is refused on replay as in the window: the window's file
+// replays to the refusal, and a file edited to such a price stops at the box it never answered.
+TEST(JobFile, AOneOffPriceAboveTheLimitIsRefusedOnReplay) {
+    const auto priced = [](const QString& answer) {
+        auto bench = std::make_unique<JobBench>();
+        bench->boxes.texts = {answer};
+        bench->session.chooseMenuEntry(u"Arhitekti/Projekti zgrada");
+        bench->session.editInput(u"1000000"_s);
+        bench->session.categoryClicked(2);
+        pressButton(*bench, ToolbarButton::Middle);
+        bench->commands.setOneOffHourPrice();
+        return bench;
+    };
+    const auto refused = priced(u"99999999999999999999"_s);
+    EXPECT_EQ(refused->session.state().hourPrice, 100.0);
+    const CheckedJob replayed = checked(*refused);
+    EXPECT_EQ(replayed.state.hourPrice, 100.0);
+    EXPECT_TRUE(replayed.differences.isEmpty());
+
+    JobFile edited = priced(u"150,5"_s)->document.job();
+    ASSERT_TRUE(edited.actions.last().answers.first().text);
+    edited.actions.last().answers.first().text = u"99999999999999999999"_s;
+    const JobCheck check = checkJob(writeJob(edited), u"1.0.0"_s);
+    EXPECT_FALSE(check.checked);
+    EXPECT_TRUE(check.error.contains(u"oneOffHourPrice"_s)) << check.error.toStdString();
 }
 
 TEST(JobFile, SavingWritesTheFileAndTheMarkFollowsChanges) {

@@ -25,7 +25,7 @@ const std::vector<Road>& roads() {
              h.choose(u"Arhitekti/Projekti zgrada"_s);
              h.type(u"1500000"_s);
              h.session.categoryClicked(1);
-             chooseMiddle(h.state());
+             h.session.chooseVariant(PriceVariant::Middle);
              h.session.nameBoxEdited(u"Kuća Šimić"_s);
              h.session.nameBoxFocused();
          }},

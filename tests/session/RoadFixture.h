@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScriptedBoxes.h"
+#include "StateEditor.h"
 #include "engine/NumberFormat.h"
 #include "model/DesignGeometry.h"
 #include "session/CalcSession.h"
@@ -21,7 +22,9 @@ struct Hands {
     DesignGeometry geometry;
     CalcSession session{boxes, geometry};
 
-    CalcState& state() { return session.state(); }
+    const CalcState& state() const { return session.state(); }
+    // For a case no user action reaches; see StateEditor.
+    CalcState& edit() { return StateEditor::of(session); }
     const WindowModel& window() const { return session.window(); }
 
     // A menu entry by its plain path: "Arhitekti/Projekti zgrada".
@@ -41,14 +44,14 @@ struct Hands {
     // What "&Željena valuta" leaves: the calculation reset and the new rate in lblKurs.
     void chooseRate(const QString& rate) {
         session.resetSelection();
-        session.chooseExchangeRate(parseShownNumber(rate).value(), rate, Currency::ChosenUnit);
+        session.chooseExchangeRate(parseShownNumber(rate).value(), rate);
     }
 
     // What "kn u €" leaves after a calculation in kuna at the standard rate.
     void convertToEuro() {
-        state().currency.convertTo(Currency::Euro, 7.5);
-        setExchangeRate(state(), 7.5, u"7,50"_s);
-        setHourPrice(state(), 13.33, u"13,33"_s);
+        edit().currency.convertTo(Currency::Euro, 7.5);
+        setExchangeRate(edit(), 7.5, u"7,50"_s);
+        setHourPrice(edit(), 13.33, u"13,33"_s);
         session.render();
     }
 

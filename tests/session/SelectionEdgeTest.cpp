@@ -30,9 +30,12 @@ TEST_F(Road, TypingGroupsTheDigitsWithTheCaretAtTheEnd) {
         EXPECT_EQ(window().txtPV.selectionLength, 0);
     }
     EXPECT_EQ(state().budgetValue, 1234567.0);
-    // Backspace at the end removes the last digit and regroups.
+    // Backspace at the end removes the last digit and regroups, also where two digits are left
+    // after the box's own point.
     session.editInput(u"1.234.56"_s);
     EXPECT_EQ(window().txtPV.text, u"123.456"_s);
+    session.editInput(u"123.45"_s);
+    EXPECT_EQ(window().txtPV.text, u"12.345"_s);
 }
 
 TEST_F(Road, ZeroAndRefusedKeysLeaveTheBoxAsItWas) {
@@ -56,6 +59,13 @@ TEST_F(Road, APasteIsFilteredLikeTypingAndALongOneRefusedWhole) {
         {u"1.234.567"_s, InputVerdict::Taken, u"1.234.567"_s},
         {u"12a34 kn"_s, InputVerdict::Filtered, u"1.234"_s},
         {u"1.500.000,75 kn"_s, InputVerdict::Filtered, u"1.500.000"_s}, // the cents dropped
+        // A point before the last one or two digits is a decimal point; others refuse.
+        {u"2500000.75"_s, InputVerdict::Filtered, u"2.500.000"_s},
+        {u"1234.5 kn"_s, InputVerdict::Filtered, u"1.234"_s},
+        {u"1.234.567.89"_s, InputVerdict::Filtered, u"1.234.567"_s},
+        {u"15.00000"_s, InputVerdict::Refused, u"1.234.567"_s},
+        {u"1.5.0"_s, InputVerdict::Refused, u"1.234.567"_s},
+        {u"12.34 ili 56"_s, InputVerdict::Refused, u"1.234.567"_s},
         {u"2,5,6"_s, InputVerdict::Filtered, u"2"_s},
         {u"0001234"_s, InputVerdict::Taken, u"1.234"_s},
         {u"999999999999"_s, InputVerdict::Taken, u"999.999.999.999"_s},
@@ -297,7 +307,7 @@ TEST_F(Road, TheUrbanPlansKeepOrClearTheChosenScale) {
     type(u"10000"_s);
     session.scaleClicked(0);
     ASSERT_EQ(state().mapScale, 1000);
-    state().scaleEnabled[2] = false;
+    edit().scaleEnabled[2] = false;
 
     choose(u"Prost. plan/UPU zona"_s);
     EXPECT_TRUE(state().pricedByMapScale);

@@ -23,8 +23,8 @@ void writeHead(const CalcState& state, PrintColumns& out) {
     out.emptyLines(3);
     out.line(state.title);
     out.line(state.inputHeading + u": "_s + budgetValueText(state));
-    if (!state.categoryLabel.isEmpty()) {
-        out.line(u"Stupanj složenosti: "_s + state.categoryLabel);
+    if (!categoryLabel(state).isEmpty()) {
+        out.line(u"Stupanj složenosti: "_s + categoryLabel(state));
     }
     out.line(u"Okvir norma sati: "_s + normHourRangeText(state));
     out.line(u"Cijena norma sata: "_s + state.hourPriceText + u" "_s + state.currency.priceLabel());

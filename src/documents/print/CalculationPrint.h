@@ -9,7 +9,7 @@
 // The direct print of the calculation on display (button 18): the job's name ending in
 // column 44, the service, its input and price, the phase table when the phase frame shows,
 // the tax and the total, then at 8 points the share of the budget value and the program
-// line. Every value is read as the window shows it; categoryLabel must be up to date.
+// line. Every value is read as the window shows it.
 namespace vesk {
 
 inline constexpr int kFootnotePoints = 8;

@@ -7,7 +7,7 @@
 
 namespace vesk {
 
-bool printCalculation(DocumentContext& context, PrintDevices& devices, CalcState& state) {
+bool printCalculation(DocumentContext& context, PrintDevices& devices, const CalcState& state) {
     if (chosenAmountShown(state) == 0.0) {
         showNothingToPrint(context.boxes);
         return false;
@@ -15,7 +15,6 @@ bool printCalculation(DocumentContext& context, PrintDevices& devices, CalcState
     if (devices.printer.choosePrinter() == PrinterChoice::Cancelled) {
         return false;
     }
-    updateCategoryLabel(state);
     const auto failure =
         printLines(devices.sink, QString(), calculationPrint(state, context.clock.today()));
     if (failure) {

@@ -10,6 +10,6 @@ namespace vesk {
 // Prints the calculation on display on the program's printer after the printer dialog; with
 // no chosen amount it shows " Ne može" instead. True when the document went to the printer;
 // a printer that fails says so in a box.
-bool printCalculation(DocumentContext& context, PrintDevices& devices, CalcState& state);
+bool printCalculation(DocumentContext& context, PrintDevices& devices, const CalcState& state);
 
 } // namespace vesk

@@ -8,7 +8,8 @@
 
 namespace vesk {
 
-DocumentPrinter::DocumentPrinter(DocumentContext context, CalcState& state, PrintDevices devices)
+DocumentPrinter::DocumentPrinter(DocumentContext context, const CalcState& state,
+                                 PrintDevices devices)
     : m_context(std::move(context))
     , m_state(state)
     , m_devices(devices) {}

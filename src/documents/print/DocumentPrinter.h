@@ -12,7 +12,7 @@ namespace vesk {
 
 class DocumentPrinter final : public PrintCommands {
 public:
-    DocumentPrinter(DocumentContext context, CalcState& state, PrintDevices devices);
+    DocumentPrinter(DocumentContext context, const CalcState& state, PrintDevices devices);
 
     void printCalculation() override;
     void takeWindowSnapshot(bool store) override;
@@ -24,7 +24,7 @@ public:
 
 private:
     DocumentContext m_context;
-    CalcState& m_state;
+    const CalcState& m_state;
     PrintDevices m_devices;
 };
 

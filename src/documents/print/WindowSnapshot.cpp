@@ -39,7 +39,7 @@ QString snapshotPath(const QString& programFolder, const CalcState& state) {
     return QDir(folder).filePath(documentFileStem(folder, name) + u".bmp"_s);
 }
 
-bool takeWindowSnapshot(DocumentContext& context, PrintDevices& devices, CalcState& state,
+bool takeWindowSnapshot(DocumentContext& context, PrintDevices& devices, const CalcState& state,
                         bool store) {
     if (store) {
         // A folder that cannot be made shows as the failed write below.
@@ -49,7 +49,6 @@ bool takeWindowSnapshot(DocumentContext& context, PrintDevices& devices, CalcSta
         showSnapshotTooWide(context.boxes);
         return false;
     }
-    state.feeRatioShown = false;
     const WindowPicture picture = devices.capture.captureWindow();
     std::optional<WriteFailure> failure = picture.failure;
     const QString path = snapshotPath(context.programFolder, state);

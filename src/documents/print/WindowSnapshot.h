@@ -27,7 +27,7 @@ QString snapshotPath(const QString& programFolder, const CalcState& state);
 // " Prevelika slika" box and nothing else. Hides the fee ratio lblOdnos in the state before
 // the picture is taken (the capture draws the window from the state). A stored picture is
 // named in the status line. True when the picture was printed or stored.
-bool takeWindowSnapshot(DocumentContext& context, PrintDevices& devices, CalcState& state,
+bool takeWindowSnapshot(DocumentContext& context, PrintDevices& devices, const CalcState& state,
                         bool store);
 
 } // namespace vesk

@@ -3,6 +3,7 @@
 #include "AboutEmblem.h"
 #include "engine/Rounding.h"
 #include "gui/boxes/QtBoxes.h"
+#include "gui/placement/ScreenPlacement.h"
 #include "gui/window/Twips.h"
 #include "shell/AboutTexts.h"
 #include "shell/MainCaption.h"
@@ -140,7 +141,9 @@ QPoint AboutDialog::centredOn(const QRect& mainFrame, const QSize& boxFrame) {
 
 void AboutDialog::showEvent(QShowEvent* event) {
     if (const QWidget* main = parentWidget(); main != nullptr) {
-        move(centredOn(main->window()->frameGeometry(), frameGeometry().size()));
+        move(pointOnOwnersScreen(
+            main, frameGeometry().size(),
+            centredOn(main->window()->frameGeometry(), frameGeometry().size())));
     }
     QDialog::showEvent(event);
 }

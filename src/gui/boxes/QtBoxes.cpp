@@ -1,5 +1,6 @@
 #include "QtBoxes.h"
 
+#include "gui/placement/ScreenPlacement.h"
 #include "gui/window/Twips.h"
 
 #include <QGuiApplication>
@@ -54,9 +55,22 @@ void wrapPrompt(QInputDialog& dialog) {
     }
 }
 
-// Room for the window manager's frame around a box: its border and its title bar.
-constexpr int kFrameWidth = 8;
-constexpr int kFrameHeight = 32;
+// A message's lines break where its text breaks them while the longest fits this width;
+// Qt's own box wraps any line past 500 pixels.
+constexpr int kWidestMessageLine = 720;
+
+void keepLinesWhole(QMessageBox& box, const QString& shownText) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr) {
+        return;
+    }
+    int widest = 0;
+    for (const QString& line : shownText.split(u'\n')) {
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+    }
+    // A pixel more: the label's layout rounds the text's width up.
+    label->setMinimumWidth(std::min(widest + 1, kWidestMessageLine));
+}
 
 // At its point, its left edge moved only as far as it takes to stand over the owner window,
 // and the whole box on the owner's screen; a box without a point stays where the platform
@@ -66,20 +80,12 @@ void place(QWidget& box, int x, int y, const QWidget* owner) {
         return;
     }
     box.adjustSize();
-    const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
     QPoint at = QtBoxes::pixelPoint(x, y);
     if (owner != nullptr && owner->isVisible()) {
         const QRect window = owner->frameGeometry();
         at.setX(std::clamp(at.x(), window.left(), std::max(window.left(), window.right())));
     }
-    if (screen != nullptr) {
-        const QRect area = screen->availableGeometry();
-        const int right = area.right() + 1 - box.width() - kFrameWidth;
-        const int bottom = area.bottom() + 1 - box.height() - kFrameHeight;
-        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), right)));
-        at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), bottom)));
-    }
-    box.move(at);
+    moveOntoOwnersScreen(box, owner, at);
 }
 
 } // namespace
@@ -103,6 +109,7 @@ int QtBoxes::showMessage(const BoxRequest& request) {
     box.setWindowTitle(request.title);
     box.setTextFormat(Qt::PlainText);
     box.setText(displayText(request.text));
+    keepLinesWhole(box, box.text());
     box.setIcon(iconFor(request.icon));
     const int count = buttonCount(request.buttons);
     std::vector<QPushButton*> buttons;

@@ -2,6 +2,7 @@
 
 #include "CurveChart.h"
 #include "engine/CalcState.h"
+#include "gui/placement/ScreenPlacement.h"
 
 #include <QBoxLayout>
 #include <QChart>
@@ -91,8 +92,9 @@ CurveChartWindow::Key CurveChartWindow::keyOf() const {
 
 void CurveChartWindow::showBeside() {
     if (m_beside != nullptr && !isVisible()) {
+        // Right of the main window where its screen has room, else as far right as it has.
         const QRect main = m_beside->frameGeometry();
-        move(main.right() + 1, main.top());
+        moveOntoOwnersScreen(*this, m_beside, QPoint(main.right() + 1, main.top()));
     }
     follow();
     show();

@@ -3,6 +3,7 @@
 #include "commands/DeviationsDialog.h"
 #include "commands/DeviationsLayout.h"
 #include "gui/boxes/QtBoxes.h"
+#include "gui/placement/ScreenPlacement.h"
 #include "gui/window/FitLabel.h"
 #include "gui/window/Twips.h"
 
@@ -127,7 +128,9 @@ void DeviationsDialogWidget::build() {
     setWindowTitle(look.caption);
     setFixedSize(twipsToPixels(look.width), twipsToPixels(look.height));
     paintBackground(this, look.background);
-    move(twipsToPixels(m_model.place().x), twipsToPixels(m_model.place().y));
+    moveOntoOwnersScreen(
+        *this, parentWidget(),
+        QPoint(twipsToPixels(m_model.place().x), twipsToPixels(m_model.place().y)));
 
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("fraOdstup"));

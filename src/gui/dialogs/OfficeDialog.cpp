@@ -41,7 +41,7 @@ OfficeDialog::OfficeDialog(const OfficeDetails& office, QWidget* parent)
     m_logo->setObjectName(u"lblUredLogo"_s);
     m_logo->setMinimumSize(kLogoPreviewPixels, kLogoPreviewPixels);
 
-    auto* choose = new QPushButton(u"&Odaberi…"_s, this);
+    auto* choose = new QPushButton(u"Oda&beri…"_s, this);
     choose->setObjectName(u"cmdUredLogo"_s);
     auto* remove = new QPushButton(u"U&kloni"_s, this);
     remove->setObjectName(u"cmdUredBezLogotipa"_s);
@@ -59,7 +59,10 @@ OfficeDialog::OfficeDialog(const OfficeDetails& office, QWidget* parent)
     form->addRow(u"&OIB:"_s, m_oib);
     form->addRow(u"&Telefon:"_s, m_telephone);
     form->addRow(u"&E-pošta:"_s, m_email);
-    form->addRow(u"&Logotip:"_s, logoRow);
+    // A row of several widgets gets no label of the form's with a buddy: name its own.
+    auto* logoLabel = new QLabel(u"&Logotip:"_s, this);
+    logoLabel->setBuddy(choose);
+    form->addRow(logoLabel, logoRow);
 
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(u"&Spremi"_s, QDialogButtonBox::AcceptRole)->setObjectName(u"cmdSpremi"_s);

@@ -4,6 +4,7 @@
 #include "engine/Rounding.h"
 
 #include <QMainWindow>
+#include <QStatusBar>
 #include <QWidget>
 #include <algorithm>
 
@@ -23,12 +24,26 @@ double designPoints(const QWidget* element) {
     return element->font().pointSizeF();
 }
 
+// The menu bar's and the status line's heights: they keep their own whatever the scale.
+int barsHeight(QMainWindow& window, int menuHeight) {
+    return menuHeight + window.statusBar()->sizeHint().height();
+}
+
 } // namespace
 
 void ControlResizer::InitializeResizer(QMainWindow& window) {
+    const QWidget* menu = window.menuWidget();
+    const int menuHeight = menu == nullptr ? 0 : std::max(menu->heightForWidth(window.width()), 0);
     if (window.width() > 0) {
-        m_ratio = static_cast<double>(window.height()) / window.width();
+        m_ratio =
+            static_cast<double>(window.height() - barsHeight(window, menuHeight)) / window.width();
     }
+}
+
+bool ControlResizer::keepsRatioNow(const QMainWindow& window) const {
+    // A maximised window fills the screen it is given.
+    return m_keepRatio && m_ratio > 0.0 &&
+           !(window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
 void ControlResizer::FormResized(QMainWindow& window) {
@@ -38,16 +53,20 @@ void ControlResizer::FormResized(QMainWindow& window) {
     }
     if (!m_captured) {
         capture(window);
-        return;
+        if (!m_captured) {
+            return;
+        }
     }
     m_busy = true;
     int innerHeight = inner->height();
-    if (m_keepRatio && m_ratio > 0.0) {
-        const int wanted = scaledLength(window.width(), m_ratio);
+    if (keepsRatioNow(window)) {
+        // The inner area keeps the design's ratio between the menu bar and the status line,
+        // which keep their own heights, whatever the platform makes of them; the platform
+        // may apply the new size only later.
+        innerHeight = scaledLength(inner->width(), m_ratio);
+        const QWidget* menu = window.menuWidget();
+        const int wanted = innerHeight + barsHeight(window, menu == nullptr ? 0 : menu->height());
         if (wanted != window.height()) {
-            // Between the menu bar and the status line, which keep their heights; the
-            // platform may apply the new size only later.
-            innerHeight = wanted - (window.height() - inner->height());
             window.resize(window.width(), wanted);
         }
     }
@@ -62,6 +81,9 @@ void ControlResizer::FormResized(QMainWindow& window) {
 void ControlResizer::capture(QMainWindow& window) {
     QWidget* inner = window.centralWidget();
     m_innerSize = inner->size();
+    if (keepsRatioNow(window)) { // the design's inner area, however tall the bars came out
+        m_innerSize.setHeight(scaledLength(m_innerSize.width(), m_ratio));
+    }
     if (m_innerSize.isEmpty()) {
         return;
     }

@@ -13,9 +13,10 @@ class QWidget;
 // named element inside it, its geometry and font size. Every later call scales each element
 // from what was captured by inner width / captured inner width across and the same ratio of
 // heights down; with FontResize the fonts follow the smaller of the two. With KeepRatio the
-// window's height is first set to its width times the height/width ratio remembered by
-// InitializeResizer. Sizes are pixels of the window's client area (the window manager's frame
-// is not known before the window shows).
+// window's height is first set so that the inner area has the height/width ratio remembered
+// by InitializeResizer below the menu bar and above the status line at their own heights
+// (not while the window is maximised). Sizes are pixels of the window's client area (the
+// window manager's frame is not known before the window shows).
 namespace vesk {
 
 class ControlResizer {
@@ -25,7 +26,8 @@ public:
     void setFontResize(bool on) { m_fontResize = on; }
     bool fontResize() const { return m_fontResize; }
 
-    // Remembers the window's height / width ratio as it stands now.
+    // Remembers the inner area's height / width ratio as the window stands now: its height
+    // less the menu bar's and the status line's.
     void InitializeResizer(QMainWindow& window);
     void FormResized(QMainWindow& window);
 
@@ -49,6 +51,7 @@ private:
     };
 
     void capture(QMainWindow& window);
+    bool keepsRatioNow(const QMainWindow& window) const;
     void apply(const Captured& captured) const;
     QRect scaled(const QRect& geometry) const;
 

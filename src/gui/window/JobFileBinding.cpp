@@ -2,6 +2,8 @@
 
 #include "MainWindow.h"
 #include "documents/AtomicFile.h"
+#include "documents/CalculationReport.h"
+#include "documents/SafeFileName.h"
 #include "documents/print/FileDialogs.h"
 #include "jobfile/JobDocument.h"
 #include "jobfile/JobReplay.h"
@@ -12,11 +14,16 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
 
 namespace vesk {
 
@@ -70,6 +77,11 @@ JobFileBinding::JobFileBinding(MainWindow& window, JobDocument& document, Boxes&
     showRecent();
     connect(&window, &MainWindow::rendered, this, &JobFileBinding::showCaption);
     window.installEventFilter(this);
+    // The text boxes would take a dropped file's name as text.
+    window.setAcceptDrops(true);
+    for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
+        box->installEventFilter(this);
+    }
 }
 
 void JobFileBinding::addItems() {
@@ -84,12 +96,12 @@ void JobFileBinding::addItems() {
         file->insertAction(first, action);
         return action;
     };
-    QAction* save = item(u"mnuDSpremi"_s, u"&Spremi izračun…"_s);
+    QAction* save = item(u"mnuDSpremi"_s, u"Sp&remi izračun…"_s);
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, this, [this] { this->save(); });
     connect(item(u"mnuDSpremiKao"_s, u"Spremi &kao…"_s), &QAction::triggered, this,
             [this] { saveAs(); });
-    QAction* open = item(u"mnuDOtvori"_s, u"&Otvori izračun…"_s);
+    QAction* open = item(u"mnuDOtvori"_s, u"O&tvori izračun…"_s);
     open->setShortcut(QKeySequence::Open);
     connect(open, &QAction::triggered, this, &JobFileBinding::openChosen);
     m_recentMenu = new QMenu(u"Ne&davni izračuni"_s, file);
@@ -162,13 +174,21 @@ bool JobFileBinding::save() {
     return saveTo(m_document.path());
 }
 
+// A calculation saved for the first time is proposed under the job's name (the service's
+// heading while the job has none).
+QString JobFileBinding::proposedFileName(const QString& folder) const {
+    const QString title = documentTitle(m_document.session().state()).trimmed();
+    return (title.isEmpty() ? u"izracun"_s : documentFileStem(folder, title)) + u".vesk"_s;
+}
+
 bool JobFileBinding::saveAs() {
     const QString current = m_document.path();
     FileDialogRequest request;
     request.mode = FileDialogMode::Save;
     request.title = kSaveTitle;
     request.folder = current.isEmpty() ? m_documentsFolder : QFileInfo(current).path();
-    request.fileName = current.isEmpty() ? u"izracun.vesk"_s : QFileInfo(current).fileName();
+    request.fileName =
+        current.isEmpty() ? proposedFileName(request.folder) : QFileInfo(current).fileName();
     request.filters = jobFilters();
     QString path = m_dialogs.showFileDialog(request);
     if (path.isEmpty()) {
@@ -215,9 +235,9 @@ void JobFileBinding::openChosen() {
     }
 }
 
-void JobFileBinding::openAfterAsking(const QString& path) {
+void JobFileBinding::openFromOutside(const QString& path) {
     if (mayLeaveCalculation()) {
-        open(path);
+        open(QFileInfo(path).absoluteFilePath());
     }
 }
 
@@ -292,7 +312,32 @@ bool JobFileBinding::eventFilter(QObject* watched, QEvent* event) {
         event->ignore();
         return true;
     }
+    if (takeDrag(event)) {
+        return true;
+    }
     return QObject::eventFilter(watched, event);
+}
+
+bool JobFileBinding::takeDrag(QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) {
+        return false;
+    }
+    auto* drag = static_cast<QDropEvent*>(event);
+    const QList<QUrl> urls = drag->mimeData()->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile() ||
+        QFileInfo(urls.front().toLocalFile()).suffix().compare(u"vesk"_s, Qt::CaseInsensitive) !=
+            0) {
+        return false;
+    }
+    drag->setDropAction(Qt::CopyAction);
+    drag->accept();
+    if (type == QEvent::Drop) {
+        const QString path = urls.front().toLocalFile();
+        // After the drag has ended: the file manager waits for the drop's answer.
+        QTimer::singleShot(0, this, [this, path] { openFromOutside(path); });
+    }
+    return true;
 }
 
 } // namespace vesk

@@ -10,7 +10,7 @@ class QMenu;
 // The job file items of "&Datoteka": saving the calculation, saving it under another name,
 // opening one and the last few opened or saved; the caption names the file, with a mark
 // while the calculation differs from it; closing a changed calculation that has a file
-// asks whether to save it first.
+// asks whether to save it first. A .vesk file dropped on the window opens as the item does.
 namespace vesk {
 
 class Boxes;
@@ -32,14 +32,18 @@ public:
     bool saveAs();
     void openChosen();
     void open(const QString& path);
-    // Opens `path` once the calculation on display may be left (asking to save it first).
-    void openAfterAsking(const QString& path);
+    // A file named on the command line or dropped on the window: the question about a changed
+    // calculation first, then as open().
+    void openFromOutside(const QString& path);
     const QStringList& recentFiles() const { return m_recent; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QString proposedFileName(const QString& folder) const;
+    // Accepts a drag of one local .vesk file, and opens it when it is dropped.
+    bool takeDrag(QEvent* event);
     void addItems();
     // Writes the calculation into path; a failure says why and leaves the file's name as it was.
     bool saveTo(const QString& path);

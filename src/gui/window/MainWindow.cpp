@@ -335,15 +335,16 @@ bool MainWindow::scaleMenuBar() {
 
 void MainWindow::keepLeftOnScreen() {
     const QScreen* display = screen();
-    if (display == nullptr) {
+    if (display == nullptr || isMaximized() || isFullScreen()) {
         return;
     }
     const int outer = pixelsToTwips(frameGeometry().width());
     const int screenWidth = pixelsToTwips(display->geometry().width());
+    const int screenLeft = display->geometry().left(); // the screen it is on, of several
     if (outer + kScreenMargin > screenWidth) {
-        move(0, pos().y());
+        move(screenLeft, pos().y());
     } else if (outer + kScreenMargin < screenWidth) {
-        move(twipsToPixels(kScreenMargin), pos().y());
+        move(screenLeft + twipsToPixels(kScreenMargin), pos().y());
     }
 }
 

@@ -177,7 +177,7 @@ void ProgramWindow::Parts::makePrinting() {
     MainWindow* shown = window.get();
     CalcSession* calculation = session.get();
     capture = std::make_unique<QtWindowCapture>(shown, [shown, calculation] {
-        calculation->render();
+        calculation->prepareWindowPicture();
         shown->render(calculation->window());
     });
     const DocumentContext context{session->boxes(), *desktop, clock, programFolder,
@@ -234,7 +234,7 @@ void ProgramWindow::Parts::connectRegister() {
     }
     const QList<QAction*> items = file->actions();
     const qsizetype after = recent == nullptr ? -1 : items.indexOf(recent->menuAction());
-    auto* item = new QAction(u"&Registar ponuda…"_s, file);
+    auto* item = new QAction(u"Re&gistar ponuda…"_s, file);
     item->setObjectName(u"mnuDRegistar"_s);
     file->insertAction(items.value(after + 1), item);
     QObject::connect(item, &QAction::triggered, window.get(), [this] {
@@ -243,7 +243,7 @@ void ProgramWindow::Parts::connectRegister() {
                 new RegisterWindow(offers.store.get(), offers.store ? QString() : offers.notice,
                                    RegisterWindowPorts{*boxes, *desktop, *dialogs,
                                                        [this](const QString& path) {
-                                                           jobBinding->openAfterAsking(path);
+                                                           jobBinding->openFromOutside(path);
                                                        }},
                                    window.get());
         }

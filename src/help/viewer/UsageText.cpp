@@ -9,6 +9,7 @@ QString helpUsageText() {
         "\n"
         "Opcije:\n"
         "  -h, --help      ispisuje ovu pomoć\n"
+        "  -v, --version   ispisuje inačicu programa\n"
         "  --topic <broj>  otvara stranicu s tim brojem konteksta; kad ga datoteka\n"
         "                  nema, početnu stranicu (to piše u retku stanja)\n"
         "  --quiet         pogreške samo na standardni izlaz za pogreške, bez okvira\n"

@@ -1,5 +1,6 @@
 // vesk-help FILE [--topic ID] [--quiet]: shows a compiled help file at its default page
-// or at a numeric context id. Errors end it with a non-zero code.
+// or at a numeric context id. Errors end it with a non-zero code. The command line is read
+// before the application starts, so --help and --version need no display.
 #include "HelpWindow.h"
 #include "UsageText.h"
 #include "qtlocale/CroatianQtTexts.h"
@@ -15,24 +16,29 @@ namespace {
 enum ExitCode { Shown = 0, Usage = 2, Unreadable = 3, Malformed = 4 };
 
 int refuseUsage(const QString& text) {
-    std::fprintf(stderr, "vesk-help: %s\n\n%s", qPrintable(text),
-                 qPrintable(vesk::helpUsageText()));
+    std::fprintf(stderr, "vesk-help: %s\n\n%s", text.toUtf8().constData(),
+                 vesk::helpUsageText().toUtf8().constData());
     return Usage;
+}
+
+QStringList argumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i])); // NOLINT(*-pointer-arithmetic)
+    }
+    return arguments;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("vesk-help"));
-    vesk::installCroatianQtTexts(app);
-
     QCommandLineParser parser;
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption topic(QStringLiteral("topic"), QString(), QStringLiteral("broj"));
     const QCommandLineOption quiet(QStringLiteral("quiet"));
-    parser.addOptions({help, topic, quiet});
-    if (!parser.parse(QApplication::arguments())) {
+    parser.addOptions({help, version, topic, quiet});
+    if (!parser.parse(argumentsOf(argc, argv))) {
         const QStringList unknown = parser.unknownOptionNames();
         return refuseUsage(unknown.isEmpty() ? QStringLiteral("opcija --topic traži broj konteksta")
                                              : QStringLiteral("nepoznata opcija %1%2")
@@ -40,13 +46,21 @@ int main(int argc, char** argv) {
                                                         unknown.front()));
     }
     if (parser.isSet(help)) {
-        std::fputs(qPrintable(vesk::helpUsageText()), stdout);
+        std::fputs(vesk::helpUsageText().toUtf8().constData(), stdout);
+        return Shown;
+    }
+    if (parser.isSet(version)) {
+        std::fputs("vesk-help " VESK_VERSION_TEXT "\n", stdout);
         return Shown;
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() != 1)
         return refuseUsage(files.isEmpty() ? QStringLiteral("nije zadana datoteka pomoći")
                                            : QStringLiteral("zadajte samo jednu datoteku pomoći"));
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vesk-help"));
+    vesk::installCroatianQtTexts(app);
 
     const QString& path = files.front();
     const QString label = QFileInfo(path).completeBaseName();
@@ -58,7 +72,8 @@ int main(int argc, char** argv) {
             (unreadable ? QStringLiteral("Datoteku pomoći nije moguće otvoriti:\n%1")
                         : QStringLiteral("Datoteka pomoći je oštećena:\n%1"))
                 .arg(QDir::toNativeSeparators(path));
-        std::fprintf(stderr, "vesk-help: %s\n", qPrintable(QString(text).replace(u'\n', u' ')));
+        std::fprintf(stderr, "vesk-help: %s\n",
+                     QString(text).replace(u'\n', u' ').toUtf8().constData());
         if (!parser.isSet(quiet)) {
             vesk::HelpWindow window;
             window.reportOpenFailure(label, text);

@@ -15,7 +15,6 @@ using namespace testing_support;
 const QDate kToday(2026, 3, 5);
 
 QList<PrintLine> printed(Calculation c) {
-    updateCategoryLabel(c.state);
     return calculationPrint(c.state, kToday);
 }
 
@@ -154,8 +153,7 @@ TEST(CalculationPrint, OptionalLinesFollowTheWindow) {
     Calculation c = buildingDesign();
     c.state.deviationNote.clear();
     c.state.adjustmentNote.clear();
-    c.state.categoriesShown = false; // no category to read: the label stays as it was
-    c.state.categoryLabel.clear();
+    c.state.categoriesShown = false; // no category to read: no category line
     const QStringList lines = texts(printed(c));
     EXPECT_EQ(
         lines.mid(4, 5),

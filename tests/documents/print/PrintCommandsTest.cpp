@@ -39,7 +39,6 @@ TEST_F(DirectPrint, WithNothingChosenSaysSoAndAsksForNoPrinter) {
 
 TEST_F(DirectPrint, ACancelledDialogPrintsNothingAndTheNextPrintAsksAgainAndPrints) {
     Calculation c = buildingDesign();
-    c.state.categoryLabel.clear(); // read again from the chosen option before printing
     m_printer.answers = {PrinterChoice::Cancelled};
     EXPECT_FALSE(print(c));
     EXPECT_TRUE(m_sink.calls.isEmpty());
@@ -55,7 +54,6 @@ TEST_F(DirectPrint, ACancelledDialogPrintsNothingAndTheNextPrintAsksAgainAndPrin
     ASSERT_GT(footnote, 0);
     EXPECT_EQ(m_sink.calls[footnote - 1], u"font  8"_s);
     EXPECT_TRUE(m_sink.calls.contains(u"line 1:Stupanj složenosti: II"_s));
-    EXPECT_EQ(c.state.categoryLabel, u"II"_s);
 }
 
 TEST_F(DirectPrint, APrinterThatFailsSaysWhyWithTheErrorNumber) {

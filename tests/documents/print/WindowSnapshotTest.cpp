@@ -32,9 +32,7 @@ protected:
 };
 
 TEST_F(Snapshot, PrintsTheCaptionAndDateAndThePictureOnALandscapePage) {
-    m_state.feeRatioShown = true;
     EXPECT_TRUE(snapshot(false));
-    EXPECT_EQ(m_capture.ratioShownAtCapture, false) << "lblOdnos is hidden before the capture";
     EXPECT_EQ(m_printer.asked, 1);
     EXPECT_EQ(m_sink.calls, (QStringList{u"begin landscape 0 0"_s, u"font  10"_s,
                                          u"text 2880 3168 Vesk 1.2.0, dne: 05.03.2026"_s,

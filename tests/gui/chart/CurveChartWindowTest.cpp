@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLineSeries>
 #include <QScatterSeries>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -70,6 +71,18 @@ TEST_F(CurveWindowTest, OpensBesideTheWindowAndFollowsTheCalculation) {
     window_driver::settle();
     EXPECT_EQ(onlyPoint(seriesNamed<QScatterSeries>(curves, u"ovaj posao: odabrani Ns"_s)),
               QPointF(1000000.0, session().state().chosenNs.orZero()));
+}
+
+// Where the main window leaves too little room on its right, the window opens as far right
+// as the screen allows, wholly on it.
+TEST_F(CurveWindowTest, OpensWhollyOnTheMainWindowsScreen) {
+    priceBuilding(u"optK_2"_s);
+    const QRect screen = window().screen()->availableGeometry();
+    window().move(screen.right() - window().frameGeometry().width() - 100, 140);
+    CurveChartWindow& curves = openCurves();
+    EXPECT_TRUE(screen.contains(curves.frameGeometry())) << curves.frameGeometry().x();
+    EXPECT_EQ(curves.screen(), window().screen());
+    EXPECT_LT(curves.frameGeometry().left(), window().frameGeometry().right());
 }
 
 TEST_F(CurveWindowTest, CtrlKOpensIt) {

@@ -75,7 +75,7 @@ protected:
         ASSERT_TRUE(m_session.chooseMenuEntry(u"Arhitekti/Projekti zgrada"));
         m_session.editInput(u"1500000"_s);
         m_session.categoryClicked(1);
-        ASSERT_TRUE(chooseMiddle(m_session.state()).outcome == Outcome::Done);
+        m_session.chooseVariant(PriceVariant::Middle);
         m_session.render();
         m_session.nameBoxEdited(u"Kuća Šimić, Đakovo"_s);
     }

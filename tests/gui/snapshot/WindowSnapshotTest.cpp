@@ -43,7 +43,7 @@ protected:
         ASSERT_TRUE(session().chooseMenuEntry(u"Arhitekti/Projekti zgrada"));
         session().editInput(u"1500000"_s);
         session().categoryClicked(1);
-        chooseMiddle(session().state());
+        session().chooseVariant(PriceVariant::Middle);
         session().render();
         session().nameBoxEdited(u"Kuća Šimić"_s);
         window().render(session().window());
@@ -64,7 +64,7 @@ protected:
     NoDesktop m_desktop;
     ProgramWindow m_program{m_settings, m_folder.path(), ProgramOutside{&m_boxes, &m_desktop}};
     QtWindowCapture m_capture{&window(), [this] {
-                                  session().render();
+                                  session().prepareWindowPicture();
                                   window().render(session().window());
                               }};
     QPrinter m_printer{QPrinter::HighResolution};

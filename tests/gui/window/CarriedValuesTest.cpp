@@ -131,6 +131,18 @@ TEST_F(CarriedValuesTest, APastedAmountWithCentsIsReadAsTheNumberItIs) {
     window_driver::settle();
     EXPECT_EQ(box->text(), u"1.500.000"_s);
     EXPECT_EQ(session().state().budgetValue, 1'500'000.0);
+
+    box->selectAll();
+    box->insert(u"2500000.75"_s); // copied from a spreadsheet that writes a decimal point
+    window_driver::settle();
+    EXPECT_EQ(box->text(), u"2.500.000"_s);
+    EXPECT_EQ(session().state().budgetValue, 2'500'000.0);
+
+    box->selectAll();
+    box->insert(u"25.00000"_s); // a point that is neither: the box keeps what it held
+    window_driver::settle();
+    EXPECT_EQ(box->text(), u"2.500.000"_s);
+    EXPECT_EQ(session().state().budgetValue, 2'500'000.0);
 }
 
 } // namespace

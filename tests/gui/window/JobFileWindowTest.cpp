@@ -3,12 +3,18 @@
 #include "gui/window/JobFileBinding.h"
 #include "session/CalcSession.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QTemporaryDir>
+#include <QUrl>
 
 namespace vesk::window_testing {
 namespace {
@@ -68,6 +74,70 @@ TEST_F(JobFileWindowTest, ASavedCalculationOpensInAnotherWindowAsItWas) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(u"Kuca Kovac i garaza"_s));
+}
+
+// The first save proposes the job's name, the service's heading while it has none.
+TEST_F(JobFileWindowTest, TheFirstSaveProposesTheJobsName) {
+    m_dialogs.answer.clear(); // every dialog cancelled
+    choose(u"mnuDSpremi"_s);
+    priceABuildingDesign();
+    choose(u"mnuDSpremi"_s);
+    find<QLineEdit>(u"txtNaziv"_s)->selectAll();
+    type(u"txtNaziv"_s, u"Kuca Kovac: garaza"_s);
+    choose(u"mnuDSpremi"_s);
+    QStringList proposed;
+    for (const FileDialogRequest& request : m_dialogs.requests) {
+        proposed << request.fileName;
+    }
+    EXPECT_EQ(proposed, (QStringList{u"izracun.vesk"_s, u"ARHITEKTONSKI PROJEKT ZGRADE.vesk"_s,
+                                     u"Kuca Kovac_ garaza.vesk"_s}));
+}
+
+// A file named on the command line or dropped on the window opens as "Otvori izračun…"
+// opens it; a drag of anything else is refused, so the text boxes never take a file's name.
+TEST_F(JobFileWindowTest, AFileFromOutsideOpensAsTheMenuItemOpensIt) {
+    priceANamedBuildingDesign();
+    const QString path = saved(u"kovac"_s);
+    const WindowModel before = session().window();
+    EXPECT_EQ(m_dialogs.requests.front().folder, qEnvironmentVariable("VESK_HOME"))
+        << "the dialogs start in the documents' folder";
+
+    restart();
+    const QString current = QDir::currentPath();
+    QDir::setCurrent(m_folder.path());
+    m_program->jobFiles().openFromOutside(u"kovac.vesk"_s);
+    QDir::setCurrent(current);
+    EXPECT_EQ(session().window().lblOdabir, before.lblOdabir);
+    EXPECT_EQ(m_program->jobFiles().recentFiles(), QStringList{path});
+
+    restart();
+    auto dragged = [](const QString& file) {
+        auto* data = new QMimeData;
+        data->setUrls({QUrl::fromLocalFile(file)});
+        data->setText(file);
+        return data;
+    };
+    for (QWidget* target : {static_cast<QWidget*>(&window()), find<QWidget>(u"txtPV"_s)}) {
+        const std::unique_ptr<QMimeData> text(dragged(m_folder.filePath(u"popis.txt"_s)));
+        QDragEnterEvent refused({10, 10}, Qt::CopyAction, text.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(target, &refused);
+        EXPECT_FALSE(target == &window() && refused.isAccepted());
+        const std::unique_ptr<QMimeData> job(dragged(path));
+        QDragEnterEvent taken({10, 10}, Qt::CopyAction, job.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(target, &taken);
+        EXPECT_TRUE(taken.isAccepted()) << target->objectName().toStdString();
+    }
+    const std::unique_ptr<QMimeData> job(dragged(path));
+    QDropEvent drop({10, 10}, Qt::CopyAction, job.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(find<QWidget>(u"txtPV"_s), &drop);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(session().window().lblOdabir, before.lblOdabir);
+    EXPECT_EQ(session().window().txtNaziv.text, before.txtNaziv.text);
+    EXPECT_EQ(session().window().txtPV.text, before.txtPV.text);
+
+    m_boxes.expectMessage(u"Otvaranje izračuna"_s);
+    m_program->jobFiles().openFromOutside(m_folder.filePath(u"nema.vesk"_s));
+    EXPECT_EQ(session().window().lblOdabir, before.lblOdabir);
 }
 
 TEST_F(JobFileWindowTest, AnUnsavedCalculationClosesWithoutAQuestion) {

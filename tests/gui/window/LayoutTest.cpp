@@ -236,12 +236,12 @@ TEST_F(LayoutTest, TheMenuBarAndItsAccessKeys) {
         }
         return texts;
     };
-    EXPECT_EQ(items("mnuD"),
-              (QStringList{u"&Spremi izračun…"_s, u"Spremi &kao…"_s, u"&Otvori izračun…"_s,
-                           u"Ne&davni izračuni"_s, u"&Registar ponuda…"_s, u"-"_s, u"&Cijena"_s,
-                           u"-"_s, u"&Ponuda"_s, u"-"_s, u"Ispis - &odabir"_s,
-                           u"Pregled - oda&bir"_s, u"&Slika okna"_s, u"-"_s, u"Cns - cjena &NS"_s,
-                           u"-"_s, u"Ipv - izračun P&V"_s, u"-"_s, u"&Izlaz"_s}));
+    EXPECT_EQ(
+        items("mnuD"),
+        (QStringList{u"Sp&remi izračun…"_s, u"Spremi &kao…"_s, u"O&tvori izračun…"_s,
+                     u"Ne&davni izračuni"_s, u"Re&gistar ponuda…"_s, u"-"_s, u"&Cijena"_s, u"-"_s, u"&Ponuda"_s, u"-"_s,
+                     u"Ispis - &odabir"_s, u"Pregled - oda&bir"_s, u"&Slika okna"_s, u"-"_s,
+                     u"Cns - cjena &NS"_s, u"-"_s, u"Ipv - izračun P&V"_s, u"-"_s, u"&Izlaz"_s}));
     EXPECT_EQ(items("mnuDI"), (QStringList{u"&Usluge"_s, u"Po&hrana"_s, u"Spremi kao &PDF…"_s,
                                            u"Ispis &dokumenta…"_s, u"U&vid"_s, u"&Ispis"_s, u"-"_s,
                                            u"&Krivulja norma sati"_s, u"Ciljana &cijena…"_s}));
@@ -258,6 +258,21 @@ TEST_F(LayoutTest, TheMenuBarAndItsAccessKeys) {
                            u"Pravilnici u PD&F obliku"_s, u"-"_s, u"Vesk na &Web-u"_s,
                            u"Ima li &dogradnja"_s, u"-"_s, u"&O programu"_s}));
     EXPECT_EQ(items("mnuGNiskogradnja").size(), 7);
+
+    // Within the file menu and its submenus, each access key opens one item.
+    for (const char* menu : {"mnuD", "mnuDI", "mnuDP", "mnuDSO"}) {
+        QMap<QChar, QString> byKey;
+        for (const QAction* item : find<QMenu>(QString::fromLatin1(menu))->actions()) {
+            const qsizetype amp = item->text().indexOf(u'&');
+            if (amp < 0 || amp + 1 >= item->text().size()) {
+                continue;
+            }
+            const QChar key = item->text()[amp + 1].toLower();
+            EXPECT_FALSE(byKey.contains(key)) << menu << ": " << item->text().toStdString()
+                                              << " and " << byKey.value(key).toStdString();
+            byKey.insert(key, item->text());
+        }
+    }
 }
 
 // The items under a menu path, by their texts ("-" for a separator).

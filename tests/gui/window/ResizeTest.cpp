@@ -3,7 +3,10 @@
 #include "gui/window/Twips.h"
 
 #include <QLabel>
+#include <QMenuBar>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
 
 namespace vesk::window_testing {
 namespace {
@@ -16,7 +19,11 @@ int scaled(int pixels, double scale) {
 
 class ResizeTest : public WindowTest {
 protected:
-    int ratioHeight() { return scaled(window().width(), window().resizer().ratio()); }
+    // The inner area at the design's ratio, the bars at their own heights.
+    int ratioHeight() {
+        return window().menuBar()->height() + window().statusBar()->sizeHint().height() +
+               scaled(window().width(), window().resizer().ratio());
+    }
     int outerWidth() { return window().frameGeometry().width(); }
     QRect in(const QString& name, const QWidget* ancestor) {
         const QWidget* element = find<QWidget>(name);
@@ -75,6 +82,35 @@ TEST_F(ResizeTest, TheWindowKeepsItsLeftMarginWhileTheScreenHasRoom) {
     resizeTo(1000, 300);
     EXPECT_EQ(window().frameGeometry().left(), 80);
     EXPECT_EQ(window().frameGeometry().top(), 140);
+}
+
+// However tall the platform draws the menu bar, the status line keeps its height and the
+// inner area its ratio; maximised, the elements fill the screen.
+TEST_F(ResizeTest, TheStatusLineKeepsItsHeightAndAMaximisedWindowIsFilled) {
+    QStatusBar* status = window().statusBar();
+    const int statusHeight = status->sizeHint().height();
+    window().menuBar()->setMinimumHeight(window().menuBar()->height() + 12);
+    resizeTo(900, 300);
+    EXPECT_EQ(status->height(), statusHeight);
+    EXPECT_EQ(status->geometry().bottom(), window().height() - 1);
+    EXPECT_EQ(window().centralWidget()->height(),
+              scaled(window().width(), window().resizer().ratio()));
+
+    window().showMaximized();
+    window_driver::settle(100);
+    ASSERT_TRUE(window().isMaximized());
+    const QRect screen = window().screen()->availableGeometry();
+    EXPECT_GT(window().height(), screen.height() * 3 / 4);
+    EXPECT_EQ(status->height(), statusHeight);
+    const QWidget* lowest = find<QWidget>(u"fraFaze"_s);
+    const double ys = window().resizer().scaleY();
+    EXPECT_DOUBLE_EQ(ys, window().centralWidget()->height() /
+                             double(window().resizer().capturedInnerSize().height()));
+    EXPECT_GT(lowest->geometry().bottom(), window().centralWidget()->height() / 2);
+    EXPECT_EQ(window().frameGeometry().left(), screen.left());
+    window().showNormal();
+    window_driver::settle(100);
+    EXPECT_EQ(window().height(), ratioHeight());
 }
 
 TEST_F(ResizeTest, SixCategoryColumnsStaySeparateAtEverySize) {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "session/CalcSession.h"
+
+// A test's hand inside the session's calculation, to set up a case no user action reaches
+// (norm hours of 0, a stale label). The program itself changes the state only through the
+// session's entry points.
+namespace vesk::testing_support {
+
+struct StateEditor {
+    static CalcState& of(CalcSession& session) { return session.m_state; }
+};
+
+} // namespace vesk::testing_support
