@@ -224,7 +224,7 @@ void ProgramWindow::Parts::makeCommands() {
     pdfBinding = new PdfBinding(*window, *session, *commands, pdfContext, *pdfOutput);
 }
 
-// "&Registar ponuda…" under "&Datoteka", after the recent calculations; a register that
+// "Re&gistar ponuda…" under "&Datoteka", after the recent calculations; a register that
 // could not be opened, or was made anew, says so once the window is up.
 void ProgramWindow::Parts::connectRegister() {
     auto* file = window->menuBar()->findChild<QMenu*>(u"mnuD"_s);
