@@ -1,24 +1,23 @@
 # Sourced by the benchmark scripts: times two commands as whole processes, in turn (A B A B
 # ...), and prints each one's median wall and processor seconds and the median of the ratios
 # A/B taken pair by pair, which stays meaningful while the machine's speed drifts. The load
-# average before and after stands beside the figures. Needs /usr/bin/time (package time).
+# average before and after stands beside the figures.
 #   run_pair RUNS WARMUP A-COMMAND... --vs B-COMMAND...
 # A command that needs a redirection or a pipe is written as sh -c '...' (for both, so that
 # the shell costs each the same).
 
-# One run: "NAME wall user sys" appended to FILE; the wall from the clock (nanoseconds), the
-# processor time from the system's accounting of the command and what it waited for.
+# One run: "NAME wall user sys" appended to FILE, for one start of the command: bash's own
+# timing of the command and of what it waited for, in steps of a millisecond. A command of a
+# few milliseconds is started PAIR_REPEAT times in a run (default 1) and the sum divided.
 _pair_run() {
     local name=$1 file=$2
     shift 2
-    local cpu start end
-    cpu=$(mktemp)
-    start=$(date +%s%N)
-    /usr/bin/time -o "$cpu" -f "%U %S" "$@" >/dev/null 2>&1 || true
-    end=$(date +%s%N)
-    echo "$name $(awk -v ns=$((end - start)) 'BEGIN { printf "%.4f", ns / 1e9 }') $(tail -1 "$cpu")" \
-        >>"$file"
-    rm -f "$cpu"
+    local repeat=${PAIR_REPEAT:-1} j
+    local TIMEFORMAT="%3R %3U %3S"
+    local measured
+    measured=$({ time for ((j = 0; j < repeat; j++)); do "$@" >/dev/null 2>&1 || true; done; } 2>&1)
+    awk -v name="$name" -v k="$repeat" '{ printf "%s %.6f %.6f %.6f\n", name, $1 / k, $2 / k, $3 / k }' \
+        <<<"$measured" >>"$file"
 }
 
 run_pair() {
@@ -28,7 +27,6 @@ run_pair() {
     while [[ $# -gt 0 && $1 != --vs ]]; do a+=("$1"); shift; done
     shift
     b=("$@")
-    [[ -x /usr/bin/time ]] || { echo "needs /usr/bin/time (Debian package time)" >&2; return 1; }
     local times
     times=$(mktemp)
     local load_before
@@ -58,8 +56,8 @@ run_pair() {
         $1 == "B" { bw[++nb] = $2; bc[nb] = $3 + $4
                     rw[nb] = aw[nb] / ($2 > 0 ? $2 : 0.001); rc[nb] = ac[nb] / (bc[nb] > 0 ? bc[nb] : 0.001) }
         END {
-            printf "  A: median %.3f s wall, %.3f s processor\n", median(aw, na), median(ac, na)
-            printf "  B: median %.3f s wall, %.3f s processor\n", median(bw, nb), median(bc, nb)
+            printf "  A: median %.4f s wall, %.4f s processor\n", median(aw, na), median(ac, na)
+            printf "  B: median %.4f s wall, %.4f s processor\n", median(bw, nb), median(bc, nb)
             printf "  A/B: %.2f wall, %.2f processor (medians of %d pairs; load %s before, %s after)\n",
                 median(rw, nb), median(rc, nb), nb, before, after
         }' "$times"

@@ -22,9 +22,16 @@ function(vesk_check_core_links target)
   endforeach()
 endfunction()
 
-# vesk_test(name SOURCES ... LIBS ...): one GoogleTest executable registered with CTest.
+# vesk_test(name SOURCES ... LIBS ... [POSIX_SOURCES ... WHY text]): one GoogleTest executable
+# registered with CTest. POSIX_SOURCES are left out of a Windows build, where a skipped test
+# gives WHY.
 function(vesk_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "WHY" "SOURCES;LIBS;POSIX_SOURCES" ${ARGN})
+  if(WIN32 AND T_POSIX_SOURCES)
+    vesk_skipped_on_windows(${name}.posix "${T_WHY}")
+  else()
+    list(APPEND T_SOURCES ${T_POSIX_SOURCES})
+  endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   if(TARGET vesk_test_support)
@@ -34,4 +41,10 @@ function(vesk_test name)
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# vesk_skipped_on_windows(name why): a CTest test that is reported skipped, saying why.
+function(vesk_skipped_on_windows name why)
+  add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E echo "skipped on Windows: ${why}")
+  set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "skipped on Windows")
 endfunction()

@@ -1,6 +1,6 @@
-// A job file from anywhere: reading it never crashes; what reads writes back to the same job;
-// what replays ends in a calculation the window can show, and replays again to the same
-// figures.
+// A job file from anywhere: reading it never crashes; a refusal is a sentence a box holds;
+// what reads writes back to the same job; what replays ends in a calculation the window can
+// show, and replays again to the same figures.
 #include "FuzzSupport.h"
 #include "jobfile/JobFile.h"
 #include "jobfile/JobReplay.h"
@@ -25,13 +25,16 @@ bool reachable(const CalcState& state) {
            state.jobName.size() <= 255;
 }
 
+// Whatever the file holds, the sentence that refuses it stays short.
+constexpr qsizetype kLongestRefusal = 400;
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const vesk::JobReading reading = vesk::readJob(bytes);
     if (!reading.job) {
-        VESK_FUZZ_CHECK(!reading.error.isEmpty());
+        VESK_FUZZ_CHECK(!reading.error.isEmpty() && reading.error.size() <= kLongestRefusal);
         return 0;
     }
     const QByteArray written = vesk::writeJob(*reading.job);
@@ -42,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const vesk::JobCheck check = vesk::checkJob(written, QStringLiteral("1.0.0"));
     if (!check.checked) {
-        VESK_FUZZ_CHECK(!check.error.isEmpty());
+        VESK_FUZZ_CHECK(!check.error.isEmpty() && check.error.size() <= kLongestRefusal);
         return 0;
     }
     VESK_FUZZ_CHECK(reachable(check.checked->state));

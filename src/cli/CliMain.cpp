@@ -66,8 +66,9 @@ int runCli(const QStringList& arguments, const CliStreams& streams, PdfRenderer*
         return written(servicesCommand(options), streams);
     }
     if (command == u"price") {
-        return written(
-            runPriceCommand(options, loadCliSettings(), CliPdf{pdf, readOfficeDetails()}), streams);
+        // The office's heading is read only where a PDF is drawn.
+        const CliPdf drawing{pdf, pdf != nullptr ? readOfficeDetails() : OfficeDetails{}};
+        return written(runPriceCommand(options, loadCliSettings(), drawing), streams);
     }
     if (command == u"open") {
         return written(runOpenCommand(options, loadCliSettings()), streams);

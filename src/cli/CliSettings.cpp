@@ -23,12 +23,12 @@ QDate today() {
 } // namespace
 
 CliSettings loadCliSettings() {
-    const SettingsStore store;
+    const CalculationSettings stored = SettingsStore().calculationSettings();
     CliSettings settings;
-    settings.standardHourPrice = static_cast<std::int16_t>(store.standardHourPrice());
-    settings.vatRate = store.vatRate();
-    settings.workingCurrency = store.workingCurrency();
-    settings.euroHourPrice = store.euroHourPrice();
+    settings.standardHourPrice = static_cast<std::int16_t>(stored.standardHourPrice);
+    settings.vatRate = stored.vatRate;
+    settings.workingCurrency = stored.workingCurrency;
+    settings.euroHourPrice = stored.euroHourPrice;
     settings.stamp = ProgramStamp{runningVersion().text(), today()};
     return settings;
 }

@@ -76,7 +76,7 @@ CommandOutput runOpenCommand(const QStringList& arguments, const CliSettings& se
     if (const std::optional<QString> error = parseOpen(arguments, request)) {
         return usageFailure(*error);
     }
-    const FileContent content = readWholeFile(request.path);
+    const FileContent content = readJobFile(request.path);
     if (content.failure) {
         return CommandOutput{{},
                              (u"vesk-calc: cannot read "_s + request.path + u": "_s +

@@ -143,8 +143,11 @@ std::optional<UsageError> setHourPrice(PriceRequest& r, const QString& value) {
 
 std::optional<UsageError> setTargetFee(PriceRequest& r, const QString& value) {
     const std::optional<double> fee = flagNumber(value);
-    if (!fee || *fee <= 0.0) {
-        return error(u"--target-fee takes an amount above 0: 25000 or 25000,50"_s);
+    if (!fee) {
+        return error(u"--target-fee traži iznos napisan znamenkama: 25000 ili 25000,50"_s);
+    }
+    if (*fee <= 0.0) {
+        return error(u"--target-fee traži iznos veći od 0: 25000 ili 25000,50"_s);
     }
     r.targetFee = fee;
     return std::nullopt;

@@ -3,6 +3,7 @@
 #include "curves/CurvePrice.h"
 #include "curves/TargetFee.h"
 #include "curves/TargetFeeText.h"
+#include "curves/TargetReach.h"
 
 namespace vesk::cli {
 
@@ -10,13 +11,16 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-TargetPlan planFor(const TargetFeeInput& input) {
-    TargetPlan plan = planTargetFee(input, TargetRoute::GeneralIncrease);
+// The general change where it reaches the target, else the one-off price; where neither
+// does, both reasons.
+TargetPlan planFor(const CalcState& state, const TargetFeeInput& input) {
+    TargetPlan plan = reachTargetFee(state, input.fee, TargetRoute::GeneralIncrease);
     if (plan.route == TargetRoute::None && !input.percentageFee && input.chosenNs > 0.0) {
-        const TargetPlan byPrice = planTargetFee(input, TargetRoute::OneOffHourPrice);
+        const TargetPlan byPrice = reachTargetFee(state, input.fee, TargetRoute::OneOffHourPrice);
         if (byPrice.route != TargetRoute::None) {
-            plan = byPrice;
+            return byPrice;
         }
+        plan.refusal += u' ' + byPrice.refusal;
     }
     return plan;
 }
@@ -51,7 +55,7 @@ QString targetFeeText(const CalcState& state, double fee) {
     if (const QString warning = targetFeeWarning(analysis); !warning.isEmpty()) {
         lines << warning;
     }
-    const TargetPlan plan = planFor(input);
+    const TargetPlan plan = planFor(state, input);
     QString applied = targetPlanText(plan, amountCurrency(state));
     if (plan.route != TargetRoute::None) {
         applied += u" (--"_s + optionOf(plan.route) + u' ' + plan.answer + u')';
@@ -77,12 +81,13 @@ QJsonObject targetFeeJson(const CalcState& state, double fee) {
     if (const QString warning = targetFeeWarning(analysis); !warning.isEmpty()) {
         object.insert(u"warning"_s, warning);
     }
-    const TargetPlan plan = planFor(input);
+    const TargetPlan plan = planFor(state, input);
     if (plan.route == TargetRoute::None) {
         object.insert(u"apply"_s, QJsonObject{{u"refusal"_s, plan.refusal}});
     } else {
-        object.insert(u"apply"_s,
-                      QJsonObject{{u"option"_s, optionOf(plan.route)}, {u"value"_s, plan.answer}});
+        QJsonObject apply{{u"option"_s, optionOf(plan.route)}, {u"value"_s, plan.answer}};
+        insertIf(apply, u"chosenAmount"_s, plan.amount);
+        object.insert(u"apply"_s, apply);
     }
     return object;
 }

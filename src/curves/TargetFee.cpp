@@ -33,7 +33,7 @@ QString typed(double value) {
 }
 
 TargetPlan refused(const QString& why) {
-    return TargetPlan{TargetRoute::None, {}, why};
+    return TargetPlan{TargetRoute::None, {}, why, std::nullopt};
 }
 
 // The general change starts again from the unadjusted price, then applies 1 ± rate.
@@ -53,7 +53,8 @@ TargetPlan generalChange(const TargetFeeInput& input) {
     }
     return TargetPlan{rate > 0.0 ? TargetRoute::GeneralIncrease : TargetRoute::GeneralDecrease,
                       typed(std::abs(rate)),
-                      {}};
+                      {},
+                      std::nullopt};
 }
 
 TargetPlan oneOffPrice(const TargetFeeInput& input) {
@@ -61,7 +62,7 @@ TargetPlan oneOffPrice(const TargetFeeInput& input) {
     if (price <= 0.0) {
         return refused(u"Cijena norma sata mora biti veća od 0."_s);
     }
-    return TargetPlan{TargetRoute::OneOffHourPrice, typed(price), {}};
+    return TargetPlan{TargetRoute::OneOffHourPrice, typed(price), {}, std::nullopt};
 }
 
 } // namespace

@@ -47,8 +47,9 @@ enum class TargetRoute {
 
 struct TargetPlan {
     TargetRoute route = TargetRoute::None;
-    QString answer;  // what the command's box is answered with, as a user types it
-    QString refusal; // why nothing can be applied (route None)
+    QString answer;               // what the command's box is answered with, as a user types it
+    QString refusal;              // why nothing can be applied (route None)
+    std::optional<double> amount; // the chosen amount the entry gives, where it was tried
 };
 
 // The general change takes a rate of at most 50 %; a percentage fee has no norm-hour price,

@@ -58,6 +58,15 @@ QString targetFeeWarning(const TargetFeeAnalysis& analysis) {
 }
 
 QString targetPlanText(const TargetPlan& plan, const QString& currency) {
+    const QString route = targetRouteText(plan, currency);
+    if (plan.route == TargetRoute::None || !plan.amount) {
+        return route;
+    }
+    return route % u", iznos izračuna bit će "_s %
+           formatNumber(*plan.amount, NumberPattern::GroupedCents) % u' ' % currency;
+}
+
+QString targetRouteText(const TargetPlan& plan, const QString& currency) {
     switch (plan.route) {
     case TargetRoute::GeneralDecrease:
         return u"Primijeni: opće umanjenje Ns za "_s % plan.answer % u" %"_s;

@@ -17,5 +17,7 @@ QString targetFeeWarning(const TargetFeeAnalysis& analysis);
 
 // What applying the plan does ("Primijeni: opće uvećanje Ns za 6,01 %"), or why nothing can.
 QString targetPlanText(const TargetPlan& plan, const QString& currency);
+// The command and its entry alone ("Primijeni: opće uvećanje Ns za 3,7 %"), or the refusal.
+QString targetRouteText(const TargetPlan& plan, const QString& currency);
 
 } // namespace vesk

@@ -1,11 +1,13 @@
 #include "AtomicFile.h"
 
 #include "FileTarget.h"
+#include "SystemErrors.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 
 namespace vesk {
@@ -22,7 +24,8 @@ bool isBusyError(int number) {
 WriteFailure failureOf(const QFileDevice& file, int systemError) {
     WriteFailure failure;
     failure.number = systemError != 0 ? systemError : static_cast<int>(file.error());
-    failure.description = systemError != 0 ? qt_error_string(systemError) : file.errorString();
+    failure.description =
+        systemError != 0 ? systemErrorText(systemError) : fileErrorText(file.error());
     failure.busy = isBusyError(systemError);
     return failure;
 }
@@ -49,6 +52,21 @@ std::optional<WriteFailure> replaceRegularFile(const QString& path, const QByteA
     return std::nullopt;
 }
 
+// Up to `most` bytes, in pieces: a file that grows while it is read is still cut there.
+QByteArray readAtMost(QFile& file, qint64 most) {
+    constexpr qint64 kPiece = qint64{1} << 16;
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(std::min(file.size(), most)));
+    while (bytes.size() < most) {
+        const QByteArray piece = file.read(std::min(kPiece, most - bytes.size()));
+        if (piece.isEmpty()) {
+            break;
+        }
+        bytes += piece;
+    }
+    return bytes;
+}
+
 } // namespace
 
 std::optional<WriteFailure> replaceFile(const QString& path, const QByteArray& bytes) {
@@ -69,7 +87,7 @@ std::optional<WriteFailure> replaceFile(const QString& path, const QByteArray& b
     return refusalFor(target, path);
 }
 
-FileContent readWholeFile(const QString& path) {
+FileContent readWholeFile(const QString& path, qint64 largest) {
     // A device or a pipe has no end to read to (/dev/zero) or waits for a writer forever.
     if (const FileTarget target = fileTargetAt(path);
         target != FileTarget::Regular && target != FileTarget::Missing) {
@@ -85,8 +103,15 @@ FileContent readWholeFile(const QString& path) {
         return {{}, failureOf(file, errno)};
     }
     FileContent content;
-    content.bytes = file.readAll();
+    if (file.size() <= largest) {
+        content.bytes = readAtMost(file, largest + 1);
+    }
+    if (file.size() > largest || content.bytes.size() > largest) {
+        return {
+            {}, WriteFailure{0, u"Datoteka je veća od %1 bajtova."_s.arg(largest), false}, true};
+    }
     if (file.error() != QFileDevice::NoError) {
+        content.bytes.clear();
         content.failure = failureOf(file, errno);
     }
     return content;
@@ -101,7 +126,7 @@ std::optional<WriteFailure> ensureFolder(const QString& path) {
         return std::nullopt;
     }
     const int systemError = errno != 0 ? errno : EIO;
-    return WriteFailure{systemError, qt_error_string(systemError), isBusyError(systemError)};
+    return WriteFailure{systemError, systemErrorText(systemError), isBusyError(systemError)};
 }
 
 } // namespace vesk

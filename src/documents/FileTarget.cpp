@@ -1,5 +1,7 @@
 #include "FileTarget.h"
 
+#include "SystemErrors.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,7 +23,7 @@ namespace {
 constexpr int kPortableNameLimit = 255;
 
 WriteFailure systemFailure(int number) {
-    return WriteFailure{number, qt_error_string(number), number == EBUSY || number == ETXTBSY};
+    return WriteFailure{number, systemErrorText(number), number == EBUSY || number == ETXTBSY};
 }
 
 WriteFailure refusal(const QString& text) {
@@ -174,7 +176,7 @@ std::optional<WriteFailure> writeInPlace(const QString& path, const QByteArray& 
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered) ||
         file.write(bytes) != bytes.size()) {
-        return WriteFailure{static_cast<int>(file.error()), file.errorString(), false};
+        return WriteFailure{static_cast<int>(file.error()), fileErrorText(file.error()), false};
     }
     return std::nullopt;
 #endif

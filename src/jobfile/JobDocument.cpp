@@ -40,11 +40,13 @@ QByteArray JobDocument::calculationFile() const {
 
 QString JobDocument::save(const QString& path) {
     const JobFile saved = job();
-    if (const std::optional<WriteFailure> failure = replaceFile(path, writeJob(saved))) {
+    const QByteArray bytes = writeJob(saved);
+    if (const std::optional<WriteFailure> failure = replaceFile(path, bytes)) {
         return failureText(*failure, QStringLiteral(": "));
     }
     m_path = path;
     m_saved = saved.actions;
+    m_identity = identityOf(path, bytes);
     m_unrecorded.clear();
     if (m_recorder != nullptr && m_clock != nullptr) {
         m_unrecorded = m_recorder->record(calculationRecord(
@@ -53,7 +55,8 @@ QString JobDocument::save(const QString& path) {
     return {};
 }
 
-QString JobDocument::adopt(const CheckedJob& checked, const QString& path) {
+QString JobDocument::adopt(const CheckedJob& checked, const QString& path,
+                           std::optional<FileIdentity> opened) {
     QString error = replayJob(checked.job, m_session, m_commands, m_channel);
     if (!error.isEmpty()) {
         return error;
@@ -64,12 +67,21 @@ QString JobDocument::adopt(const CheckedJob& checked, const QString& path) {
     m_startEuroHourPrice = TypedPrice{checked.job.euroHourPrice, checked.job.euroHourPriceText};
     m_path = path;
     m_saved = m_channel.actions();
+    m_identity = std::move(opened);
     return {};
 }
 
 void JobDocument::setRegister(OfferRecorder* recorder, const Clock* clock) {
     m_recorder = recorder;
     m_clock = clock;
+}
+
+bool JobDocument::fileChangedElsewhere() const {
+    if (m_path.isEmpty() || !m_identity) {
+        return false;
+    }
+    const std::optional<FileIdentity> now = currentIdentity(m_path);
+    return now && *now != *m_identity;
 }
 
 bool JobDocument::modified() const {

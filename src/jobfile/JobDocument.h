@@ -3,6 +3,7 @@
 #include "JobReplay.h"
 #include "documents/CalculationSource.h"
 #include "documents/Clock.h"
+#include "documents/FileIdentity.h"
 #include "engine/CalcState.h"
 #include "register/OfferRecorder.h"
 
@@ -33,14 +34,19 @@ public:
     void setRegister(OfferRecorder* recorder, const Clock* clock);
     // Why the last saved job is missing from the register; empty when it is not.
     const QString& unrecorded() const { return m_unrecorded; }
-    // Replays a checked job into the calculation and takes `path` as its file.
-    QString adopt(const CheckedJob& checked, const QString& path);
+    // Replays a checked job into the calculation and takes `path` as its file, which was
+    // `opened` when it was read.
+    QString adopt(const CheckedJob& checked, const QString& path,
+                  std::optional<FileIdentity> opened = std::nullopt);
 
     const CalcSession& session() const { return m_session; }
     // The file, empty for a calculation never saved or opened.
     const QString& path() const { return m_path; }
     // Changed since it was saved or opened; never for a calculation without a file.
     bool modified() const;
+    // The file is no longer the one this calculation was opened from or last saved to:
+    // another window or program wrote over it since. Never for a file that is gone.
+    bool fileChangedElsewhere() const;
 
 private:
     CalcSession& m_session;
@@ -56,6 +62,7 @@ private:
     OfferRecorder* m_recorder = nullptr;
     const Clock* m_clock = nullptr;
     QString m_unrecorded;
+    std::optional<FileIdentity> m_identity; // the file as it was opened or saved
 };
 
 } // namespace vesk

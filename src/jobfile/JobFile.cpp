@@ -1,5 +1,6 @@
 #include "JobFile.h"
 
+#include "FileText.h"
 #include "engine/CalcState.h"
 #include "engine/Currency.h"
 #include "engine/Tax.h"
@@ -156,7 +157,22 @@ public:
     }
 };
 
+const QString kTooLarge =
+    u"Datoteka je veća od 4 MB, a spremljeni izračun ni s deset tisuća radnji ne prelazi 1 MB: "
+    u"to nije izračun programa Vesk."_s;
+const QString kPdfTooLarge =
+    u"PDF dokument veći je od 64 MB: to nije dokument programa Vesk."_s;
+
 } // namespace
+
+FileContent readJobFile(const QString& path) {
+    const bool pdf = path.endsWith(u".pdf"_s, Qt::CaseInsensitive);
+    FileContent content = readWholeFile(path, pdf ? kLargestPdfWithJob : kLargestJobFile);
+    if (content.tooLarge) {
+        content.failure = WriteFailure{0, pdf ? kPdfTooLarge : kTooLarge, false};
+    }
+    return content;
+}
 
 QByteArray writeJob(const JobFile& job) {
     QJsonArray actions;
@@ -180,6 +196,9 @@ QByteArray writeJob(const JobFile& job) {
 }
 
 JobReading readJob(const QByteArray& bytes) {
+    if (bytes.size() > kLargestJobFile) {
+        return {std::nullopt, kTooLarge};
+    }
     QJsonParseError parsed{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parsed);
     if (parsed.error != QJsonParseError::NoError || !document.isObject()) {
@@ -197,7 +216,7 @@ JobReading readJob(const QByteArray& bytes) {
     if (job.schema > kJobSchema) {
         return {std::nullopt,
                 u"Izračun je spremila novija inačica programa (%1). Za otvaranje je potrebna "
-                u"novija inačica programa."_s.arg(root.value(u"program"_s).toString())};
+                u"novija inačica programa."_s.arg(fileText(root.value(u"program"_s).toString()))};
     }
     const QJsonObject settings = root.value(u"postavke"_s).toObject();
     const QJsonValue vat = settings.value(u"stopaPdv"_s);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ShownResults.h"
+#include "documents/AtomicFile.h"
 #include "engine/Currency.h"
 
 #include <QByteArray>
@@ -62,6 +63,18 @@ struct JobFile {
 
 // The file's text: JSON in UTF-8, indented.
 QByteArray writeJob(const JobFile& job);
+
+// Far more than a calculation ever takes (ten thousand actions take about 1 MB); a larger
+// file is refused before it is read, wherever it comes from.
+inline constexpr qint64 kLargestJobFile = qint64{4} * 1024 * 1024;
+
+// A PDF that carries its calculation also carries its pages and fonts; the calculation in it
+// is held to kLargestJobFile all the same.
+inline constexpr qint64 kLargestPdfWithJob = qint64{64} * 1024 * 1024;
+
+// The file at `path`, unread when it is larger than kLargestJobFile, or kLargestPdfWithJob for
+// a name ending in ".pdf" (the failure says why).
+FileContent readJobFile(const QString& path);
 
 struct JobReading {
     std::optional<JobFile> job;

@@ -1,5 +1,6 @@
 #include "JobReplay.h"
 
+#include "FileText.h"
 #include "JobChannel.h"
 #include "PdfCalculation.h"
 #include "QuietWorld.h"
@@ -158,7 +159,9 @@ const std::map<QString, Play>& plays() {
              if (route == 0 || !answer) {
                  return Played::BadArguments;
              }
-             applyTargetPlan(a.commands, TargetPlan{static_cast<TargetRoute>(route), *answer, {}});
+             applyTargetPlan(
+                 a.commands,
+                 TargetPlan{static_cast<TargetRoute>(route), *answer, {}, std::nullopt});
              return Played::Done;
          }},
         {u"currency"_s,
@@ -186,21 +189,21 @@ QString replayJob(const JobFile& job, CalcSession& session, Commands& commands,
         const auto play = plays().find(action.entry);
         if (play == plays().end()) {
             return u"Radnja „%1” (%2. u datoteci) ne postoji u ovoj inačici programa."_s.arg(
-                action.entry, place);
+                fileText(action.entry), place);
         }
         channel.beginReplay(action);
         const Played played = play->second(Actor{session, commands, action.arguments});
         const QString fault = channel.endReplay();
         if (played == Played::UnknownService) {
             return u"Usluga „%1” ne postoji u ovoj inačici programa."_s.arg(
-                action.arguments.at(0).toString());
+                fileText(action.arguments.at(0).toString()));
         }
         if (played == Played::BadArguments) {
-            return u"Radnja „%1” (%2. u datoteci) ima neispravne vrijednosti."_s.arg(action.entry,
-                                                                                     place);
+            return u"Radnja „%1” (%2. u datoteci) ima neispravne vrijednosti."_s.arg(
+                fileText(action.entry), place);
         }
         if (!fault.isEmpty()) {
-            return u"%1 (radnja „%2”, %3. u datoteci)"_s.arg(fault, action.entry, place);
+            return u"%1 (radnja „%2”, %3. u datoteci)"_s.arg(fault, fileText(action.entry), place);
         }
     }
     session.render();

@@ -10,7 +10,7 @@ namespace vesk {
 using namespace Qt::Literals::StringLiterals;
 
 CalculationsInPdf calculationsInPdf(const QByteArray& pdf) {
-    AttachmentReading reading = readAttachments(pdf, u".vesk"_s, kLargestCalculationInPdf);
+    AttachmentReading reading = readAttachments(pdf, u".vesk"_s, kLargestJobFile);
     CalculationsInPdf found;
     switch (reading.outcome) {
     case AttachmentOutcome::Unreadable:
@@ -18,7 +18,7 @@ CalculationsInPdf calculationsInPdf(const QByteArray& pdf) {
         return found;
     case AttachmentOutcome::TooLarge:
         found.error = u"Izračun u PDF dokumentu veći je od %1 MB, pa se ne otvara."_s.arg(
-            kLargestCalculationInPdf / (1024 * 1024));
+            kLargestJobFile / (1024 * 1024));
         return found;
     case AttachmentOutcome::Read:
         break;

@@ -21,9 +21,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// A PDF larger than this is no document of Vesk's.
-constexpr qint64 kLargestDocument = qint64{256} * 1024 * 1024;
-
 struct Found {
     QList<DocumentRecord> records;
     QStringList passed;
@@ -70,7 +67,7 @@ std::optional<DocumentRecord> offerOfPdf(const QFileInfo& pdf, const Calculation
 }
 
 void addDocument(const QFileInfo& file, const QString& version, Found& found) {
-    const FileContent content = readWholeFile(file.absoluteFilePath());
+    const FileContent content = readJobFile(file.absoluteFilePath());
     QString why;
     if (content.failure) {
         why = failureText(*content.failure, u": "_s);
@@ -113,10 +110,7 @@ RebuildOutcome rebuildRegister(OfferRegister& store, const QString& programFolde
     }
     paths.sort();
     for (const QString& path : paths) {
-        const QFileInfo file(path);
-        if (file.size() <= kLargestDocument) {
-            addDocument(file, programVersion, found);
-        }
+        addDocument(QFileInfo(path), programVersion, found);
     }
     RebuildOutcome outcome;
     outcome.failure = store.recordAll(found.records);

@@ -1,12 +1,34 @@
 #include "ShownResults.h"
 
+#include "FileText.h"
 #include "engine/CalcState.h"
 
+#include <QHash>
 #include <QJsonArray>
 
 namespace vesk {
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A phase by its number and name; the names of the catalogue carry their number already.
+QString phaseLabel(int index, const QString& name) {
+    const QString number = u"%1. "_s.arg(index + 1);
+    return name.startsWith(number) ? name : number + name;
+}
+
+// Files saved before the phase's number was written once label it "5. 5. Glavni projekt".
+QString withoutDoubledNumber(const QString& label) {
+    const qsizetype dot = label.indexOf(u". "_s);
+    if (dot < 1 || dot > 2) {
+        return label;
+    }
+    const QString number = label.left(dot + 2);
+    return label.mid(dot + 2).startsWith(number) ? label.mid(dot + 2) : label;
+}
+
+} // namespace
 
 ShownResults shownResults(const CalcState& state) {
     ShownResults results;
@@ -16,7 +38,7 @@ ShownResults shownResults(const CalcState& state) {
     add(u"Cijena NS"_s, state.hourPriceText);
     for (int i = 0; i < state.phaseCount; ++i) {
         const PhaseRow& phase = state.phases[static_cast<size_t>(i)];
-        const QString name = u"%1. %2"_s.arg(i + 1).arg(phase.name);
+        const QString name = phaseLabel(i, phase.name);
         add(name + u" – uključena"_s, phase.enabled ? u"da"_s : u"ne"_s);
         add(name + u" – NS"_s, phase.ns.text());
         add(name + u" – iznos"_s, phase.amountChosen.text());
@@ -40,34 +62,33 @@ ShownResults resultsFromJson(const QJsonObject& object) {
     ShownResults results;
     for (const QJsonValue figure : object.value(u"figures"_s).toArray()) {
         const QJsonArray pair = figure.toArray();
-        results.figures.append({pair.at(0).toString(), pair.at(1).toString()});
+        results.figures.append(
+            {withoutDoubledNumber(pair.at(0).toString()), pair.at(1).toString()});
     }
     return results;
 }
 
 QList<FigureDifference> differences(const ShownResults& stored, const ShownResults& recomputed) {
-    auto find = [](const ShownResults& results, const QString& label) -> const QString* {
-        for (const auto& [name, text] : results.figures) {
-            if (name == label) {
-                return &text;
-            }
+    // The first of each label; a file may hold any number of figures.
+    auto byLabel = [](const ShownResults& results) {
+        QHash<QString, QString> texts;
+        for (auto figure = results.figures.crbegin(); figure != results.figures.crend(); ++figure) {
+            texts.insert(figure->first, figure->second);
         }
-        return nullptr;
+        return texts;
     };
-    auto textOf = [&find](const ShownResults& results, const QString& label) {
-        const QString* text = find(results, label);
-        return text != nullptr ? *text : QString();
-    };
+    const QHash<QString, QString> storedTexts = byLabel(stored);
+    const QHash<QString, QString> recomputedTexts = byLabel(recomputed);
     QList<FigureDifference> found;
     for (const auto& [label, text] : recomputed.figures) {
-        const QString before = textOf(stored, label);
+        const QString before = storedTexts.value(label);
         if (before != text) {
-            found.append({label, before, text});
+            found.append({label, fileText(before), text});
         }
     }
     for (const auto& [label, text] : stored.figures) {
-        if (find(recomputed, label) == nullptr) {
-            found.append({label, text, QString()});
+        if (!recomputedTexts.contains(label)) {
+            found.append({fileText(label), fileText(text), QString()});
         }
     }
     return found;

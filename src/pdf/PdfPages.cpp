@@ -27,6 +27,9 @@ QFont documentFont(int points) {
     QFont font(kDocumentFontFamily);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(points);
+    // A PDF keeps the outlines and scales them; hinting them for a pixel grid only costs the
+    // time of FreeType's interpreter.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 

@@ -9,6 +9,11 @@ namespace vesk {
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+// Written by packaging/windows/vesk.nsi.
+const QString kUninstaller = u"Vesk-uninstall.exe"_s;
+} // namespace
+
 ProgramFolder::ProgramFolder(const QString& path)
     : m_path(QDir::cleanPath(QDir::fromNativeSeparators(path))) {}
 
@@ -36,7 +41,7 @@ ChosenFolder ProgramFolder::choose(const FolderCandidates& candidates) {
     const QString& executableFolder = candidates.executableFolder;
     const QFileInfo folder(executableFolder);
     if (!executableFolder.isEmpty() && folder.isDir() && folder.isWritable() &&
-        !isInstalledUnderPrefix(executableFolder)) {
+        !isInstalledUnderPrefix(executableFolder) && !isInstalledByInstaller(executableFolder)) {
         return {executableFolder, FolderRule::Portable};
     }
     if (!candidates.earlierDataFolder.isEmpty() && holdsDocuments(candidates.earlierDataFolder)) {
@@ -64,6 +69,10 @@ bool ProgramFolder::isInstalledUnderPrefix(const QString& executableFolder) {
     const QDir folder(executableFolder);
     return folder.dirName() == u"bin" &&
            QFileInfo(folder.absoluteFilePath(QStringLiteral("../share/vesk"))).isDir();
+}
+
+bool ProgramFolder::isInstalledByInstaller(const QString& executableFolder) {
+    return QFileInfo(QDir(executableFolder).filePath(kUninstaller)).isFile();
 }
 
 QString ProgramFolder::path() const {

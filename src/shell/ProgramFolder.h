@@ -4,10 +4,10 @@
 
 // The folder that holds "Ispisi", "Ponude", "Pravilnici" and the auxiliary programs:
 // VESK_HOME when it is set; else the executable's folder when it is a portable copy (it can
-// be written, and it is not the bin/ of a program installed under a prefix, beside a
-// share/vesk/); else, for an installed program, "Vesk" in the user's documents folder, unless
-// the per-user data folder of earlier versions already holds documents, which then stays.
-// Paths inside it use the platform's separator.
+// be written, and it is neither the bin/ of a program installed under a prefix, beside a
+// share/vesk/, nor the folder of a program the Windows installer put there); else, for an installed
+// program, "Vesk" in the user's documents folder, unless the per-user data folder of earlier
+// versions already holds documents, which then stays. Paths inside it use the platform's separator.
 namespace vesk {
 
 // Which of the rules chose the folder.
@@ -47,6 +47,10 @@ public:
     // A bin/ with a share/vesk/ beside it: the program was installed, even where the user
     // (root) may write there.
     static bool isInstalledUnderPrefix(const QString& executableFolder);
+
+    // The Windows installer's uninstaller beside the executable: the program was installed,
+    // in a folder of the user's that the user may write (a per-user installation).
+    static bool isInstalledByInstaller(const QString& executableFolder);
 
     // The folder, in the platform's form.
     QString path() const;

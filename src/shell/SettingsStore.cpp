@@ -27,11 +27,8 @@ std::optional<double> readNumber(const QString& text) {
     return value;
 }
 
-} // namespace
-
-QString SettingsStore::read(const QString& key, const QString& fallback) const {
-    QSettings settings(kApplication, kApplication);
-    settings.beginGroup(kSection);
+// A key of the group the store has begun.
+QString readFrom(const QSettings& settings, const QString& key, const QString& fallback = {}) {
     const QVariant value = settings.value(key);
     if (!value.isValid()) {
         return fallback;
@@ -41,6 +38,53 @@ QString SettingsStore::read(const QString& key, const QString& fallback) const {
         return value.toStringList().join(u',');
     }
     return value.toString();
+}
+
+int standardHourPriceOf(const QString& stored) {
+    const std::optional<double> value = readNumber(stored);
+    if (!value) {
+        return kDefaultHourPrice;
+    }
+    const double whole = roundHalfEven(*value);
+    if (whole < 0.0 || whole > kHighestHourPrice) {
+        return kDefaultHourPrice;
+    }
+    return static_cast<int>(whole);
+}
+
+TypedPrice euroHourPriceOf(const QString& stored, int standardHourPrice) {
+    const std::optional<double> entry = euroPriceEntry(stored.trimmed());
+    const double euro = entry && *entry >= 0.0 ? *entry : euroPriceOfKuna(standardHourPrice);
+    return {euro, formatNumber(euro, NumberPattern::Cents)};
+}
+
+Currency workingCurrencyOf(const QString& stored) {
+    return workingCurrencyOfCode(stored.trimmed()).value_or(Currency::Kuna);
+}
+
+double vatRateOf(const QString& stored) {
+    const std::optional<double> rate = readNumber(stored);
+    if (!rate || *rate < 0.0 || *rate > kHighestVatRate) {
+        return kDefaultVatRate;
+    }
+    return *rate;
+}
+
+} // namespace
+
+QString SettingsStore::read(const QString& key, const QString& fallback) const {
+    QSettings settings(kApplication, kApplication);
+    settings.beginGroup(kSection);
+    return readFrom(settings, key, fallback);
+}
+
+CalculationSettings SettingsStore::calculationSettings() const {
+    QSettings settings(kApplication, kApplication);
+    settings.beginGroup(kSection);
+    const int hourPrice = standardHourPriceOf(readFrom(settings, setting_key::kSatnica));
+    return {hourPrice, vatRateOf(readFrom(settings, setting_key::kZadnjaStopa)),
+            workingCurrencyOf(readFrom(settings, setting_key::kValuta)),
+            euroHourPriceOf(readFrom(settings, setting_key::kSatnicaEUR), hourPrice)};
 }
 
 QString SettingsStore::location() const {
@@ -56,15 +100,7 @@ bool SettingsStore::write(const QString& key, const QString& text) {
 }
 
 int SettingsStore::standardHourPrice() const {
-    const std::optional<double> value = readNumber(read(setting_key::kSatnica));
-    if (!value) {
-        return kDefaultHourPrice;
-    }
-    const double whole = roundHalfEven(*value);
-    if (whole < 0.0 || whole > kHighestHourPrice) {
-        return kDefaultHourPrice;
-    }
-    return static_cast<int>(whole);
+    return standardHourPriceOf(read(setting_key::kSatnica));
 }
 
 bool SettingsStore::writeStandardHourPrice(const QString& typed) {
@@ -72,9 +108,7 @@ bool SettingsStore::writeStandardHourPrice(const QString& typed) {
 }
 
 TypedPrice SettingsStore::euroHourPrice() const {
-    const std::optional<double> stored = euroPriceEntry(read(setting_key::kSatnicaEUR).trimmed());
-    const double euro = stored && *stored >= 0.0 ? *stored : euroPriceOfKuna(standardHourPrice());
-    return {euro, formatNumber(euro, NumberPattern::Cents)};
+    return euroHourPriceOf(read(setting_key::kSatnicaEUR), standardHourPrice());
 }
 
 bool SettingsStore::writeEuroHourPrice(const QString& shown) {
@@ -82,7 +116,7 @@ bool SettingsStore::writeEuroHourPrice(const QString& shown) {
 }
 
 Currency SettingsStore::workingCurrency() const {
-    return workingCurrencyOfCode(read(setting_key::kValuta).trimmed()).value_or(Currency::Kuna);
+    return workingCurrencyOf(read(setting_key::kValuta));
 }
 
 bool SettingsStore::writeWorkingCurrency(Currency currency) {
@@ -95,11 +129,7 @@ bool SettingsStore::firstStart() const {
 }
 
 double SettingsStore::vatRate() const {
-    const std::optional<double> rate = readNumber(read(setting_key::kZadnjaStopa));
-    if (!rate || *rate < 0.0 || *rate > kHighestVatRate) {
-        return kDefaultVatRate;
-    }
-    return *rate;
+    return vatRateOf(read(setting_key::kZadnjaStopa));
 }
 
 bool SettingsStore::writeVatRate(double percent) {

@@ -28,8 +28,19 @@ inline const QString kMakerWebUrl = QStringLiteral("makerWebUrl");
 inline const QString kMakerMailAddress = QStringLiteral("makerMailAddress");
 } // namespace setting_key
 
+// What a calculation starts from, as the readers below give each.
+struct CalculationSettings {
+    int standardHourPrice = 100;
+    double vatRate = 25.0;
+    Currency workingCurrency = Currency::Kuna;
+    TypedPrice euroHourPrice;
+};
+
 class SettingsStore : public SettingsWriter {
 public:
+    // Read in one opening of the store: each read of its own looks for the settings files.
+    CalculationSettings calculationSettings() const;
+
     QString read(const QString& key, const QString& fallback = {}) const;
     // False when the store could not be written (its folder read-only or missing).
     bool write(const QString& key, const QString& text);

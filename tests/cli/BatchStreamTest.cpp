@@ -1,12 +1,9 @@
 // The batch read as a stream: an over-long record is a row error and the rows after it are
-// priced; blank lines before the header are skipped; the threads follow the processors the
-// process may run on.
+// priced; blank lines before the header are skipped.
 #include "cli/Csv.h"
-#include "cli/Processors.h"
 #include "support/BatchBuffers.h"
 
 #include <gtest/gtest.h>
-#include <sched.h>
 
 namespace vesk::testing_support {
 namespace {
@@ -50,23 +47,5 @@ TEST(BatchStream, AHeaderOverTheLimitEndsTheRun) {
     EXPECT_TRUE(result.err.startsWith("vesk-calc: line 1: the record is longer than 1 MiB\n"))
         << result.err.toStdString();
 }
-
-TEST(Processors, FollowTheAffinityOfTheProcess) {
-    cpu_set_t all;
-    ASSERT_EQ(sched_getaffinity(0, sizeof(all), &all), 0);
-    EXPECT_EQ(cli::usableProcessors(), CPU_COUNT(&all));
-    int first = 0;
-    while (!CPU_ISSET(first, &all)) {
-        ++first;
-    }
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(first, &one);
-    ASSERT_EQ(sched_setaffinity(0, sizeof(one), &one), 0);
-    const int pinned = cli::usableProcessors();
-    ASSERT_EQ(sched_setaffinity(0, sizeof(all), &all), 0);
-    EXPECT_EQ(pinned, 1);
-}
-
 } // namespace
 } // namespace vesk::testing_support

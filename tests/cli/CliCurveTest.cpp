@@ -145,7 +145,8 @@ TEST(CliTargetFee, TextAndJsonSayWhereTheFeeStandsAndWhatAppliesIt) {
                           "Prema najnižem iznosu (26.100,00 kn): 114,94 %\n"
                           "Prema najvišem iznosu (30.500,00 kn): 98,36 %\n"
                           "Položaj između najnižeg (0 %) i najvišeg (100 %) iznosa: 88,64 %\n"
-                          "Primijeni: opće uvećanje Ns za 6,01 % (--increase 6,01)\n"))
+                          "Primijeni: opće uvećanje Ns za 5,46 %, iznos izračuna bit će "
+                          "30.000,00 kn (--increase 5,46)\n"))
         << text.out.toStdString();
 
     const CalcRun below = runCalc(middle + QStringList{u"10000"_s, u"--json"_s});
@@ -159,8 +160,40 @@ TEST(CliTargetFee, TextAndJsonSayWhereTheFeeStandsAndWhatAppliesIt) {
     EXPECT_EQ(apply.value(u"option"_s).toString(), u"hour-price"_s);
     EXPECT_EQ(apply.value(u"value"_s).toString(), u"35,34"_s);
 
-    const CalcRun zero = runCalc(middle + QStringList{u"0"_s});
-    EXPECT_EQ(zero.status, 1);
+    for (const char* refused : {"0", "-5", "1e308"}) {
+        const CalcRun run = runCalc(middle + QStringList{QString::fromUtf8(refused)});
+        EXPECT_EQ(run.status, 1) << refused;
+        const bool notANumber = refused[0] == '1';
+        EXPECT_EQ(run.err.contains("veći od 0"), !notANumber) << run.err.toStdString();
+    }
+}
+
+// Beyond what a rate of 50 % and the highest price reach, nothing is proposed, and both
+// reasons are said; what is proposed applies, to the amount the text gives.
+TEST(CliTargetFee, ProposesOnlyWhatApplies) {
+    const QStringList middle{u"price"_s,   u"--service"_s, u"Avisoko"_s,
+                             u"--value"_s, u"1000000"_s,   u"--category"_s,
+                             u"II"_s,      u"--variant"_s, u"middle"_s};
+    const CalcRun far = runCalc(middle + QStringList{u"--target-fee"_s, u"100000000"_s});
+    ASSERT_EQ(far.status, 0) << far.err.toStdString();
+    EXPECT_FALSE(far.out.contains("--hour-price")) << far.out.toStdString();
+    EXPECT_TRUE(far.out.contains("nije dostižna općim umanjenjem ili uvećanjem"));
+    EXPECT_TRUE(far.out.contains("nije dostižna jednokratnom cijenom norma sata, koja može biti "
+                                 "od 0,01 do 32.767"));
+
+    const CalcRun near = runCalc(middle + QStringList{u"--target-fee"_s, u"10000"_s, u"--json"_s});
+    const QJsonObject apply = QJsonDocument::fromJson(near.out)
+                                  .object()
+                                  .value(u"targetFee"_s)
+                                  .toObject()
+                                  .value(u"apply"_s)
+                                  .toObject();
+    const CalcRun applied =
+        runCalc(middle + QStringList{u"--"_s + apply.value(u"option"_s).toString(),
+                                     apply.value(u"value"_s).toString(), u"--json"_s});
+    ASSERT_EQ(applied.status, 0) << applied.err.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(applied.out).object().value(u"chosenAmount"_s).toDouble(),
+              apply.value(u"chosenAmount"_s).toDouble());
 }
 
 } // namespace

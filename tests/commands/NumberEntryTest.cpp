@@ -35,7 +35,13 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"12,5,0", Refused, std::nullopt}, EntryCase{"1e3", Refused, std::nullopt},
         EntryCase{"abc", Refused, std::nullopt}, EntryCase{"10 %", Refused, std::nullopt},
         EntryCase{"", Refused, std::nullopt}, EntryCase{"-", Refused, std::nullopt},
-        EntryCase{"1 000", Refused, std::nullopt}));
+        EntryCase{"1 000", Refused, std::nullopt},
+        // The edges of the groups and the decimal signs.
+        EntryCase{"1234.500", Refused, std::nullopt}, EntryCase{"1.2345", Refused, std::nullopt},
+        EntryCase{"1.500.", Refused, std::nullopt}, EntryCase{"-1.500,", Refused, -1500.0},
+        EntryCase{"+,5", Refused, 0.5}, EntryCase{",", Refused, std::nullopt},
+        EntryCase{"-.5", Accepted, -0.5}, EntryCase{"5.", Accepted, std::nullopt},
+        EntryCase{"1234.567", Accepted, 1234.567}, EntryCase{"1.5.5", Accepted, std::nullopt}));
 
 } // namespace
 } // namespace vesk

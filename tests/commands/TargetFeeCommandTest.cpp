@@ -2,6 +2,9 @@
 
 #include "CommandsFixture.h"
 #include "curves/TargetFee.h"
+#include "curves/TargetReach.h"
+
+#include <cmath>
 
 namespace vesk::testing_support {
 namespace {
@@ -57,10 +60,49 @@ TEST(TargetFeeCommand, APlanWithoutARouteChangesNothing) {
     Desk desk;
     desk.compute(u"Arhitekti/Projekti zgrada"_s, u"1000000"_s, 2);
     const CalcState before = desk.state();
-    applyTargetPlan(desk.commands, TargetPlan{TargetRoute::None, {}, u"x"_s});
+    applyTargetPlan(desk.commands, TargetPlan{TargetRoute::None, {}, u"x"_s, std::nullopt});
     EXPECT_EQ(desk.state().adjustFactor, before.adjustFactor);
     EXPECT_EQ(desk.state().chosenAmount.value, before.chosenAmount.value);
     EXPECT_EQ(desk.boxes.boxCount(), 0);
+}
+
+struct ReachCase {
+    const char* name;
+    bool inEuro;
+    double fee;
+    TargetRoute preferred;
+};
+
+// A target is reached as closely as the rounding allows, to the amount the plan announced, and
+// planning it again on the changed calculation proposes the same entry.
+TEST(TargetFeeCommand, ReachesTheAnnouncedAmountTheSameEveryTime) {
+    const ReachCase kReach[] = {
+        {"euro increase", true, 6000, TargetRoute::GeneralIncrease},
+        {"euro decrease", true, 4500, TargetRoute::GeneralIncrease},
+        {"euro one-off price", true, 6000, TargetRoute::OneOffHourPrice},
+        {"kuna increase", false, 30000, TargetRoute::GeneralIncrease},
+        {"kuna one-off price", false, 29999.99, TargetRoute::OneOffHourPrice},
+    };
+    for (const ReachCase& c : kReach) {
+        SCOPED_TRACE(c.name);
+        Desk desk;
+        if (c.inEuro) {
+            desk.session.useWorkingCurrency(Currency::Euro, TypedPrice{13.27, u"13,27"_s});
+        }
+        desk.compute(u"Arhitekti/Projekti zgrada"_s, c.inEuro ? u"200000"_s : u"1000000"_s, 2);
+        desk.commands.runToolbarCommand(5);
+        const TargetPlan first = reachTargetFee(desk.state(), c.fee, c.preferred);
+        ASSERT_NE(first.route, TargetRoute::None) << first.refusal.toStdString();
+        ASSERT_TRUE(first.amount);
+        for (int round = 0; round < 3; ++round) {
+            const TargetPlan plan = reachTargetFee(desk.state(), c.fee, c.preferred);
+            EXPECT_EQ(plan.answer, first.answer) << "round " << round;
+            applyTargetPlan(desk.commands, plan);
+            EXPECT_EQ(desk.state().chosenAmount.shown(), *first.amount) << "round " << round;
+        }
+        // Within what one norm hour more or less changes.
+        EXPECT_LE(std::abs(*first.amount - c.fee), c.inEuro ? 13.27 : 100.0);
+    }
 }
 
 } // namespace

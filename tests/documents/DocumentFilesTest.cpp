@@ -143,7 +143,7 @@ TEST_F(FolderTest, AFolderUnderARegularFileCannotBeMade) {
     const auto failure = ensureFolder(path(u"program/Ispisi"_s));
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->number, ENOTDIR);
-    EXPECT_EQ(failure->description, qt_error_string(ENOTDIR));
+    EXPECT_EQ(failure->description, u"Dio putanje nije mapa"_s);
     EXPECT_FALSE(ensureFolder(path(u"a/b"_s)));
     EXPECT_TRUE(QFileInfo(path(u"a/b"_s)).isDir());
 }

@@ -227,7 +227,7 @@ TEST_F(Offers, AFailedCloseKeepsTheOfferOpen) {
     m_boxes.expectMessage(u"Vesk"_s);
     EXPECT_FALSE(closeOffer(m_context, c.state, m_documents));
     EXPECT_EQ(m_boxes.messages().back().text,
-              QString::number(ENOENT) + u" "_s + qt_error_string(ENOENT));
+              QString::number(ENOENT) + u" Datoteka ili mapa ne postoji"_s);
     EXPECT_TRUE(m_documents.offerStarted);
     EXPECT_EQ(m_documents.offerCalcCount, 1);
 }

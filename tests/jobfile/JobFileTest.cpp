@@ -73,7 +73,8 @@ const std::vector<Job>& jobs() {
              b.session.editInput(u"1500000"_s);
              b.session.categoryClicked(1);
              pressButton(b, ToolbarButton::Middle);
-             applyTargetPlan(b.commands, TargetPlan{TargetRoute::GeneralIncrease, u"7"_s, {}});
+             applyTargetPlan(b.commands,
+                             TargetPlan{TargetRoute::GeneralIncrease, u"7"_s, {}, std::nullopt});
          }},
         {"spatial plan at a scale",
          {},
@@ -320,6 +321,37 @@ TEST(JobFile, SavingWritesTheFileAndTheMarkFollowsChanges) {
     ASSERT_TRUE(reading.job);
     EXPECT_EQ(*reading.job, done.document.job());
     EXPECT_NE(done.document.save(folder.path()), QString()) << "a folder is not replaced";
+}
+
+// Two windows on one file: each knows the file as it opened or saved it, and sees that the
+// other wrote over it since.
+TEST(JobFile, ASaveFromAnotherWindowIsSeenBeforeWritingOverIt) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"zajednicki.vesk"_s);
+    JobBench first;
+    first.session.chooseMenuEntry(u"Arhitekti/Projekti zgrada");
+    ASSERT_EQ(first.document.save(path), QString());
+    EXPECT_FALSE(first.document.fileChangedElsewhere());
+
+    JobBench second;
+    const FileContent read = readJobFile(path);
+    const JobCheck check = checkJob(read.bytes, u"1.0.0"_s);
+    ASSERT_TRUE(check.checked);
+    ASSERT_EQ(second.document.adopt(*check.checked, path, identityOf(path, read.bytes)), QString());
+    EXPECT_FALSE(second.document.fileChangedElsewhere());
+
+    first.session.nameBoxEdited(u"Prvi"_s);
+    ASSERT_EQ(first.document.save(path), QString());
+    EXPECT_TRUE(second.document.fileChangedElsewhere());
+    EXPECT_FALSE(first.document.fileChangedElsewhere()) << "its own save";
+
+    second.session.nameBoxEdited(u"Drugi"_s);
+    ASSERT_EQ(second.document.save(path), QString());
+    EXPECT_FALSE(second.document.fileChangedElsewhere());
+    EXPECT_TRUE(first.document.fileChangedElsewhere());
+
+    QFile::remove(path);
+    EXPECT_FALSE(first.document.fileChangedElsewhere()) << "nothing left to lose";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "QtBoxes.h"
 
+#include "BoxText.h"
 #include "gui/placement/ScreenPlacement.h"
 #include "gui/window/Twips.h"
 
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <algorithm>
 #include <vector>
 
@@ -88,6 +90,39 @@ void place(QWidget& box, int x, int y, const QWidget* owner) {
     moveOntoOwnersScreen(box, owner, at);
 }
 
+void setLines(QMessageBox& box, const QStringList& lines, bool markup) {
+    box.setTextFormat(markup ? Qt::RichText : Qt::PlainText);
+    box.setText(markup ? boxMarkup(lines) : lines.join(u'\n'));
+    keepLinesWhole(box, lines.join(u'\n'));
+}
+
+// The text with as many of its lines as the screen holds: first as many as its lines'
+// height allows, then, once the box is laid out and shown, fewer until it fits.
+void showText(QMessageBox& box, const QString& text, const QWidget* owner) {
+    QStringList lines = boxLines(text);
+    const bool markup = needsMarkup(lines);
+    const QRect area = ownersScreenArea(owner);
+    const int room = area.height() - kFrameAllowance.height();
+    constexpr int kButtonRows = 4; // the buttons and the margins, in lines
+    const qsizetype fitting =
+        std::max<qsizetype>(room / std::max(1, box.fontMetrics().lineSpacing()) - kButtonRows, 3);
+    setLines(box, shortenedLines(lines, fitting), markup);
+    QTimer::singleShot(0, &box, [&box, lines, markup, area, room, owner, fitting]() mutable {
+        if (box.width() + kFrameAllowance.width() > area.width()) {
+            lines = brokenWords(lines);
+            setLines(box, shortenedLines(lines, fitting), markup);
+        }
+        qsizetype kept = fitting;
+        while (box.height() > room && kept > 3) {
+            kept = kept * 3 / 4;
+            setLines(box, shortenedLines(lines, kept), markup);
+        }
+        if (pointOnOwnersScreen(owner, box.size(), box.pos()) != box.pos()) {
+            moveOntoOwnersScreen(box, owner, box.pos());
+        }
+    });
+}
+
 } // namespace
 
 QtBoxes::QtBoxes(QWidget* parent)
@@ -107,9 +142,7 @@ QString QtBoxes::displayText(const QString& text) {
 int QtBoxes::showMessage(const BoxRequest& request) {
     QMessageBox box(m_parent);
     box.setWindowTitle(request.title);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(displayText(request.text));
-    keepLinesWhole(box, box.text());
+    showText(box, request.text, m_parent);
     box.setIcon(iconFor(request.icon));
     const int count = buttonCount(request.buttons);
     std::vector<QPushButton*> buttons;
@@ -154,7 +187,7 @@ std::optional<QString> QtBoxes::askText(const TextRequest& request) {
     QInputDialog dialog(m_parent);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(request.title);
-    dialog.setLabelText(displayText(request.prompt));
+    dialog.setLabelText(shortenedLines(boxLines(request.prompt), kMostBoxLines / 2).join(u'\n'));
     dialog.setTextValue(request.proposed);
     if (!request.captions.isEmpty() && !request.captions[0].isEmpty()) {
         dialog.setOkButtonText(request.captions[0]);

@@ -10,7 +10,9 @@ class QWidget;
 // the request (OK; Yes then No; OK then Cancel) and the box is moved to (x / 15, y / 15)
 // pixels before it shows, unless both are 0, and only as far as it takes to keep the whole box
 // on its owner's screen. An input box wraps its prompt: no box is wider than a 1024-pixel
-// screen. Buttons without a caption keep Qt's own text.
+// screen, and none taller than its screen (a text longer than that loses lines in the middle,
+// keeping its last two: the question). Lines with tabs are a table whose columns line up.
+// Buttons without a caption keep Qt's own text.
 namespace vesk {
 
 class QtBoxes final : public Boxes {

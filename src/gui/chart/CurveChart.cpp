@@ -5,6 +5,7 @@
 #include <QChart>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QLogValueAxis>
 #include <QPen>
 #include <QScatterSeries>
@@ -86,14 +87,42 @@ void attach(QChart& chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractA
     series->attachAxis(y);
 }
 
+bool noneChosen(const CurveSamples& samples) {
+    return std::none_of(samples.series.begin(), samples.series.end(),
+                        [](const CurveSeries& s) { return s.current; });
+}
+
+// The sampled point of the series nearest `value`, on the logarithmic axis.
+const CurvePoint* nearestPoint(const CurveSeries& series, double value) {
+    if (series.points.empty() || value <= 0.0) {
+        return nullptr;
+    }
+    return &*std::min_element(
+        series.points.begin(), series.points.end(), [&](const CurvePoint& a, const CurvePoint& b) {
+            return std::abs(std::log(a.value / value)) < std::abs(std::log(b.value / value));
+        });
+}
+
+// Whether one of the series' curves passes through the point (within a pixel or so).
+bool passesThrough(const CurveSamples& samples, const CurveSeries& series, QPointF point) {
+    const CurvePoint* nearest = nearestPoint(series, point.x());
+    if (nearest == nullptr || point.y() <= 0.0) {
+        return false;
+    }
+    const auto near = [&](double height) {
+        return height > 0.0 && std::abs(std::log(height / point.y())) < 0.01;
+    };
+    return isFee(samples) ? near(nearest->price.amountMin)
+                          : near(nearest->price.nsMin) || near(nearest->price.nsMax);
+}
+
 // Before a category or scale is chosen every curve is drawn in full.
 void drawCurves(QChart& chart, const CurveSamples& samples, QAbstractAxis* x, QAbstractAxis* y) {
-    const bool noneChosen = std::none_of(samples.series.begin(), samples.series.end(),
-                                         [](const CurveSeries& s) { return s.current; });
+    const bool allCurrent = noneChosen(samples);
     for (size_t i = 0; i < samples.series.size(); ++i) {
         const CurveSeries& series = samples.series[i];
         const int index = static_cast<int>(i);
-        const bool current = series.current || noneChosen;
+        const bool current = series.current || allCurrent;
         const qreal width = current ? 2.5 : 1.0;
         QLineSeries* lower = curveLine(
             lowerSeriesName(samples, series),
@@ -181,6 +210,9 @@ void drawCurveChart(QChart& chart, const CurveSamples& samples, const QString& t
         delete axis;
     }
     chart.setTitle(title);
+    // The axes' numbers grouped as every number of the program is: "1.000.000".
+    chart.setLocale(QLocale(QLocale::Croatian, QLocale::Croatia));
+    chart.setLocalizeNumbers(true);
     const Span heights = heightSpan(samples);
     if (samples.series.empty() || !heights.valid()) {
         return;
@@ -200,8 +232,24 @@ void drawCurveChart(QChart& chart, const CurveSamples& samples, const QString& t
                       Qt::AlignRight);
     }
     drawCurves(chart, samples, x, y);
+    // Every curve in the legend before a choice: beside the chart, where each name has room.
+    chart.legend()->setAlignment(noneChosen(samples) ? Qt::AlignRight : Qt::AlignBottom);
     drawMarks(chart, samples, {bottom, top}, x, y);
     drawJob(chart, samples, x, y);
+}
+
+int curveUnderPointer(const CurveSamples& samples, int hovered, QPointF point) {
+    const auto count = static_cast<int>(samples.series.size());
+    if (hovered < 0 || hovered >= count || samples.series[static_cast<size_t>(hovered)].current) {
+        return hovered;
+    }
+    for (int i = 0; i < count; ++i) {
+        const CurveSeries& series = samples.series[static_cast<size_t>(i)];
+        if (series.current && passesThrough(samples, series, point)) {
+            return i;
+        }
+    }
+    return hovered;
 }
 
 QString curvePointText(const CurveSamples& samples, int index, double value) {
@@ -209,13 +257,10 @@ QString curvePointText(const CurveSamples& samples, int index, double value) {
         return {};
     }
     const CurveSeries& series = samples.series[static_cast<size_t>(index)];
-    if (series.points.empty()) {
+    const CurvePoint* nearest = nearestPoint(series, value);
+    if (nearest == nullptr) {
         return {};
     }
-    const auto nearest = std::min_element(
-        series.points.begin(), series.points.end(), [&](const CurvePoint& a, const CurvePoint& b) {
-            return std::abs(std::log(a.value / value)) < std::abs(std::log(b.value / value));
-        });
     const CurvePrice& price = nearest->price;
     const bool units = samples.kind == CurveKind::UnitNormHours;
     const QString& currency = samples.amountCurrency;

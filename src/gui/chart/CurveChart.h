@@ -3,6 +3,7 @@
 #include "curves/CurveNames.h"
 #include "curves/CurveSamples.h"
 
+#include <QPointF>
 #include <QString>
 
 class QChart;
@@ -20,6 +21,10 @@ namespace vesk {
 inline constexpr const char* kCurveIndexProperty = "curveIndex";
 
 void drawCurveChart(QChart& chart, const CurveSamples& samples, const QString& title);
+
+// The curve the pointer is on when Qt reports `hovered` at `point`: where another curve of
+// the calculation's own category passes through the same point, that one.
+int curveUnderPointer(const CurveSamples& samples, int hovered, QPointF point);
 
 // The numbers of the sampled point nearest `value` on series `index`: "PV 1.000.000 kn,
 // kat. III: 305 - 385 Ns, 30.500,00 - 38.500,00 kn".

@@ -1,20 +1,24 @@
 #include "CurveChartWindow.h"
 
+#include "ChartSvg.h"
 #include "CurveChart.h"
+#include "documents/CalculationReport.h"
+#include "documents/SafeFileName.h"
 #include "engine/CalcState.h"
 #include "gui/placement/ScreenPlacement.h"
 
 #include <QBoxLayout>
 #include <QChart>
 #include <QChartView>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
-#include <QSvgGenerator>
 
 namespace vesk {
 
@@ -128,7 +132,8 @@ void CurveChartWindow::connectHover() {
         connect(line, &QLineSeries::hovered, this,
                 [this, curve = index.toInt()](const QPointF& point, bool entered) {
                     if (entered) {
-                        m_pointText->setText(curvePointText(m_samples, curve, point.x()));
+                        m_pointText->setText(curvePointText(
+                            m_samples, curveUnderPointer(m_samples, curve, point), point.x()));
                     }
                 });
     }
@@ -155,29 +160,29 @@ bool CurveChartWindow::exportSvg(const QString& path) {
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }
-    QSvgGenerator generator;
-    generator.setOutputDevice(&file);
-    generator.setSize(m_view->size());
-    generator.setViewBox(QRect(QPoint(0, 0), m_view->size()));
-    generator.setTitle(windowTitle());
-    generator.setDescription(m_chart->title());
-    QPainter painter;
-    if (!painter.begin(&generator)) {
+    if (!writeChartSvg(file, {*m_view, windowTitle(), m_chart->title(), m_samples})) {
         file.cancelWriting();
         return false;
     }
-    m_view->render(&painter);
-    painter.end();
     return file.commit();
 }
 
 void CurveChartWindow::askExport(bool svg) {
-    const QString filter = svg ? u"Slika SVG (*.svg)"_s : u"Slika PNG (*.png)"_s;
-    QString path = QFileDialog::getSaveFileName(this, u"Spremi krivulju"_s, QString(), filter);
-    if (path.isEmpty()) {
+    const QString suffix = svg ? u".svg"_s : u".png"_s;
+    // Proposed under the job's name, so that Enter saves it.
+    const QString folder = m_exportFolder.isEmpty() ? m_source.documentsFolder() : m_exportFolder;
+    const QString title = documentTitle(m_source.state()).trimmed();
+    const QString stem = title.isEmpty() ? u"krivulja"_s : documentFileStem(folder, title);
+    QFileDialog dialog(this, u"Spremi krivulju"_s, QDir(folder).filePath(stem + suffix),
+                       svg ? u"Slika SVG (*.svg)"_s : u"Slika PNG (*.png)"_s);
+    dialog.setObjectName(u"dlgSpremiKrivulju"_s);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix.mid(1));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
-    const QString suffix = svg ? u".svg"_s : u".png"_s;
+    QString path = dialog.selectedFiles().constFirst();
+    m_exportFolder = QFileInfo(path).path();
     if (!path.endsWith(suffix, Qt::CaseInsensitive)) {
         path += suffix;
     }

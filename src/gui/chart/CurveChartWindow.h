@@ -54,6 +54,7 @@ private:
     QChart* m_chart = nullptr;
     QChartView* m_view = nullptr;
     QLabel* m_pointText = nullptr;
+    QString m_exportFolder; // where the last picture went
 };
 
 } // namespace vesk

@@ -20,6 +20,8 @@ public:
     virtual const CalcState& state() const = 0;
     // The calculation with the bounds of its row in the currency of the moment, as drawn.
     virtual CalcState stateWithBoundsInForce() const = 0;
+    // Where a picture of the curves is first proposed, as the calculations are.
+    virtual QString documentsFolder() const = 0;
 };
 
 // A window of its own (a child of the main window, which deletes it).

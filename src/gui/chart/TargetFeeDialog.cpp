@@ -5,6 +5,7 @@
 #include "commands/TargetFeeCommand.h"
 #include "curves/CurvePrice.h"
 #include "curves/TargetFeeText.h"
+#include "curves/TargetReach.h"
 #include "engine/NumberFormat.h"
 #include "engine/PhaseBreakdown.h"
 
@@ -78,7 +79,8 @@ void TargetFeeDialog::update() {
     const CalcState& state = m_commands.session().state();
     const std::optional<double> fee = parseEntry(m_fee->text(), PointDecimal::Accepted);
     if (!fee) {
-        m_plan = TargetPlan{TargetRoute::None, {}, u"Upišite iznos, npr. 25.000,00"_s};
+        m_plan =
+            TargetPlan{TargetRoute::None, {}, u"Upišite iznos, npr. 25.000,00"_s, std::nullopt};
         m_analysis->clear();
         m_warning->clear();
     } else {
@@ -86,7 +88,7 @@ void TargetFeeDialog::update() {
         const TargetFeeAnalysis analysis = analyseTargetFee(input);
         m_analysis->setText(targetFeeLines(input, analysis, amountCurrency(state)).join(u'\n'));
         m_warning->setText(targetFeeWarning(analysis));
-        m_plan = planTargetFee(input, preferredRoute());
+        m_plan = reachTargetFee(state, *fee, preferredRoute());
     }
     m_planText->setText(targetPlanText(m_plan, amountCurrency(state)));
     m_apply->setEnabled(m_plan.route != TargetRoute::None);

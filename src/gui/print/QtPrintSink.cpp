@@ -1,5 +1,6 @@
 #include "QtPrintSink.h"
 
+#include "documents/SystemErrors.h"
 #include "gui/window/Twips.h"
 
 #include <QFile>
@@ -37,7 +38,7 @@ WriteFailure QtPrintSink::beginFailure() const {
         errno = 0;
         if (!file.open(QIODevice::Append)) {
             const int number = errno != 0 ? errno : EIO;
-            return WriteFailure{number, qt_error_string(number)};
+            return WriteFailure{number, systemErrorText(number)};
         }
         file.close();
         if (!existed) {

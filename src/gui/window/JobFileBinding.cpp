@@ -5,7 +5,9 @@
 #include "documents/CalculationReport.h"
 #include "documents/SafeFileName.h"
 #include "documents/print/FileDialogs.h"
+#include "jobfile/FileText.h"
 #include "jobfile/JobDocument.h"
+#include "pdfattach/PdfAttachments.h"
 #include "jobfile/JobReplay.h"
 #include "model/Boxes.h"
 #include "session/CalcSession.h"
@@ -35,6 +37,8 @@ const QString kRecentKey = u"ZadnjiIzracuni"_s;
 constexpr qsizetype kRecentCount = 5;
 const QString kSaveTitle = u"Spremanje izračuna"_s;
 const QString kOpenTitle = u"Otvaranje izračuna"_s;
+// The differing figures a box lists: a screenful on the smallest screen.
+constexpr qsizetype kShownDifferences = 15;
 
 QList<FileFilter> jobFilters() {
     return {{u"Izračun Vesk (*.vesk)"_s, u"*.vesk"_s}};
@@ -171,7 +175,30 @@ bool JobFileBinding::save() {
     if (m_document.path().isEmpty()) {
         return saveAs();
     }
+    if (m_document.fileChangedElsewhere()) {
+        switch (askAboutChangedFile()) {
+        case 0:
+            return saveAs();
+        case 2:
+            break;
+        default:
+            return false;
+        }
+    }
     return saveTo(m_document.path());
+}
+
+// Another window or program saved over the file: writing now would lose what it saved.
+int JobFileBinding::askAboutChangedFile() {
+    BoxRequest box;
+    box.title = kSaveTitle;
+    box.text = u"Datoteku „%1” nakon otvaranja ili zadnjeg spremanja u ovom prozoru promijenio je "
+               u"drugi prozor ili program. Spremanjem preko nje izgubile bi se te promjene."_s.arg(
+                   QDir::toNativeSeparators(m_document.path()));
+    box.icon = MessageIcon::Question;
+    box.buttons = BoxButtons::YesNoOther;
+    box.captions = {u"Spremi &kao…"_s, u"&Odustani"_s, u"&Prepiši"_s};
+    return m_boxes.showMessage(box);
 }
 
 // A calculation saved for the first time is proposed under the job's name (the service's
@@ -243,7 +270,7 @@ void JobFileBinding::openFromOutside(const QString& path) {
 
 void JobFileBinding::open(const QString& path) {
     const QString shown = QDir::toNativeSeparators(path);
-    const FileContent content = readWholeFile(path);
+    const FileContent content = readJobFile(path);
     if (content.failure) {
         refuseOpen(shown, failureText(*content.failure, u": "_s));
         return;
@@ -256,7 +283,12 @@ void JobFileBinding::open(const QString& path) {
     if (!check.checked->differences.isEmpty() && !acceptsDifferences(*check.checked, shown)) {
         return;
     }
-    const QString failure = m_document.adopt(*check.checked, path);
+    // A calculation opened from a PDF has no file of its own yet: saving it asks for a name
+    // instead of writing the calculation over the PDF.
+    const bool fromPdf = looksLikePdf(content.bytes);
+    const QString failure =
+        fromPdf ? m_document.adopt(*check.checked, QString())
+                : m_document.adopt(*check.checked, path, identityOf(path, content.bytes));
     if (!failure.isEmpty()) {
         refuseOpen(shown, failure);
         return;
@@ -270,16 +302,26 @@ void JobFileBinding::open(const QString& path) {
 // recomputed one.
 bool JobFileBinding::acceptsDifferences(const CheckedJob& checked, const QString& path) {
     QStringList lines;
-    lines.append(u"Izračun „%1” spremila je inačica %2. Ova inačica programa računa ga "
-                 u"drukčije:"_s.arg(path, checked.job.programVersion));
+    const bool sameVersion = checked.job.programVersion == m_version;
+    lines.append(sameVersion
+                     ? u"Izračun „%1” spremila je ova inačica programa (%2), ali iznosi u "
+                       u"datoteci nisu oni koje je izračunala: datoteka je mijenjana izvan "
+                       u"programa."_s.arg(path, m_version)
+                     : u"Izračun „%1” spremila je inačica %2. Ova inačica programa računa ga "
+                       u"drukčije:"_s.arg(path, fileText(checked.job.programVersion)));
     lines.append(QString());
-    lines.append(u"%1\tspremljeno\tsada"_s.arg(u"Iznos"_s));
-    for (const FigureDifference& difference : checked.differences) {
+    lines.append(u"Iznos\tspremljeno\tsada"_s);
+    const qsizetype shown = std::min(checked.differences.size(), kShownDifferences);
+    for (const FigureDifference& difference : checked.differences.first(shown)) {
         lines.append(
             u"%1\t%2\t%3"_s.arg(difference.label, difference.stored, difference.recomputed));
     }
+    if (shown < checked.differences.size()) {
+        lines.append(u"… i još %1"_s.arg(checked.differences.size() - shown));
+    }
     lines.append(QString());
-    lines.append(u"Otvoriti izračun s iznosima ove inačice?"_s);
+    lines.append(sameVersion ? u"Otvoriti izračun s izračunatim iznosima?"_s
+                             : u"Otvoriti izračun s iznosima ove inačice?"_s);
     BoxRequest box;
     box.title = kOpenTitle;
     box.text = lines.join(u'\n');

@@ -10,7 +10,9 @@ class QMenu;
 // The job file items of "&Datoteka": saving the calculation, saving it under another name,
 // opening one and the last few opened or saved; the caption names the file, with a mark
 // while the calculation differs from it; closing a changed calculation that has a file
-// asks whether to save it first. A .vesk file dropped on the window opens as the item does.
+// asks whether to save it first. Saving over a file that another window or program wrote
+// since this one opened or saved it asks first too. A .vesk file dropped on the window opens
+// as the item does.
 namespace vesk {
 
 class Boxes;
@@ -50,6 +52,8 @@ private:
     void showRecent();
     void remember(const QString& path);
     void showCaption();
+    // Saving over a file written elsewhere since: 0 under another name, 2 over it, else not.
+    int askAboutChangedFile();
     // Asks whether to save a changed calculation first: false when the user cancelled.
     bool mayLeaveCalculation();
     bool acceptsDifferences(const CheckedJob& checked, const QString& path);

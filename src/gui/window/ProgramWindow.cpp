@@ -56,13 +56,16 @@ namespace {
 // What the curves' window follows of the session.
 class SessionCurves final : public CurveSource {
 public:
-    explicit SessionCurves(const CalcSession& session)
-        : m_session(session) {}
+    SessionCurves(const CalcSession& session, QString documentsFolder)
+        : m_session(session)
+        , m_documentsFolder(std::move(documentsFolder)) {}
     const CalcState& state() const override { return m_session.state(); }
     CalcState stateWithBoundsInForce() const override { return m_session.stateWithBoundsInForce(); }
+    QString documentsFolder() const override { return m_documentsFolder; }
 
 private:
     const CalcSession& m_session;
+    QString m_documentsFolder;
 };
 
 } // namespace
@@ -290,7 +293,7 @@ void ProgramWindow::Parts::makeUpdateCheck() {
 // The curve window follows every drawing of the main window; the target fee's price is drawn
 // there once applied.
 void ProgramWindow::Parts::connectCurves() {
-    curveSource = std::make_unique<SessionCurves>(*session);
+    curveSource = std::make_unique<SessionCurves>(*session, programFolder);
     window->connectMenuCommand(MenuCommand::CurveWindow, [this] { openCurves(); });
     window->connectMenuCommand(MenuCommand::TargetFee, [this] {
         TargetFeeDialog dialog(*commands, window.get());

@@ -1,5 +1,6 @@
 #include "SvgIcon.h"
 
+#include "SvgDrawing.h"
 #include "SvgPicture.h"
 
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSvgRenderer>
 #include <memory>
 #include <optional>
 
@@ -26,11 +26,12 @@ const QList<QSize> kWindowIconSizes{{16, 16}, {32, 32}, {64, 64}, {128, 128}};
 class SvgSource {
 public:
     explicit SvgSource(QString path)
-        : m_path(std::move(path)) {}
+        : m_path(std::move(path))
+        , m_drawing(m_path) {}
 
     QSize svgSize() {
         const DrawnAhead& ahead = drawnAhead();
-        return ahead.svgSize.isEmpty() ? renderer().defaultSize() : ahead.svgSize;
+        return ahead.svgSize.isEmpty() ? m_drawing.defaultSize() : ahead.svgSize;
     }
 
     QPixmap picture(const QSize& size) {
@@ -39,15 +40,28 @@ public:
                 return drawn;
             }
         }
-        return drawSvgPicture(renderer(), size);
+        const QPixmap drawn = m_drawing.draw(size);
+        return drawn.isNull() ? scaledAhead(size) : drawn;
     }
 
 private:
-    QSvgRenderer& renderer() {
-        if (!m_renderer) {
-            m_renderer = std::make_unique<QSvgRenderer>(m_path);
+    // Where the SVG cannot be drawn here: the smallest picture drawn ahead that is at least
+    // as large (else the largest), scaled.
+    QPixmap scaledAhead(const QSize& size) {
+        const QList<QPixmap>& pictures = drawnAhead().pictures;
+        const QPixmap* best = nullptr;
+        for (const QPixmap& drawn : pictures) {
+            const bool covers = drawn.width() >= size.width() && drawn.height() >= size.height();
+            const bool bestCovers =
+                best != nullptr && best->width() >= size.width() && best->height() >= size.height();
+            if (best == nullptr || (covers && (!bestCovers || drawn.width() < best->width())) ||
+                (!covers && !bestCovers && drawn.width() > best->width())) {
+                best = &drawn;
+            }
         }
-        return *m_renderer;
+        return best == nullptr
+                   ? QPixmap()
+                   : best->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
 
     const DrawnAhead& drawnAhead() {
@@ -60,7 +74,7 @@ private:
     }
 
     QString m_path;
-    std::unique_ptr<QSvgRenderer> m_renderer;
+    SvgDrawing m_drawing;
     std::optional<DrawnAhead> m_ahead;
 };
 

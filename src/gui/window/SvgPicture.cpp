@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <cstring>
 
 namespace vesk {
@@ -50,15 +49,6 @@ QSize svgPictureSize(const QSize& svgSize, const QSize& wanted) {
         actual.scale(wanted, Qt::KeepAspectRatio);
     }
     return actual.isEmpty() ? QSize() : actual;
-}
-
-QPixmap drawSvgPicture(QSvgRenderer& renderer, const QSize& size) {
-    QPixmap picture(size);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    renderer.render(&painter);
-    painter.end();
-    return picture;
 }
 
 QByteArray drawnAheadBytes(const DrawnAhead& drawn) {

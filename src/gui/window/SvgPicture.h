@@ -5,8 +5,6 @@
 #include <QPixmap>
 #include <QSize>
 
-class QSvgRenderer;
-
 // The picture of an SVG file at a size, as its icon draws it, and such pictures drawn ahead at
 // build time: a header of the SVG's own size and the number of pictures, then each picture's
 // size and premultiplied pixels.
@@ -14,8 +12,6 @@ namespace vesk {
 
 // The size of the picture an icon of the SVG draws when asked for `wanted`.
 QSize svgPictureSize(const QSize& svgSize, const QSize& wanted);
-
-QPixmap drawSvgPicture(QSvgRenderer& renderer, const QSize& size);
 
 struct DrawnAhead {
     QSize svgSize; // empty when the bytes are not pictures drawn ahead

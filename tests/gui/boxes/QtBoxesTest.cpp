@@ -291,5 +291,62 @@ TEST(QtBoxes, AMessageAtAPointOffTheScreenIsMovedOntoIt) {
     EXPECT_TRUE(inspected);
 }
 
+// A received file can put any amount of text into a box: ten thousand lines, a line of a
+// million characters. The box still fits the screen, at once, and keeps its question.
+TEST(QtBoxes, ATextLongerThanTheScreenLosesLinesInTheMiddleAndKeepsItsQuestion) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QStringList lines{QString(1'000'000, u'x')};
+    for (int i = 0; i < 10'000; ++i) {
+        lines.append(u"%1. Glavni projekt – iznos\t9.057,25\t9.057,26"_s.arg(i));
+    }
+    lines << QString() << u"Otvoriti izračun?"_s;
+    QtBoxes boxes;
+    bool inspected = false;
+    whenBoxShows([&](QWidget* widget) {
+        QTimer::singleShot(50, widget, [&, widget] {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            ASSERT_NE(box, nullptr);
+            inspected = true;
+            EXPECT_TRUE(screen.contains(box->frameGeometry()))
+                << box->frameGeometry().x() << "," << box->frameGeometry().y() << " "
+                << box->frameGeometry().width() << "x" << box->frameGeometry().height() << " in "
+                << screen.width() << "x" << screen.height();
+            EXPECT_LE(box->text().size(), 100'000);
+            EXPECT_TRUE(box->text().contains(u"Otvoriti izračun?"_s));
+            EXPECT_TRUE(box->text().contains(u"…"_s));
+            box->close();
+        });
+    });
+    boxes.showMessage(
+        {u" Dugo"_s, lines.join(u'\n'), MessageIcon::Question, BoxButtons::YesNo, {}, 0, 0});
+    EXPECT_TRUE(inspected);
+}
+
+// Tabs alone do not line up columns in a box: the rows become a table's, escaped.
+TEST(QtBoxes, LinesWithTabsAreATableWhoseCellsAreEscaped) {
+    QtBoxes boxes;
+    bool inspected = false;
+    whenBoxShows([&](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        ASSERT_NE(box, nullptr);
+        inspected = true;
+        EXPECT_EQ(box->textFormat(), Qt::RichText);
+        EXPECT_TRUE(box->text().contains(u"<td>5. Glavni projekt – iznos</td>"_s))
+            << box->text().toStdString();
+        EXPECT_TRUE(box->text().contains(u"&lt;b&gt;1,00"_s));
+        EXPECT_TRUE(box->text().contains(u"<div>Otvoriti?</div>"_s));
+        box->close();
+    });
+    boxes.showMessage({u" Tablica"_s,
+                       u"Iznos\tspremljeno\tsada\n5. Glavni projekt – iznos\t<b>1,00\t9.057,25"
+                       u"\n\nOtvoriti?"_s,
+                       MessageIcon::Question,
+                       BoxButtons::YesNo,
+                       {},
+                       0,
+                       0});
+    EXPECT_TRUE(inspected);
+}
+
 } // namespace
 } // namespace vesk

@@ -2,14 +2,20 @@
 #include "LinkedCurvesTest.h"
 #include "gui/chart/CurveChart.h"
 
+#include <QApplication>
 #include <QChart>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QScatterSeries>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 namespace vesk::window_testing {
@@ -157,6 +163,78 @@ TEST_F(CurveWindowTest, HoverShowsTheNumbers) {
     emit third->hovered(QPointF(1000100.0, 385.0), true);
     EXPECT_EQ(curves.pointText(),
               u"PV 1.000.000 kn, kat. III: 305 - 385 Ns, 30.500,00 kn - 38.500,00 kn"_s);
+}
+
+// Two categories' curves meet where one's upper bound is the next one's lower: the pointer
+// there is on the calculation's own category.
+TEST_F(CurveWindowTest, APointTwoCategoriesShareNamesTheCalculationsOwn) {
+    priceBuilding(u"optK_2"_s);
+    CurveChartWindow& curves = openCurves();
+    QLineSeries* fourth = seriesNamed<QLineSeries>(curves, u"IV donji Ns"_s);
+    ASSERT_NE(fourth, nullptr);
+    emit fourth->hovered(QPointF(1000100.0, 385.0), true);
+    EXPECT_EQ(curves.pointText(),
+              u"PV 1.000.000 kn, kat. III: 305 - 385 Ns, 30.500,00 kn - 38.500,00 kn"_s);
+    emit fourth->hovered(QPointF(1000100.0, 200.0), true); // off the third's curves
+    EXPECT_TRUE(curves.pointText().contains(u"kat. IV"_s)) << curves.pointText().toStdString();
+}
+
+// The numbers and names an SVG picture of the chart holds, in order.
+QStringList svgTexts(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(file.readAll());
+    QStringList texts;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text") {
+            texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+        }
+    }
+    return texts;
+}
+
+// Before a category is chosen every curve is named in full; the axes group their digits.
+TEST_F(CurveWindowTest, TheLegendNamesEveryCurveAndTheAxesGroupTheirNumbers) {
+    choose(u"mnuAvisoko"_s);
+    type(u"txtPV"_s, u"1000000"_s);
+    CurveChartWindow& curves = openCurves();
+    QTemporaryDir folder;
+    const QString svg = folder.filePath(u"krivulje.svg"_s);
+    ASSERT_TRUE(curves.exportSvg(svg));
+    const QStringList texts = svgTexts(svg);
+    for (const char* name : {"I donji Ns", "I gornji Ns", "III gornji Ns", "V donji Ns"}) {
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(name)))
+            << name << " in " << texts.join(u'|').toStdString();
+    }
+    EXPECT_TRUE(texts.contains(u"1.000.000"_s)) << texts.join(u'|').toStdString();
+    EXPECT_FALSE(texts.contains(u"1000000"_s));
+}
+
+// "Spremi PNG…" proposes the job's name, and Enter saves under it.
+TEST_F(CurveWindowTest, TheSaveDialogProposesTheJobsNameAndEnterSaves) {
+    priceBuilding(u"optK_2"_s);
+    CurveChartWindow& curves = openCurves();
+    QString proposed;
+    QString saved;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        saved = dialog->selectedFiles().value(0);
+        auto* name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
+        ASSERT_NE(name, nullptr);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    QPushButton* png = nullptr;
+    for (QPushButton* button : curves.findChildren<QPushButton*>()) {
+        png = button->text() == u"Spremi &PNG…"_s ? button : png;
+    }
+    ASSERT_NE(png, nullptr);
+    png->click();
+    EXPECT_EQ(proposed, u"ARHITEKTONSKI PROJEKT ZGRADE.png"_s);
+    EXPECT_TRUE(QFile::exists(saved)) << saved.toStdString();
+    EXPECT_EQ(curves.pointText(), u"Spremljeno: "_s + saved);
+    QFile::remove(saved);
 }
 
 TEST_F(CurveWindowTest, ExportsAPngAndAnSvgWithTheSeries) {

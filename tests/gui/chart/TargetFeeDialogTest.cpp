@@ -4,6 +4,7 @@
 #include "commands/Commands.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 namespace vesk::window_testing {
@@ -51,10 +52,32 @@ TEST_F(TargetFeeTest, ApplyingMakesItTheCalculationsPrice) {
     ASSERT_EQ(dialog.plan().route, TargetRoute::GeneralIncrease);
     dialog.apply();
     EXPECT_EQ(m_boxes.boxCount(), 0);
-    EXPECT_EQ(find<QLabel>(u"lblMV"_s)->text(), u"Svi norma sati su povišeni za ~ 6,01 %"_s);
+    EXPECT_EQ(find<QLabel>(u"lblMV"_s)->text(), u"Svi norma sati su povišeni za ~ 5,46 %"_s);
     EXPECT_NEAR(session().state().chosenAmount.orZero(), 30000.0, 300.0);
     ASSERT_TRUE(curves->samples().job);
     EXPECT_EQ(curves->samples().job->chosenNs, session().state().chosenNs.orZero());
+}
+
+// The dialog says what "Primijeni" will give; it gives that, and asking again proposes the same.
+TEST_F(TargetFeeTest, AnnouncesTheAmountItGivesAndProposesItAgain) {
+    priceMiddle();
+    QString announced;
+    for (int round = 0; round < 3; ++round) {
+        TargetFeeDialog dialog(m_program->commands(), &window());
+        dialog.setFeeText(u"29.000"_s);
+        const QString plan = dialog.findChild<QLabel*>(u"lblCiljPrimjena"_s)->text();
+        if (round == 0) {
+            announced = plan;
+        }
+        EXPECT_EQ(plan, announced);
+        auto* apply = dialog.findChild<QPushButton*>();
+        ASSERT_NE(apply, nullptr);
+        QTest::mouseClick(apply, Qt::LeftButton);
+        window().render(session().window());
+        EXPECT_TRUE(plan.endsWith(u"iznos izračuna bit će "_s +
+                                  find<QLabel>(u"lblOdabir"_s)->text() + u" kn"_s))
+            << plan.toStdString();
+    }
 }
 
 } // namespace

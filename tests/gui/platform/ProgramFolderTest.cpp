@@ -105,6 +105,19 @@ TEST_F(ProgramFolderTest, AnInstalledProgramNeverWritesBesideItsExecutable) {
     EXPECT_EQ(chosen({}, portable).path, portable);
 }
 
+// The Windows installer puts a per-user program in a folder the user may write; its uninstaller
+// tells it from the portable zip's folder.
+TEST_F(ProgramFolderTest, AProgramTheWindowsInstallerPutWritesIntoTheDocuments) {
+    const QString installed = m_root.filePath(u"AppData/Local/Programs/Vesk"_s);
+    ASSERT_TRUE(QDir().mkpath(installed));
+    EXPECT_EQ(chosen({}, installed).rule, FolderRule::Portable);
+    QFile uninstaller(QDir(installed).filePath(u"Vesk-uninstall.exe"_s));
+    ASSERT_TRUE(uninstaller.open(QIODevice::WriteOnly));
+    uninstaller.close();
+    EXPECT_EQ(chosen({}, installed).path, u"/home/ana/Dokumenti/Vesk"_s);
+    EXPECT_EQ(chosen(u"/srv/vesk"_s, installed).path, u"/srv/vesk"_s);
+}
+
 TEST_F(ProgramFolderTest, OnlyTheDocumentsFolderIsCreated) {
     const QString documents = m_root.filePath(u"Dokumenti"_s);
     const ProgramFolder folder =

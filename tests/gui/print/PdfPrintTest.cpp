@@ -203,7 +203,7 @@ TEST_F(PdfPrint, AFileThatCannotBeWrittenSaysWhy) {
     m_boxes.expectMessage(u"Vesk"_s);
     m_print.printCalculation();
     EXPECT_EQ(m_boxes.messages().back().text,
-              QString::number(ENOENT) + u"     "_s + qt_error_string(ENOENT));
+              QString::number(ENOENT) + u"     Datoteka ili mapa ne postoji"_s);
 }
 
 } // namespace

@@ -13,8 +13,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <functional>
 
 namespace vesk::window_testing {
 namespace {
@@ -39,6 +41,24 @@ protected:
         choose(u"mnuDOtvori"_s);
     }
     QString amount() { return find<QLabel>(u"lblOdabir"_s)->text(); }
+    // Rewrites the file's stored figures and its version.
+    static void editFile(const QString& path, const std::function<void(QJsonArray&)>& edit,
+                         const QString& version = QString()) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+        file.close();
+        QJsonObject results = root.value(u"rezultati"_s).toObject();
+        QJsonArray figures = results.value(u"figures"_s).toArray();
+        edit(figures);
+        results.insert(u"figures"_s, figures);
+        root.insert(u"rezultati"_s, results);
+        if (!version.isEmpty()) {
+            root.insert(u"program"_s, version);
+        }
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(root).toJson());
+    }
 
     AnsweringDialogs m_dialogs;
     QTemporaryDir m_folder;
@@ -166,31 +186,97 @@ TEST_F(JobFileWindowTest, ChangedStoredFiguresAreShownAndTheUserChooses) {
     priceANamedBuildingDesign();
     const QString path = saved(u"izmijenjen.vesk"_s);
     const QString shownAmount = amount();
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
-    file.close();
-    QJsonObject results = root.value(u"rezultati"_s).toObject();
-    QJsonArray figures = results.value(u"figures"_s).toArray();
-    figures.replace(figures.size() - 1, QJsonArray{u"Odabrani iznos"_s, u"1,00"_s});
-    results.insert(u"figures"_s, figures);
-    root.insert(u"rezultati"_s, results);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QJsonDocument(root).toJson());
-    file.close();
+    editFile(path, [](QJsonArray& figures) {
+        figures.replace(figures.size() - 1, QJsonArray{u"Odabrani iznos"_s, u"1,00"_s});
+    });
 
     restart();
     const WindowModel empty = session().window();
     m_boxes.expectMessage(u"Otvaranje izračuna"_s, 1);
     openFile(path);
     const QString question = m_boxes.messages().back().text;
-    EXPECT_TRUE(question.contains(u"Odabrani iznos\t1,00\t"_s + shownAmount))
+    EXPECT_TRUE(question.contains(u"\nOdabrani iznos\t1,00\t"_s + shownAmount))
         << question.toStdString();
+    EXPECT_TRUE(question.contains(u"mijenjana izvan programa"_s)) << "saved by this version";
     EXPECT_EQ(session().window(), empty) << "declined: nothing changes";
 
     m_boxes.expectMessage(u"Otvaranje izračuna"_s, 0);
     openFile(path);
     EXPECT_EQ(amount(), shownAmount);
+}
+
+// Ten thousand figures make a 500 KB file; the box lists a screenful, names how many more
+// there are, fits the screen, and says which version saved them.
+TEST_F(JobFileWindowTest, TenThousandDifferingFiguresMakeABoxThatFitsTheScreen) {
+    priceANamedBuildingDesign();
+    const QString path = saved(u"mnogo.vesk"_s);
+    editFile(
+        path,
+        [](QJsonArray& figures) {
+            for (int i = 0; i < 10'000; ++i) {
+                figures.append(QJsonArray{u"Dodatak %1"_s.arg(i), u"9.057,25"_s});
+            }
+        },
+        u"0.0.9"_s);
+
+    restart();
+    m_boxes.expectMessage(u"Otvaranje izračuna"_s, 1);
+    openFile(path);
+    const BoxRequest question = m_boxes.messages().back();
+    EXPECT_TRUE(question.text.contains(u"spremila je inačica 0.0.9. Ova inačica programa "
+                                       u"računa ga drukčije"_s));
+    EXPECT_TRUE(question.text.contains(u"\nDodatak 0\t9.057,25\t\n"_s)) << "the first ones";
+    EXPECT_TRUE(question.text.contains(u"\n… i još 9985\n"_s)) << question.text.toStdString();
+    EXPECT_LT(question.text.count(u'\n'), 30);
+
+    const QRect frame = frameOfShownBox(question);
+    ASSERT_FALSE(frame.isEmpty());
+    EXPECT_TRUE(window().screen()->availableGeometry().contains(frame))
+        << frame.width() << "x" << frame.height();
+}
+
+// Another window saved the same file since this one did: Ctrl+S asks before it writes over
+// what the other saved.
+TEST_F(JobFileWindowTest, SavingOverAFileAnotherWindowSavedAsksFirst) {
+    priceANamedBuildingDesign();
+    const QString path = saved(u"zajednicki.vesk"_s);
+    auto contents = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    auto otherWindowSaves = [&] {
+        editFile(path, [](QJsonArray& figures) { figures.append(QJsonArray{u"x"_s, u"y"_s}); });
+    };
+    otherWindowSaves();
+    const QByteArray theOthers = contents();
+    type(u"txtNaziv"_s, u"Kuca Kovac i garaza"_s);
+
+    m_boxes.expectMessage(u"Spremanje izračuna"_s, 1);
+    choose(u"mnuDSpremi"_s);
+    EXPECT_TRUE(
+        m_boxes.messages().back().text.contains(u"promijenio je drugi prozor ili program"_s));
+    EXPECT_EQ(contents(), theOthers) << "cancelled: the other window's save stays";
+    EXPECT_TRUE(window().windowTitle().endsWith(u" *"_s));
+
+    m_boxes.expectMessage(u"Spremanje izračuna"_s, 0);
+    m_dialogs.answer = m_folder.filePath(u"moj.vesk"_s);
+    choose(u"mnuDSpremi"_s);
+    EXPECT_EQ(contents(), theOthers) << "saved under another name";
+    EXPECT_TRUE(window().windowTitle().endsWith(u" – moj.vesk"_s));
+
+    const QString mine = m_folder.filePath(u"moj.vesk"_s);
+    editFile(mine, [](QJsonArray& figures) { figures.append(QJsonArray{u"x"_s, u"y"_s}); });
+    type(u"txtNaziv"_s, u"Kuca Kovac"_s);
+    m_boxes.expectMessage(u"Spremanje izračuna"_s, 2);
+    choose(u"mnuDSpremi"_s);
+    QFile file(mine);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("\"x\"")) << "written over";
+    EXPECT_FALSE(window().windowTitle().endsWith(u" *"_s));
+
+    type(u"txtNaziv"_s, u"Kuca Kovac i kuca"_s);
+    choose(u"mnuDSpremi"_s); // its own file as it left it: no question
+    EXPECT_TRUE(m_boxes.allAnswered());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include "gui/boxes/QtBoxes.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -38,6 +40,20 @@ void WindowTest::restart() {
     m_program.reset();
     window_driver::settle();
     start();
+}
+
+QRect WindowTest::frameOfShownBox(const BoxRequest& request) {
+    m_modalGuard.stop();
+    QRect frame;
+    QTimer::singleShot(200, [&frame] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            frame = box->frameGeometry();
+            box->close();
+        }
+    });
+    QtBoxes(&window()).showMessage(request);
+    m_modalGuard.start();
+    return frame;
 }
 
 void WindowTest::resizeTo(int width, int height) {

@@ -56,6 +56,8 @@ protected:
     }
     // Resizes the window's client area and lets the rescale settle.
     void resizeTo(int width, int height);
+    // The frame of the box the platform shows for `request` over this window, as it shows.
+    QRect frameOfShownBox(const BoxRequest& request);
 
     testing_support::ScriptedBoxes m_boxes;
     RecordingDesktop m_desktop;

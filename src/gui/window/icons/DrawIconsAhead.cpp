@@ -1,6 +1,7 @@
 // Build tool: draws SVG icons at the sizes a window first shows them, as the icon engine does,
 // so that the first paint copies pictures instead of reading and drawing SVG files.
 //   vesk-draw-icons-ahead SIDE[,SIDE...] OUTPUT_FOLDER FILE.svg...   (writes FILE.svg.drawn)
+#include "gui/window/SvgDrawing.h"
 #include "gui/window/SvgPicture.h"
 
 #include <QDir>
