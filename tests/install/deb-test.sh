@@ -71,6 +71,12 @@ expected=(
   usr/share/vesk/Vesk.chm
   usr/share/vesk/fonts/DejaVuSans.ttf
   usr/share/vesk/fonts/DejaVuSans-Bold.ttf
+  usr/share/doc/vesk/copyright
+  usr/share/doc/vesk/changelog.gz
+  usr/share/man/man1/vesk.1.gz
+  usr/share/man/man1/vesk-calc.1.gz
+  usr/share/man/man1/vesk-help.1.gz
+  usr/share/bash-completion/completions/vesk-calc
   "usr/share/applications/$app.desktop"
   "usr/share/metainfo/$app.metainfo.xml"
   "usr/share/mime/packages/$app.xml"
@@ -85,7 +91,7 @@ pdf_module=$(cd "$root" && find usr/lib -path '*/vesk/vesk-pdf-writer.so' 2>/dev
 [ -n "$pdf_module" ] || fail "the package lacks the PDF writer usr/lib/.../vesk/vesk-pdf-writer.so"
 expected+=("$pdf_module")
 for file in "${expected[@]}"; do
-  [ -f "$root/$file" ] || fail "the package lacks /$file"
+  [ -f "$root/$file" ] || [ -L "$root/$file" ] || fail "the package lacks /$file"
 done
 # Nothing else: no test programs, tools or libraries of the build.
 while IFS= read -r file; do
@@ -98,9 +104,36 @@ for program in vesk vesk-calc vesk-help; do
   fi
 done
 for font in DejaVuSans DejaVuSans-Bold; do
-  [ "$(readlink "$root/usr/share/vesk/fonts/$font.ttf")" = "/usr/share/fonts/truetype/dejavu/$font.ttf" ] ||
+  [ "$(readlink "$root/usr/share/vesk/fonts/$font.ttf")" = "../../fonts/truetype/dejavu/$font.ttf" ] ||
     fail "/usr/share/vesk/fonts/$font.ttf is no link to fonts-dejavu-core's file"
 done
+head -n 1 "$root/usr/share/doc/vesk/copyright" |
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file is not in Debian's machine-readable format"
+for page in vesk vesk-calc vesk-help; do
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$root/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man warns about $page.1: $warnings"
+done
+# lintian's errors (a root build may not run it: it says so and is skipped).
+if command -v lintian >/dev/null; then
+  lintian --tag-display-limit 0 "$deb" >"$scratch/lintian.txt" 2>&1 || true
+  if grep '^E: ' "$scratch/lintian.txt"; then fail "lintian reports errors"; fi
+  grep '^W: ' "$scratch/lintian.txt" || true
+fi
+# The completion offers the commands, the codes and the kinds.
+if [ -f /usr/share/bash-completion/bash_completion ]; then
+  completed() {
+    bash -c 'source /usr/share/bash-completion/bash_completion
+      source "$1"; shift
+      COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}
+      _vesk_calc; printf "%s\n" "${COMPREPLY[@]}"' _ \
+      "$root/usr/share/bash-completion/completions/vesk-calc" "$@"
+  }
+  [ "$(completed vesk-calc pr)" = price ] || fail "completion of 'pr' is '$(completed vesk-calc pr)'"
+  completed vesk-calc price --service Avi | grep -qx Avisoko || fail "no service code completed"
+  completed vesk-calc price --supervision NE | grep -qx NEinst || fail "no supervision kind completed"
+  completed vesk-calc price --hour | grep -qx -- --hour-price || fail "no option completed"
+fi
 cmp -s "$root/usr/share/vesk/Vesk.chm" "$source_root/docs/manual/Vesk.chm" ||
   fail "/usr/share/vesk/Vesk.chm is not the manual of docs/manual"
 
@@ -167,8 +200,19 @@ else
   fail "vesk-calc price exited with $?"
 fi
 
-"$root/usr/bin/vesk-calc" price --service Avisoko --value 1000000 --category III \
+# Modules load only from beside the executable and the installed folders, never from a folder
+# found relative to it: unpacked elsewhere, vesk-calc says where it looked; beside its module
+# (as in the package's module folder) it draws the PDF.
+if "$root/usr/bin/vesk-calc" price --service Avisoko --value 1000000 --category III \
+  --variant middle --pdf "$scratch/report.pdf" 2>"$scratch/pdf.err" && [ ! -d /usr/lib/vesk ]; then
+  fail "the unpacked vesk-calc loaded a module from outside its folders"
+fi
+grep -q "tražen u: $(realpath "$root")/usr/bin (nema ga)" "$scratch/pdf.err" ||
+  fail "vesk-calc --pdf without its module does not say where it looked: $(cat "$scratch/pdf.err")"
+cp "$root/usr/bin/vesk-calc" "$root/$(dirname "$pdf_module")/"
+"$root/$(dirname "$pdf_module")/vesk-calc" price --service Avisoko --value 1000000 --category III \
   --variant middle --pdf "$scratch/report.pdf" || fail "vesk-calc price --pdf exited with $?"
+rm "$root/$(dirname "$pdf_module")/vesk-calc"
 [ "$(head -c 5 "$scratch/report.pdf" 2>/dev/null)" = "%PDF-" ] ||
   fail "vesk-calc price --pdf wrote no PDF"
 
@@ -184,8 +228,15 @@ real_root=$(realpath "$root")
   fail "the installed program finds vesk-help at '$(found help-program)'"
 [ "$(found manual)" = "$real_root/usr/share/vesk/Vesk.chm" ] ||
   fail "the installed program finds the manual at '$(found manual)'"
+# The package's module folder is one the program loads from; run from there, the probe loads
+# each module.
+grep -q "\(^\|;\)/usr/lib/vesk\(;\|$\)" <<<"$(found module-folders)" ||
+  fail "the program does not load modules from the package's /usr/lib/vesk: $(found module-folders)"
+cp "$probe" "$root/usr/lib/vesk/vesk-lookup-probe"
+lookup=$("$root/usr/lib/vesk/vesk-lookup-probe")
+rm "$root/usr/lib/vesk/vesk-lookup-probe"
 for module in vesk-ftp vesk-keychain vesk-chart; do
-  [ "$(found "$module")" = loaded ] || fail "the installed program cannot load $module"
+  [ "$(found "$module")" = loaded ] || fail "the package's $module cannot be loaded"
 done
 
 # A program started in the background must keep running at least `seconds`, and until it
