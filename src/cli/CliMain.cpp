@@ -58,7 +58,7 @@ int batchCommand(const QStringList& options, const CliStreams& streams) {
 
 } // namespace
 
-int runCli(const QStringList& arguments, const CliStreams& streams, PdfRenderer* pdf) {
+int runCli(const QStringList& arguments, const CliStreams& streams, const CliPdfWriter& pdf) {
     const QString command = arguments.value(0);
     const QStringList options = arguments.mid(1);
     if (command == u"services") {
@@ -66,7 +66,9 @@ int runCli(const QStringList& arguments, const CliStreams& streams, PdfRenderer*
     }
     if (command == u"price") {
         // The office's heading is read only where a PDF is drawn.
-        const CliPdf drawing{pdf, pdf != nullptr ? readOfficeDetails() : OfficeDetails{}};
+        const CliPdf drawing{pdf.renderer,
+                             pdf.renderer != nullptr ? readOfficeDetails() : OfficeDetails{},
+                             pdf.unavailable};
         return written(runPriceCommand(options, loadCliSettings(), drawing), streams);
     }
     if (command == u"open") {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIODevice>
+#include <QString>
 #include <QStringList>
 
 // vesk-calc's commands: services, price, batch. `arguments` follow the program name; "batch -"
@@ -18,7 +19,13 @@ struct CliStreams {
     bool errIsTerminal = false; // a batch shows its progress there
 };
 
-// `pdf` draws the PDF of "price --pdf FILE"; none in a run without it.
-int runCli(const QStringList& arguments, const CliStreams& streams, PdfRenderer* pdf = nullptr);
+// What draws the PDF of "price --pdf FILE": none in a run without it, nor when the module
+// was not loaded (`unavailable` then says where it was looked for and why).
+struct CliPdfWriter {
+    PdfRenderer* renderer = nullptr;
+    QString unavailable;
+};
+
+int runCli(const QStringList& arguments, const CliStreams& streams, const CliPdfWriter& pdf = {});
 
 } // namespace vesk::cli

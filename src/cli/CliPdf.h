@@ -13,6 +13,7 @@ namespace vesk::cli {
 struct CliPdf {
     PdfRenderer* renderer = nullptr;
     OfficeDetails office;
+    QString unavailable; // why there is no renderer: where its module was looked for
 };
 
 } // namespace vesk::cli

@@ -17,8 +17,9 @@ std::optional<RunEnd> PriceRun::writePdf() {
         return UsageError{u"--pdf takes a file name: a PDF does not go to standard output"_s};
     }
     if (m_pdf.renderer == nullptr) {
-        return UsageError{u"--pdf: the PDF writer (vesk-pdf-writer) is not installed beside "
-                          u"vesk-calc"_s};
+        return UsageError{u"--pdf: "_s + (m_pdf.unavailable.isEmpty()
+                                              ? u"modul vesk-pdf-writer nije učitan"_s
+                                              : m_pdf.unavailable)};
     }
     beginStep(u"pdf"_s, *m_request.pdfPath);
     PositionedBoxes& boxes = m_session.boxes();

@@ -163,7 +163,8 @@ std::optional<RunEnd> PriceRun::chooseRate() {
         return UsageError{u"--rate goes with --currency kn: in euro the rate is fixed at "
                           u"7,5345 kn"_s};
     }
-    return answered(u"rate"_s, *m_request.rate, [this] { m_commands.runMenuItem(u"mnuOtecaj"); });
+    return answered(u"rate"_s, *m_request.rate,
+                    [this] { m_commands.runMenuCommand(MenuCommand::ChooseCurrency); });
 }
 
 std::optional<RunEnd> PriceRun::chooseService() {
@@ -284,7 +285,7 @@ std::optional<RunEnd> PriceRun::setHourPrice() {
         return std::nullopt;
     }
     return answered(u"hour-price"_s, *m_request.hourPrice,
-                    [this] { m_commands.runMenuItem(u"mnuOC1"); });
+                    [this] { m_commands.runMenuCommand(MenuCommand::OneOffHourPrice); });
 }
 
 // A click on the lower total, the chosen amount or the upper total of the price strip.

@@ -1,6 +1,7 @@
 #include "CliMain.h"
 #include "documents/PdfRenderer.h"
 #include "platform/Console.h"
+#include "shell/ModuleFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,33 +29,33 @@ bool drawsPdf(int argc, char* argv[]) {
 using StartApplication = QCoreApplication* (*)(int*, char**);
 using MakeRenderer = vesk::PdfRenderer* (*)();
 
-// The PDF writer module with Qt Gui: beside the program (a build or a portable copy), else in
-// the installed library folder. It is loaded for "price --pdf" alone and stays loaded to the
-// end (a QLibrary that goes does not unload its library).
+// The PDF writer module with Qt Gui, from the program's module folders. It is loaded for
+// "price --pdf" alone and stays loaded to the end (a QLibrary that goes does not unload its
+// library).
 struct PdfModule {
     std::unique_ptr<QLibrary> library;
     StartApplication startApplication = nullptr;
     MakeRenderer makeRenderer = nullptr;
+    QString failure; // where it was looked for, when it was not loaded
 };
 
 PdfModule loadPdfModule(const char* argv0) {
-    // The folder of the running program; the PDF module is looked for only beside it.
-    const QDir folder(vesk::cli::executableFolder(argv0));
-    for (const QString& candidate : {folder.filePath(QStringLiteral("vesk-pdf-writer")),
-                                     QDir::cleanPath(folder.filePath(QStringLiteral(
-                                         VESK_PDF_MODULE_FOLDER "/vesk-pdf-writer")))}) {
-        PdfModule module{std::make_unique<QLibrary>(candidate)};
-        if (module.library->load()) {
-            module.startApplication =
-                reinterpret_cast<StartApplication>(module.library->resolve("veskPdfApplication"));
-            module.makeRenderer =
-                reinterpret_cast<MakeRenderer>(module.library->resolve("veskPdfRenderer"));
-            if (module.startApplication != nullptr && module.makeRenderer != nullptr) {
-                return module;
-            }
-        }
+    vesk::LoadedModule loaded = vesk::loadModule(
+        QStringLiteral("vesk-pdf-writer"), vesk::moduleFolders(vesk::cli::executableFolder(argv0)));
+    if (!loaded.library) {
+        return {nullptr, nullptr, nullptr, loaded.failure};
     }
-    return {};
+    PdfModule module{std::move(loaded.library), nullptr, nullptr, QString()};
+    module.startApplication =
+        reinterpret_cast<StartApplication>(module.library->resolve("veskPdfApplication"));
+    module.makeRenderer =
+        reinterpret_cast<MakeRenderer>(module.library->resolve("veskPdfRenderer"));
+    if (module.startApplication == nullptr || module.makeRenderer == nullptr) {
+        return {nullptr, nullptr, nullptr,
+                QStringLiteral("%1 nije modul programa Vesk")
+                    .arg(QDir::toNativeSeparators(module.library->fileName()))};
+    }
+    return module;
 }
 
 constexpr int kStandardInput = 0;
@@ -81,5 +82,5 @@ int main(int argc, char* argv[]) {
     }
     return vesk::cli::runCli(QCoreApplication::arguments().mid(1),
                              {input, out, err, vesk::cli::isTerminal(kStandardError)},
-                             renderer.get());
+                             {renderer.get(), pdf.failure});
 }

@@ -2,6 +2,7 @@
 
 #include "CommandsEnvironment.h"
 #include "documents/DocumentState.h"
+#include "model/MenuCommand.h"
 #include "model/ToolbarButton.h"
 #include "session/CalcSession.h"
 #include "session/RenderOnReturn.h"
@@ -30,12 +31,12 @@ public:
     void runToolbarCommand(ToolbarButton button);
     void runToolbarCommand(int index);
 
-    // A menu item by its window name ("mnuDIPohrana", "mnuONs", ...): the items that press a
-    // toolbar button, the price, tax and currency items, "mnuDSOP" and "mnuDIzlaz". False
-    // for a name that is no command of this layer.
-    bool runMenuItem(QStringView name);
-    // A top-level menu opened: "mnuO" and "mnuP" forget the service's help topic.
-    void menuOpened(QStringView name);
+    // A menu item: those that press a toolbar button, the price, tax, currency and working
+    // currency items, the window picture's "Po&hrana" and "&Izlaz". False for an item whose
+    // command is no command of this layer.
+    bool runMenuCommand(MenuCommand command);
+    // "Obračun u &eurima" checked or cleared: stored, and in force from the next service.
+    void setWorkingCurrency(Currency currency);
 
     // Label clicks.
     void clickTotalNs() { runToolbarCommand(ToolbarButton::TotalNs); } // lblSumaNs

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/Currency.h"
+
 #include <QString>
 
-// Where the price and tax commands persist what the user set: the settings "Satnica" and
-// "ZadnjaStopa" of the per-user store. Each write goes to the store at once.
+// Where the price, tax and currency commands persist what the user set: the settings
+// "Satnica", "SatnicaEUR", "ZadnjaStopa" and "Valuta" of the per-user store. Each write goes
+// to the store at once.
 namespace vesk {
 
 class SettingsWriter {
@@ -21,6 +24,9 @@ public:
     // "ZadnjaStopa": the accepted tax rate in percent, stored in its plain shown form.
     // False when the store could not keep it.
     virtual bool writeVatRate(double percent) = 0;
+
+    // "Valuta": the working currency, Kuna or Euro. False when the store could not keep it.
+    virtual bool writeWorkingCurrency(Currency currency) = 0;
 };
 
 } // namespace vesk

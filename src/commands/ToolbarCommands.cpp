@@ -8,8 +8,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <array>
-#include <string_view>
 #include <utility>
 
 namespace vesk {
@@ -18,24 +16,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct MenuPress {
-    std::u16string_view item;
-    int button;
-};
-
-// The menu items that do nothing of their own but press a toolbar button.
-constexpr std::array kMenuPresses{
-    MenuPress{u"mnuDIusluga", 0},    MenuPress{u"mnuDIPohrana", 13}, MenuPress{u"mnuDIUvid", 14},
-    MenuPress{u"mnuDStvaranje", 15}, MenuPress{u"mnuDUvid", 16},     MenuPress{u"mnuDPZatvori", 17},
-    MenuPress{u"mnuDIspis", 18},     MenuPress{u"mnuDSOI", 19},      MenuPress{u"mnuDIPT", 20},
-    MenuPress{u"mnuDNs", 21},        MenuPress{u"mnuPupute", 24},
-};
-
 constexpr int kDesignWidth = 11265; // twips, the width the window was designed at
-
-bool is(QStringView name, std::u16string_view item) {
-    return name == QStringView(item.data(), static_cast<qsizetype>(item.size()));
-}
 
 } // namespace
 
@@ -136,38 +117,40 @@ void Commands::dispatch(ToolbarButton button) {
     }
 }
 
-bool Commands::runMenuItem(QStringView name) {
+bool Commands::runMenuCommand(MenuCommand command) {
     const RenderOnReturn rendered{m_session};
-    for (const MenuPress& press : kMenuPresses) {
-        if (is(name, press.item)) {
-            runToolbarCommand(press.button);
-            return true;
-        }
+    if (const std::optional<ToolbarButton> button = pressedButton(command)) {
+        runToolbarCommand(*button);
+        return true;
     }
-    if (name == u"mnuDSOP") {
+    switch (command) {
+    case MenuCommand::StoreWindowPicture:
         m_snapshotStoreRequested = true;
         runToolbarCommand(ToolbarButton::PrintSnapshot);
-    } else if (name == u"mnuDIzlaz") {
+        return true;
+    case MenuCommand::Exit:
         m_env.window.closeWindow();
-    } else if (name == u"mnuONs") {
+        return true;
+    case MenuCommand::StandardHourPrice:
         setStandardHourPrice();
-    } else if (name == u"mnuOStopa") {
+        return true;
+    case MenuCommand::TaxRate:
         setVatRate();
-    } else if (name == u"mnuOC1") {
+        return true;
+    case MenuCommand::OneOffHourPrice:
         setOneOffHourPrice();
-    } else if (name == u"mnuOtecaj") {
+        return true;
+    case MenuCommand::ChooseCurrency:
         chooseCurrency();
-    } else {
+        return true;
+    default:
         return false;
     }
-    return true;
 }
 
-void Commands::menuOpened(QStringView name) {
-    const RenderOnReturn rendered{m_session};
-    if (name == u"mnuO" || name == u"mnuP") {
-        m_session.forgetHelpTopic();
-    }
+void Commands::setWorkingCurrency(Currency currency) {
+    m_env.settings.writeWorkingCurrency(currency);
+    m_session.useWorkingCurrency(currency, m_session.state().euroHourPrice);
 }
 
 // Buttons 4, 5 and 6. The lowest variant needs the totals of a computation (a cleared

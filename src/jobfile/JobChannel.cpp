@@ -172,6 +172,10 @@ bool JobChannel::writeVatRate(double percent) {
     return m_replay != nullptr || m_settings.writeVatRate(percent);
 }
 
+bool JobChannel::writeWorkingCurrency(Currency currency) {
+    return m_replay != nullptr || m_settings.writeWorkingCurrency(currency);
+}
+
 bool JobChannel::openHelpFile(const QString& path, const QString& topic) {
     return m_replay == nullptr && m_help.openHelpFile(path, topic);
 }

@@ -47,6 +47,7 @@ public:
     bool writeStandardHourPrice(const QString& typed) override;
     bool writeEuroHourPrice(const QString& shown) override;
     bool writeVatRate(double percent) override;
+    bool writeWorkingCurrency(Currency currency) override;
 
     bool openHelpFile(const QString& path, const QString& topic) override;
     void closeAll() override;

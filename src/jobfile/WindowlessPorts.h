@@ -26,6 +26,7 @@ public:
     bool writeStandardHourPrice(const QString&) override { return true; }
     bool writeEuroHourPrice(const QString&) override { return true; }
     bool writeVatRate(double) override { return true; }
+    bool writeWorkingCurrency(Currency) override { return true; }
 
     int phaseFrameLeft() const override { return 0; }
     bool flatButtons() const override { return false; }

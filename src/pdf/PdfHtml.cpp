@@ -1,13 +1,57 @@
 #include "PdfHtml.h"
 
+#include <algorithm>
+
 namespace vesk {
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+bool turnsDirection(QChar::Direction direction) {
+    switch (direction) {
+    case QChar::DirR:
+    case QChar::DirAL:
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirLRE:
+    case QChar::DirLRO:
+    case QChar::DirPDF:
+    case QChar::DirRLI:
+    case QChar::DirLRI:
+    case QChar::DirFSI:
+    case QChar::DirPDI:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A text the user typed, escaped; one that holds right-to-left letters or direction marks is
+// isolated, so that its direction ends where it ends and never turns the lines after it. An
+// isolate's end it holds without a start is dropped: it would end the isolate early.
 QString escaped(const QString& text) {
-    return text.toHtmlEscaped();
+    const QString markup = text.toHtmlEscaped();
+    if (std::none_of(text.cbegin(), text.cend(),
+                     [](QChar c) { return turnsDirection(c.direction()); })) {
+        return markup;
+    }
+    QString isolated(QChar(0x2068)); // first strong isolate
+    int open = 0;
+    for (const QChar c : markup) {
+        if (c.direction() == QChar::DirPDI) {
+            if (open == 0) {
+                continue;
+            }
+            --open;
+        } else if (c.direction() == QChar::DirRLI || c.direction() == QChar::DirLRI ||
+                   c.direction() == QChar::DirFSI) {
+            ++open;
+        }
+        isolated += c;
+    }
+    isolated += QString(open + 1, QChar(0x2069)); // pop directional isolate
+    return isolated;
 }
 
 QString officeHeading(const PdfDocument& document, int logoWidth, int logoHeight) {

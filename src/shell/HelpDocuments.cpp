@@ -33,20 +33,16 @@ QString regulationFile(Regulation regulation) {
 }
 
 struct PdfItem {
-    std::u16string_view item;
+    MenuCommand item;
     Regulation regulation;
 };
 
 constexpr std::array kPdfItems{
-    PdfItem{u"mnuPDFa", Regulation::Architects},
-    PdfItem{u"mnuPDFG", Regulation::CivilEngineers},
-    PdfItem{u"mnuPDFS", Regulation::MechanicalEngineers},
-    PdfItem{u"mnuPDFE", Regulation::ElectricalEngineers},
+    PdfItem{MenuCommand::PdfArchitects, Regulation::Architects},
+    PdfItem{MenuCommand::PdfCivil, Regulation::CivilEngineers},
+    PdfItem{MenuCommand::PdfMechanical, Regulation::MechanicalEngineers},
+    PdfItem{MenuCommand::PdfElectrical, Regulation::ElectricalEngineers},
 };
-
-bool is(QStringView name, std::u16string_view item) {
-    return name == QStringView(item.data(), static_cast<qsizetype>(item.size()));
-}
 
 // The wait pointer for as long as the reader is being asked, whatever it answers.
 class BusyWhile {
@@ -112,17 +108,20 @@ void HelpDocuments::openRegulationPdf(Regulation regulation) {
     }
 }
 
-bool HelpDocuments::runMenuItem(QStringView name) {
-    if (name == u"mnuPstand" || name == u"mnuPstands") {
+bool HelpDocuments::runMenuCommand(MenuCommand command) {
+    switch (command) {
+    case MenuCommand::RegulationsHelp:
+    case MenuCommand::ServiceRegulations:
         openRegulations();
         return true;
-    }
-    if (name == u"mnuPodstup") {
+    case MenuCommand::DeviationsHelp:
         openDeviationsHelp();
         return true;
+    default:
+        break;
     }
     for (const PdfItem& pdf : kPdfItems) {
-        if (is(name, pdf.item)) {
+        if (pdf.item == command) {
             openRegulationPdf(pdf.regulation);
             return true;
         }

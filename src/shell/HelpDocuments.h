@@ -4,6 +4,7 @@
 #include "model/BoxPosition.h"
 #include "model/Desktop.h"
 #include "model/HelpViewer.h"
+#include "model/MenuCommand.h"
 #include "model/PositionedBoxes.h"
 #include "shell/BusyPointer.h"
 
@@ -15,8 +16,8 @@
 // in "Pravilnici" under the program folder, opened from the menu "&Pomoć" and the keys F1
 // to F3. A document that cannot be opened shows the missing-file message on the window's
 // top edge. The manual (mnuPupute, F4) and the toolbar's help buttons are the toolbar
-// commands' (buttons 23 and 24), and so is forgetting helpTopic when "&Pomoć" or
-// "P&ostavke" opens (Commands::menuOpened).
+// commands' (buttons 23 and 24); the session forgets helpTopic when "&Pomoć" or
+// "P&ostavke" opens.
 namespace vesk {
 
 enum class Regulation {
@@ -55,8 +56,8 @@ public:
     // where to get the regulation and where to put it.
     void openRegulationPdf(Regulation regulation);
 
-    // The items above by their window name; false for any other name.
-    bool runMenuItem(QStringView name);
+    // The items above; false for any other.
+    bool runMenuCommand(MenuCommand command);
 
 private:
     // The program folder first, then the installed folders; empty when none holds it.

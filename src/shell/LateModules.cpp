@@ -1,5 +1,7 @@
 #include "LateModules.h"
 
+#include "ModuleFolders.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
@@ -9,6 +11,8 @@
 
 namespace vesk {
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 using ListFolder = void (*)(const FtpListRequest*, const std::atomic<bool>*, FtpListResult*);
@@ -17,39 +21,37 @@ using OpenKeychain = SecretStore* (*)(const QString*);
 } // namespace
 
 QFunctionPointer resolveModuleEntry(const char* module, const char* entry,
-                                    const QStringList& folders) {
-    for (const QString& folder : folders) {
-        QLibrary library(QDir(folder).filePath(QString::fromLatin1(module)));
-        if (library.load()) {
-            if (QFunctionPointer found = library.resolve(entry)) {
-                return found;
-            }
-        }
+                                    const QStringList& folders, QString* failure) {
+    // A library loaded stays loaded: the QLibrary that goes does not unload it.
+    const LoadedModule loaded = loadModule(QString::fromLatin1(module), folders);
+    QFunctionPointer found = loaded.library ? loaded.library->resolve(entry) : nullptr;
+    if (found == nullptr && failure != nullptr) {
+        *failure = loaded.library ? u"modul %1 nema ulaza %2"_s.arg(QString::fromLatin1(module),
+                                                                    QString::fromLatin1(entry))
+                                  : loaded.failure;
     }
-    return nullptr;
+    return found;
 }
 
 QStringList moduleFolders() {
-    const QString executable = QCoreApplication::applicationDirPath();
-    return {executable, QDir::cleanPath(executable + u'/' + QStringLiteral(VESK_MODULE_FOLDER))};
+    return moduleFolders(QCoreApplication::applicationDirPath());
 }
 
 FtpLister moduleFtpLister(QStringList folders) {
     // Resolved at the first check, on its worker thread, and kept for the later ones.
     auto resolved = std::make_shared<std::once_flag>();
     auto listFolder = std::make_shared<ListFolder>(nullptr);
-    return [folders = std::move(folders), resolved, listFolder](const FtpListRequest& request,
-                                                                const std::atomic<bool>* cancel) {
+    auto missing = std::make_shared<QString>();
+    return [folders = std::move(folders), resolved, listFolder,
+            missing](const FtpListRequest& request, const std::atomic<bool>* cancel) {
         std::call_once(*resolved, [&] {
             *listFolder = reinterpret_cast<ListFolder>(
-                resolveModuleEntry(kFtpModule, "veskListFtpFolder", folders));
+                resolveModuleEntry(kFtpModule, "veskListFtpFolder", folders, missing.get()));
         });
         FtpListResult result;
         if (*listFolder == nullptr) {
             result.curlCode = CURLE_FAILED_INIT;
-            result.detail =
-                QStringLiteral("nema knjižnice %1 u %2")
-                    .arg(QString::fromLatin1(kFtpModule), folders.join(QStringLiteral(", ")));
+            result.detail = *missing;
             return result;
         }
         (*listFolder)(&request, cancel, &result);

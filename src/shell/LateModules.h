@@ -10,8 +10,7 @@
 // The parts of the program that only a menu uses, in libraries of their own that are loaded
 // at their first use: the FTP exchange (libcurl), the system keyring (QtKeychain) and the
 // curves' window (Qt Charts, see gui/chart/CurveModuleLoader.h). The window starts without
-// them. Looked for beside the executable (the build tree, a portable copy) and in the
-// installed library folder.
+// them. Looked for only in the folders of ModuleFolders.h.
 namespace vesk {
 
 inline constexpr auto kFtpModule = "vesk-ftp";
@@ -20,10 +19,11 @@ inline constexpr auto kKeychainModule = "vesk-keychain";
 // The folders a module is looked for in, first to last.
 QStringList moduleFolders();
 
-// `entry` of the module in the first of `folders` that holds it, else null; a module once
-// loaded stays loaded.
+// `entry` of the module in the first of `folders` that holds one that may be loaded, else null
+// and, into `failure`, where it was looked for and why nothing was taken; a module once loaded
+// stays loaded.
 QFunctionPointer resolveModuleEntry(const char* module, const char* entry,
-                                    const QStringList& folders);
+                                    const QStringList& folders, QString* failure = nullptr);
 
 // Lists with the FTP module found in `folders`; a module that cannot be loaded gives a failed
 // listing that says which file is missing.

@@ -58,7 +58,7 @@ public:
 
     // "Valuta": Euro for "EUR", Kuna for anything else or a missing key.
     Currency workingCurrency() const;
-    bool writeWorkingCurrency(Currency currency);
+    bool writeWorkingCurrency(Currency currency) override;
     // No settings file yet: the very first start of the program.
     bool firstStart() const;
 

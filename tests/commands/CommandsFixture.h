@@ -43,6 +43,7 @@ struct FakeSettings final : SettingsWriter {
     QStringList hourPrices;
     QStringList euroHourPrices;
     std::vector<double> vatRates;
+    std::vector<Currency> currencies;
 
     bool stores = true; // false: a store that cannot be written
 
@@ -56,6 +57,10 @@ struct FakeSettings final : SettingsWriter {
     }
     bool writeVatRate(double percent) override {
         vatRates.push_back(percent);
+        return stores;
+    }
+    bool writeWorkingCurrency(Currency currency) override {
+        currencies.push_back(currency);
         return stores;
     }
 };

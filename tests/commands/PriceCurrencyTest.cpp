@@ -127,7 +127,7 @@ TEST_F(CommandsTest, ASpatialPlanKeepsItsUnitsInEuro) {
 TEST_F(CommandsTest, AChosenRateCountsTheNextValueInThatCurrency) {
     compute(kBuilding, u"1500000"_s, 2);
     boxes.expectText(kRateTitle, u"7,545"_s);
-    EXPECT_TRUE(commands.runMenuItem(u"mnuOtecaj"));
+    EXPECT_TRUE(commands.runMenuCommand(MenuCommand::ChooseCurrency));
     const TextRequest& box = lastText();
     EXPECT_EQ(box.prompt,
               u"Odustajanje ne mijenja polazni tečaj, 1 € = 7,5 Kn.\rUnesite tečaj valute koju "
@@ -183,6 +183,20 @@ TEST_F(CommandsTest, AChosenRateAfterAConversionLabelsEveryAmountInItsCurrency) 
     }
 }
 
+TEST_F(CommandsTest, TheEuroToggleIsStoredAndAppliesFromTheNextService) {
+    compute(kBuilding, u"1000000"_s, 3);
+    commands.setWorkingCurrency(Currency::Euro);
+    EXPECT_EQ(settings.currencies, std::vector<Currency>{Currency::Euro});
+    EXPECT_EQ(view().lblValuta.text, u"kn"_s) << "the calculation on display stays";
+    choose(kBuilding);
+    EXPECT_EQ(view().lblValuta.text, u"€"_s);
+    EXPECT_EQ(view().lblcNs.text, u"13,27"_s);
+    commands.setWorkingCurrency(Currency::Kuna);
+    choose(kBuilding);
+    EXPECT_EQ(view().lblValuta.text, u"kn"_s);
+    EXPECT_EQ(settings.currencies, (std::vector<Currency>{Currency::Euro, Currency::Kuna}));
+}
+
 TEST_F(CommandsTest, ARefusedRateIsAskedAgain) {
     for (const char* answer : {"sedam", "-7,5"}) {
         boxes.expectText(kRateTitle, QString::fromUtf8(answer));
@@ -203,7 +217,7 @@ TEST_F(CommandsTest, ASettingTheStoreCannotKeepIsNotConfirmedAsStored) {
     settings.stores = false;
     boxes.expectText(kPriceTitle, u"150"_s);
     boxes.expectMessage(u" Upis u registar"_s);
-    EXPECT_TRUE(commands.runMenuItem(u"mnuONs"));
+    EXPECT_TRUE(commands.runMenuCommand(MenuCommand::StandardHourPrice));
     EXPECT_EQ(lastMessage().icon, MessageIcon::Error);
     EXPECT_TRUE(
         lastMessage().text.startsWith(u"Cijena norma sate je 150 kn i primjenjuje se odmah.\r"_s));
@@ -212,7 +226,7 @@ TEST_F(CommandsTest, ASettingTheStoreCannotKeepIsNotConfirmedAsStored) {
 
     boxes.expectText(kVatTitle, u"12,5"_s);
     boxes.expectMessage(u" Upis u registar"_s);
-    EXPECT_TRUE(commands.runMenuItem(u"mnuOStopa"));
+    EXPECT_TRUE(commands.runMenuCommand(MenuCommand::TaxRate));
     EXPECT_EQ(lastMessage().icon, MessageIcon::Error);
     EXPECT_TRUE(lastMessage().text.contains(u"Upis u postavke nije uspio"_s));
 }
@@ -223,7 +237,7 @@ TEST_F(CommandsTest, StandardPriceIsPersistedAsTypedAndAppliesAtOnce) {
     const QString amount = view().lblOdabir.text;
     boxes.expectText(kPriceTitle, u"150"_s);
     boxes.expectMessage(u" Upis u registar"_s);
-    EXPECT_TRUE(commands.runMenuItem(u"mnuONs"));
+    EXPECT_TRUE(commands.runMenuCommand(MenuCommand::StandardHourPrice));
 
     const TextRequest& box = lastText();
     EXPECT_EQ(box.prompt,
@@ -292,7 +306,7 @@ TEST_F(CommandsTest, TaxRateAcceptsZeroAndAsksAgainAfterANegativeOrTooHighOne) {
     boxes.expectMessage(kBadEntry);
     boxes.expectText(kVatTitle, u"0"_s);
     boxes.expectMessage(u" Upis u registar"_s);
-    EXPECT_TRUE(commands.runMenuItem(u"mnuOStopa"));
+    EXPECT_TRUE(commands.runMenuCommand(MenuCommand::TaxRate));
     EXPECT_EQ(state().vatRate, 0.0);
     EXPECT_EQ(settings.vatRates, std::vector<double>{0.0});
     EXPECT_EQ(lastMessage().text,
@@ -327,7 +341,7 @@ TEST_F(CommandsTest, OneOffPriceRepricesTheCalculation) {
     compute(kBuilding, u"1500000"_s, 2);
     commands.runToolbarCommand(5);
     boxes.expectText(kOneOffTitle, u"120,5"_s);
-    EXPECT_TRUE(commands.runMenuItem(u"mnuOC1"));
+    EXPECT_TRUE(commands.runMenuCommand(MenuCommand::OneOffHourPrice));
     expectPhasesPricedAt(*this, 120.5);
     EXPECT_EQ(view().phaseRows[0].lblFc.text,
               formatNumber(roundHalfEven(3 * 120.5 * state().nsMin / 100), NumberPattern::Cents));

@@ -252,44 +252,45 @@ TEST_F(CommandsTest, AMissingOrUnviewableHelpFileIsReportedAtTheWindowsTop) {
 
 TEST_F(CommandsTest, ExitClosesTheWindow) {
     commands.runToolbarCommand(25);
-    EXPECT_TRUE(commands.runMenuItem(u"mnuDIzlaz"));
+    EXPECT_TRUE(commands.runMenuCommand(MenuCommand::Exit));
     EXPECT_EQ(window.closes, 2);
 }
 
 TEST_F(CommandsTest, MenuTwinsPressTheirButtons) {
     choose(kConsulting);
     type(u"500000"_s);
-    EXPECT_TRUE(commands.runMenuItem(u"mnuDIusluga"));
+    EXPECT_TRUE(commands.runMenuCommand(MenuCommand::Services));
     EXPECT_TRUE(state().totalMin.value.has_value());
 
     // The view buttons count as pressed while their command runs.
-    for (const auto& [item, button] : {std::pair{u"mnuDIUvid", 14}, std::pair{u"mnuDUvid", 16}}) {
+    for (const auto& [item, button] :
+         {std::pair{MenuCommand::ViewReport, 14}, std::pair{MenuCommand::ViewOffer, 16}}) {
         boxes.expectMessage(u" Datoteka nije za uvid"_s);
-        EXPECT_TRUE(commands.runMenuItem(item));
+        EXPECT_TRUE(commands.runMenuCommand(item));
         EXPECT_EQ(lastMessagePoint(), below(button));
     }
-    for (const char16_t* item : {u"mnuDIPohrana", u"mnuDStvaranje"}) {
+    for (const MenuCommand item : {MenuCommand::StoreReport, MenuCommand::CreateOffer}) {
         boxes.expectMessage(kNoNormHours);
-        EXPECT_TRUE(commands.runMenuItem(item));
+        EXPECT_TRUE(commands.runMenuCommand(item));
         EXPECT_EQ(lastMessagePoint(), below(13));
     }
-    EXPECT_TRUE(commands.runMenuItem(u"mnuDPZatvori")); // no offer open: nothing
-    EXPECT_TRUE(commands.runMenuItem(u"mnuDIspis"));
-    EXPECT_TRUE(commands.runMenuItem(u"mnuDSOI"));
-    EXPECT_TRUE(commands.runMenuItem(u"mnuDSOP"));
+    EXPECT_TRUE(commands.runMenuCommand(MenuCommand::CloseOffer)); // no offer open: nothing
+    EXPECT_TRUE(commands.runMenuCommand(MenuCommand::PrintCalculation));
+    EXPECT_TRUE(commands.runMenuCommand(MenuCommand::PrintWindowPicture));
+    EXPECT_TRUE(commands.runMenuCommand(MenuCommand::StoreWindowPicture));
     commands.runToolbarCommand(19);
     EXPECT_EQ(print.prints, 1);
     EXPECT_EQ(print.snapshots, (std::vector<bool>{false, true, false}));
 
     supply(u"Ipv.exe"_s);
     supply(u"Cns.exe"_s);
-    EXPECT_TRUE(commands.runMenuItem(u"mnuDIPT"));
-    EXPECT_TRUE(commands.runMenuItem(u"mnuDNs"));
+    EXPECT_TRUE(commands.runMenuCommand(MenuCommand::BudgetProgram));
+    EXPECT_TRUE(commands.runMenuCommand(MenuCommand::HourPriceProgram));
     EXPECT_EQ(desktop.started.size(), 2);
     boxes.expectMessage(kFileMissing);
-    EXPECT_TRUE(commands.runMenuItem(u"mnuPupute"));
+    EXPECT_TRUE(commands.runMenuCommand(MenuCommand::Manual));
 
-    EXPECT_FALSE(commands.runMenuItem(u"mnuNista"));
+    EXPECT_FALSE(commands.runMenuCommand(MenuCommand::About)) << "the window's own";
     EXPECT_FALSE(session.boxes().pressedButton().has_value());
 }
 
@@ -303,17 +304,6 @@ TEST_F(CommandsTest, StoredReportIsTheOneTheViewButtonOpens) {
     EXPECT_EQ(QFileInfo(stored).dir().dirName(), u"Ispisi"_s);
     commands.runToolbarCommand(14);
     EXPECT_EQ(desktop.opened, QStringList{stored});
-}
-
-TEST_F(CommandsTest, OpeningTheSettingsOrHelpMenuForgetsTheHelpTopic) {
-    choose(kBuilding);
-    commands.menuOpened(u"mnuD");
-    EXPECT_EQ(state().helpTopic, u"1021"_s);
-    commands.menuOpened(u"mnuO");
-    EXPECT_TRUE(state().helpTopic.isEmpty());
-    choose(kBuilding);
-    commands.menuOpened(u"mnuP");
-    EXPECT_TRUE(state().helpTopic.isEmpty());
 }
 
 TEST_F(CommandsTest, TheCurrencyButtonHidesTheSupervisionPanelFirst) {

@@ -200,8 +200,19 @@ else
   fail "vesk-calc price exited with $?"
 fi
 
-"$root/usr/bin/vesk-calc" price --service Avisoko --value 1000000 --category III \
+# Modules load only from beside the executable and the installed folders, never from a folder
+# found relative to it: unpacked elsewhere, vesk-calc says where it looked; beside its module
+# (as in the package's module folder) it draws the PDF.
+if "$root/usr/bin/vesk-calc" price --service Avisoko --value 1000000 --category III \
+  --variant middle --pdf "$scratch/report.pdf" 2>"$scratch/pdf.err" && [ ! -d /usr/lib/vesk ]; then
+  fail "the unpacked vesk-calc loaded a module from outside its folders"
+fi
+grep -q "tražen u: $(realpath "$root")/usr/bin (nema ga)" "$scratch/pdf.err" ||
+  fail "vesk-calc --pdf without its module does not say where it looked: $(cat "$scratch/pdf.err")"
+cp "$root/usr/bin/vesk-calc" "$root/$(dirname "$pdf_module")/"
+"$root/$(dirname "$pdf_module")/vesk-calc" price --service Avisoko --value 1000000 --category III \
   --variant middle --pdf "$scratch/report.pdf" || fail "vesk-calc price --pdf exited with $?"
+rm "$root/$(dirname "$pdf_module")/vesk-calc"
 [ "$(head -c 5 "$scratch/report.pdf" 2>/dev/null)" = "%PDF-" ] ||
   fail "vesk-calc price --pdf wrote no PDF"
 
@@ -217,8 +228,15 @@ real_root=$(realpath "$root")
   fail "the installed program finds vesk-help at '$(found help-program)'"
 [ "$(found manual)" = "$real_root/usr/share/vesk/Vesk.chm" ] ||
   fail "the installed program finds the manual at '$(found manual)'"
+# The package's module folder is one the program loads from; run from there, the probe loads
+# each module.
+grep -q "\(^\|;\)/usr/lib/vesk\(;\|$\)" <<<"$(found module-folders)" ||
+  fail "the program does not load modules from the package's /usr/lib/vesk: $(found module-folders)"
+cp "$probe" "$root/usr/lib/vesk/vesk-lookup-probe"
+lookup=$("$root/usr/lib/vesk/vesk-lookup-probe")
+rm "$root/usr/lib/vesk/vesk-lookup-probe"
 for module in vesk-ftp vesk-keychain vesk-chart; do
-  [ "$(found "$module")" = loaded ] || fail "the installed program cannot load $module"
+  [ "$(found "$module")" = loaded ] || fail "the package's $module cannot be loaded"
 done
 
 # A program started in the background must keep running at least `seconds`, and until it

@@ -1,8 +1,8 @@
 // Prints where the program, run from this executable's folder, finds its parts: the program
 // folder, the vesk-help program and the manual, one "name<TAB>path" line each (empty path
-// when not found), and "loaded" beside each module the program loads at its first use that
-// loads from where the program looks for it. Copied beside an installed vesk, it answers for that
-// installation.
+// when not found), the folders modules are loaded from, and "loaded" beside each module the
+// program loads at its first use that loads from where the program looks for it. Copied beside
+// an installed vesk, it answers for that installation.
 #include "commands/SuppliedFiles.h"
 #include "help/launcher/HelpProcessViewer.h"
 #include "shell/LateModules.h"
@@ -27,6 +27,7 @@ int main(int argc, char* argv[]) {
     print("program-folder", programFolder);
     print("help-program", vesk::HelpProcessViewer::locateHelpProgram());
     print("manual", vesk::findSuppliedFile(folders, QStringLiteral("Vesk.chm")));
+    print("module-folders", vesk::moduleFolders().join(u';'));
     for (const auto& [module, entry] : {std::pair{"vesk-ftp", "veskListFtpFolder"},
                                         {"vesk-keychain", "veskOpenKeychain"},
                                         {"vesk-chart", "veskOpenCurveWindow"}}) {

@@ -113,6 +113,22 @@ TEST_F(PdfLayoutTest, CroatianLettersAndMarkupInTheUsersTextsArriveAsWritten) {
     EXPECT_TRUE(pdfInfo(path).contains(u"Title:           Čađa & <b>Ćošić</b>, Šibenik-Žminj"_s));
 }
 
+// A right-to-left override typed into one field turns that field around, never the lines
+// after it; markup in a field is text.
+TEST_F(PdfLayoutTest, AFieldsDirectionEndsWhereTheFieldEnds) {
+    Calculation c = buildingDesign();
+    c.state.jobName = u"Kuća \u202Eabc"_s;
+    const OfficeDetails office{u"Ured \u202EAB"_s,   u"Ilica \u202E1, Zagreb"_s,
+                               u"12345678901"_s,     u"01 234 5678 <i>x</i>"_s,
+                               u"ured@primjer.hr"_s, {}};
+    const QString text = pdfText(write(reportPdfDocument(c.state, office, kTestStamp)));
+    for (const QString& expected : {u"OIB: 12345678901"_s, u"Tel.: 01 234 5678 <i>x</i>"_s,
+                                    u"E-pošta: ured@primjer.hr"_s, u"Ured"_s}) {
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " missing in\n"
+                                             << text.toStdString();
+    }
+}
+
 TEST_F(PdfLayoutTest, TheOfficesLogoIsDrawnAndAnUnreadableOneLeftOff) {
     QImage logo(120, 60, QImage::Format_RGB32);
     logo.fill(Qt::darkBlue);

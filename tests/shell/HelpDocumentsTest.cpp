@@ -131,13 +131,16 @@ struct HelpCase {
 
 const std::vector<HelpCase> kHelpCases{
     {"F1", [](HelpDocuments& d) { d.openRegulations(); }, kRegulationsHelp, kTwoThirdsAcross},
-    {"mnuPstand", [](HelpDocuments& d) { EXPECT_TRUE(d.runMenuItem(u"mnuPstand")); },
+    {"mnuPstand",
+     [](HelpDocuments& d) { EXPECT_TRUE(d.runMenuCommand(MenuCommand::RegulationsHelp)); },
      kRegulationsHelp, kTwoThirdsAcross},
-    {"mnuPstands", [](HelpDocuments& d) { EXPECT_TRUE(d.runMenuItem(u"mnuPstands")); },
+    {"mnuPstands",
+     [](HelpDocuments& d) { EXPECT_TRUE(d.runMenuCommand(MenuCommand::ServiceRegulations)); },
      kRegulationsHelp, kTwoThirdsAcross},
     {"F2", [](HelpDocuments& d) { d.openServiceRegulations(); }, kRegulationsHelp, kHalfAcross},
     {"F3", [](HelpDocuments& d) { d.openDeviationsHelp(); }, kDeviationsHelp, kTwoThirdsAcross},
-    {"mnuPodstup", [](HelpDocuments& d) { EXPECT_TRUE(d.runMenuItem(u"mnuPodstup")); },
+    {"mnuPodstup",
+     [](HelpDocuments& d) { EXPECT_TRUE(d.runMenuCommand(MenuCommand::DeviationsHelp)); },
      kDeviationsHelp, kTwoThirdsAcross},
 };
 
@@ -186,7 +189,7 @@ TEST(HelpDocumentsTest, OnlyF2GoesToTheChosenServicesTopic) {
     desk.supply(kRegulationsHelp);
     desk.state.helpTopic = u"1021"_s;
     desk.documents.openServiceRegulations();
-    desk.documents.runMenuItem(u"mnuPstands");
+    desk.documents.runMenuCommand(MenuCommand::ServiceRegulations);
     desk.documents.openRegulations();
     desk.state.helpTopic.clear(); // after "&Pomoć" or "P&ostavke" was opened
     desk.documents.openServiceRegulations();
@@ -207,24 +210,24 @@ TEST(HelpDocumentsTest, F2WithATopicReportsAMissingFileAtTheWindowsMiddle) {
 }
 
 struct PdfCase {
-    const char* item;
+    MenuCommand item;
     Regulation regulation;
     QString file;
 };
 
 const std::vector<PdfCase> kPdfCases{
-    {"mnuPDFa", Regulation::Architects, u"Pravilnici/PravilnikA.pdf"_s},
-    {"mnuPDFG", Regulation::CivilEngineers, u"Pravilnici/PravilnikG.pdf"_s},
-    {"mnuPDFS", Regulation::MechanicalEngineers, u"Pravilnici/PravilnikS.pdf"_s},
-    {"mnuPDFE", Regulation::ElectricalEngineers, u"Pravilnici/PravilnikE.pdf"_s},
+    {MenuCommand::PdfArchitects, Regulation::Architects, u"Pravilnici/PravilnikA.pdf"_s},
+    {MenuCommand::PdfCivil, Regulation::CivilEngineers, u"Pravilnici/PravilnikG.pdf"_s},
+    {MenuCommand::PdfMechanical, Regulation::MechanicalEngineers, u"Pravilnici/PravilnikS.pdf"_s},
+    {MenuCommand::PdfElectrical, Regulation::ElectricalEngineers, u"Pravilnici/PravilnikE.pdf"_s},
 };
 
 TEST(HelpDocumentsTest, EachRegulationOpensInThePdfReaderUnderTheWaitPointer) {
     for (const PdfCase& c : kPdfCases) {
-        SCOPED_TRACE(c.item);
+        SCOPED_TRACE(c.file.toStdString());
         Desk desk;
         desk.supply(c.file);
-        EXPECT_TRUE(desk.documents.runMenuItem(QString::fromLatin1(c.item)));
+        EXPECT_TRUE(desk.documents.runMenuCommand(c.item));
         desk.documents.openRegulationPdf(c.regulation);
         EXPECT_EQ(desk.desktop.opened,
                   (std::vector<QString>{desk.path(c.file), desk.path(c.file)}));
@@ -239,7 +242,7 @@ TEST(HelpDocumentsTest, EachRegulationOpensInThePdfReaderUnderTheWaitPointer) {
 // not report.
 TEST(HelpDocumentsTest, TheFirstMissingRegulationCreatesItsFolderAndSaysWhereToGetIt) {
     for (const PdfCase& c : kPdfCases) {
-        SCOPED_TRACE(c.item);
+        SCOPED_TRACE(c.file.toStdString());
         Desk desk;
         ASSERT_FALSE(desk.regulationsFolderExists());
         desk.boxes.expectMessage(kFileMissing);
@@ -296,8 +299,9 @@ TEST(HelpDocumentsTest, AFolderThatCannotBeCreatedGetsNoAdvice) {
 
 TEST(HelpDocumentsTest, OtherMenuItemsAreNotTheirs) {
     Desk desk;
-    for (const char16_t* item : {u"mnuPupute", u"mnuPD", u"mnuP", u"mnuPDF", u""}) {
-        EXPECT_FALSE(desk.documents.runMenuItem(item));
+    for (const MenuCommand item :
+         {MenuCommand::Manual, MenuCommand::UpdateCheck, MenuCommand::About, MenuCommand::Exit}) {
+        EXPECT_FALSE(desk.documents.runMenuCommand(item));
     }
     EXPECT_EQ(desk.boxes.boxCount(), 0);
     EXPECT_TRUE(desk.help.opened.empty());

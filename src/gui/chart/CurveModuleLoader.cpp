@@ -8,10 +8,10 @@ namespace {
 
 using OpenCurveWindow = CurveWindow* (*)(const CurveSource*, QWidget*);
 
-QString missingModuleText(const QStringList& folders) {
-    return QStringLiteral("Krivulja norma sati ne može se prikazati: nedostaje knjižnica "
-                          "programa lib%1.so (tražena u %2).\n\nPonovno instalirajte program.")
-        .arg(QString::fromLatin1(kChartModule), folders.join(QStringLiteral(", ")));
+QString missingModuleText(const QString& why) {
+    return QStringLiteral("Krivulja norma sati ne može se prikazati: %1.\n\nPonovno "
+                          "instalirajte program.")
+        .arg(why);
 }
 
 } // namespace
@@ -19,12 +19,13 @@ QString missingModuleText(const QStringList& folders) {
 CurveWindowMaker moduleCurveWindows(QStringList folders) {
     return [folders = std::move(folders), open = OpenCurveWindow{nullptr}](
                const CurveSource& source, QWidget* main, QString& failure) mutable -> CurveWindow* {
+        QString why;
         if (open == nullptr) {
             open = reinterpret_cast<OpenCurveWindow>(
-                resolveModuleEntry(kChartModule, "veskOpenCurveWindow", folders));
+                resolveModuleEntry(kChartModule, "veskOpenCurveWindow", folders, &why));
         }
         if (open == nullptr) {
-            failure = missingModuleText(folders);
+            failure = missingModuleText(why);
             return nullptr;
         }
         return open(&source, main);

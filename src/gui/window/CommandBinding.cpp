@@ -21,9 +21,8 @@ CommandBinding::CommandBinding(MainWindow& window, CalcSession& session, Command
     , m_printer(printer) {
     m_window.setToolbarDispatcher(
         [this](int index) { rendered([this, index] { m_commands.runToolbarCommand(index); }); });
-    connect(&m_window, &MainWindow::menuOpened, this, [this](const QString& name) {
-        rendered([this, &name] { m_commands.menuOpened(name); });
-    });
+    connect(&m_window, &MainWindow::topicMenuOpened, this,
+            [this] { rendered([this] { m_session.forgetHelpTopic(); }); });
     connect(&m_window, &MainWindow::serviceHelpRequested, this,
             [this] { rendered([this] { m_help.openServiceRegulations(); }); });
     connectLabels();
@@ -44,26 +43,22 @@ void CommandBinding::connectLabels() {
 }
 
 void CommandBinding::connectMenuItems() {
-    const auto byName = [this](MenuCommand command, auto run) {
-        const QString name = m_window.mainMenu().action(command)->objectName();
-        m_window.connectMenuCommand(command,
-                                    [this, run, name] { rendered([&run, &name] { run(name); }); });
+    const auto connectItem = [this](MenuCommand command, auto run) {
+        m_window.connectMenuCommand(command, [this, run] { rendered(run); });
     };
-    const auto commandItem = [this](const QString& name) { m_commands.runMenuItem(name); };
-    const auto helpItem = [this](const QString& name) { m_help.runMenuItem(name); };
     for (MenuCommand command :
          {MenuCommand::StoreWindowPicture, MenuCommand::StandardHourPrice, MenuCommand::TaxRate,
           MenuCommand::OneOffHourPrice, MenuCommand::ChooseCurrency}) {
-        byName(command, commandItem);
+        connectItem(command, [this, command] { m_commands.runMenuCommand(command); });
     }
     for (MenuCommand command :
          {MenuCommand::RegulationsHelp, MenuCommand::ServiceRegulations,
           MenuCommand::DeviationsHelp, MenuCommand::PdfArchitects, MenuCommand::PdfCivil,
           MenuCommand::PdfMechanical, MenuCommand::PdfElectrical}) {
-        byName(command, helpItem);
+        connectItem(command, [this, command] { m_help.runMenuCommand(command); });
     }
-    byName(MenuCommand::PrintChosenFile, [this](const QString&) { m_printer.printStoredFile(); });
-    byName(MenuCommand::ViewChosenFile, [this](const QString&) { m_printer.viewStoredFile(); });
+    connectItem(MenuCommand::PrintChosenFile, [this] { m_printer.printStoredFile(); });
+    connectItem(MenuCommand::ViewChosenFile, [this] { m_printer.viewStoredFile(); });
 }
 
 } // namespace vesk

@@ -29,8 +29,6 @@ constexpr std::array kServiceMenus{
     ServiceMenu{u"mnuN", kSupervisionMenu.data()},
 };
 
-constexpr int kHelpButton = 24;
-
 QString plainName(const QString& title) {
     QString name;
     for (const QChar c : title) {
@@ -59,7 +57,6 @@ QMenu* MainMenu::addMenu(QMenuBar& bar, const QString& name, const QString& titl
     QMenu* menu = bar.addMenu(title);
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
-    connect(menu, &QMenu::aboutToShow, this, [this, name] { emit menuOpened(name); });
     return menu;
 }
 
@@ -76,8 +73,11 @@ QAction* MainMenu::addItem(QMenu* menu, const QString& name, const QString& text
     return item;
 }
 
-void MainMenu::addButtonItem(QMenu* menu, const QString& name, const QString& text, int button) {
+void MainMenu::addButtonItem(QMenu* menu, const QString& name, const QString& text,
+                             MenuCommand command) {
     QAction* item = addItem(menu, name, text);
+    m_commands[static_cast<size_t>(command)] = item;
+    const int button = buttonIndex(pressedButton(command).value_or(ToolbarButton::Compute));
     connect(item, &QAction::triggered, this, [this, button] { emit toolbarButtonPressed(button); });
 }
 
@@ -91,35 +91,36 @@ void MainMenu::addCommandItem(QMenu* menu, const QString& name, const QString& t
 void MainMenu::buildFileMenu(QMenuBar& bar) {
     QMenu* file = addMenu(bar, u"mnuD"_s, u"&Datoteka"_s);
     QMenu* price = addSubmenu(file, u"mnuDI"_s, u"&Cijena"_s);
-    addButtonItem(price, u"mnuDIusluga"_s, u"&Usluge"_s, 0);
-    addButtonItem(price, u"mnuDIPohrana"_s, u"Po&hrana"_s, 13);
+    addButtonItem(price, u"mnuDIusluga"_s, u"&Usluge"_s, MenuCommand::Services);
+    addButtonItem(price, u"mnuDIPohrana"_s, u"Po&hrana"_s, MenuCommand::StoreReport);
     addCommandItem(price, u"mnuDIPDF"_s, u"Spremi kao &PDF…"_s, MenuCommand::SaveReportPdf);
     addCommandItem(price, u"mnuDIDok"_s, u"Ispis &dokumenta…"_s, MenuCommand::PrintReportDocument);
-    addButtonItem(price, u"mnuDIUvid"_s, u"U&vid"_s, 14);
-    addButtonItem(price, u"mnuDIspis"_s, u"&Ispis"_s, 18);
+    addButtonItem(price, u"mnuDIUvid"_s, u"U&vid"_s, MenuCommand::ViewReport);
+    addButtonItem(price, u"mnuDIspis"_s, u"&Ispis"_s, MenuCommand::PrintCalculation);
     price->addSeparator();
     addCommandItem(price, u"mnuDKrivulja"_s, u"&Krivulja norma sati"_s, MenuCommand::CurveWindow);
     action(MenuCommand::CurveWindow)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     addCommandItem(price, u"mnuDCilj"_s, u"Ciljana &cijena…"_s, MenuCommand::TargetFee);
     file->addSeparator();
     QMenu* offer = addSubmenu(file, u"mnuDP"_s, u"&Ponuda"_s);
-    addButtonItem(offer, u"mnuDStvaranje"_s, u"&Stvaranje"_s, 15);
-    addButtonItem(offer, u"mnuDUvid"_s, u"U&vid"_s, 16);
-    addButtonItem(offer, u"mnuDPZatvori"_s, u"&Zatvaranje"_s, 17);
+    addButtonItem(offer, u"mnuDStvaranje"_s, u"&Stvaranje"_s, MenuCommand::CreateOffer);
+    addButtonItem(offer, u"mnuDUvid"_s, u"U&vid"_s, MenuCommand::ViewOffer);
+    addButtonItem(offer, u"mnuDPZatvori"_s, u"&Zatvaranje"_s, MenuCommand::CloseOffer);
     addCommandItem(offer, u"mnuDPPDF"_s, u"Spremi kao &PDF…"_s, MenuCommand::SaveOfferPdf);
     addCommandItem(offer, u"mnuDPDok"_s, u"Ispis &dokumenta…"_s, MenuCommand::PrintOfferDocument);
     file->addSeparator();
     addCommandItem(file, u"mnuDIPI"_s, u"Ispis - &odabir"_s, MenuCommand::PrintChosenFile);
     addCommandItem(file, u"mnuDIPP"_s, u"Pregled - oda&bir"_s, MenuCommand::ViewChosenFile);
     QMenu* picture = addSubmenu(file, u"mnuDSO"_s, u"&Slika okna"_s);
-    addButtonItem(picture, u"mnuDSOI"_s, u"&Ispis"_s, 19);
+    addButtonItem(picture, u"mnuDSOI"_s, u"&Ispis"_s, MenuCommand::PrintWindowPicture);
     addCommandItem(picture, u"mnuDSOP"_s, u"Po&hrana"_s, MenuCommand::StoreWindowPicture);
     file->addSeparator();
-    addButtonItem(file, u"mnuDNs"_s, u"Cns - cjena &NS"_s, 21);
+    addButtonItem(file, u"mnuDNs"_s, u"Cns - cjena &NS"_s, MenuCommand::HourPriceProgram);
     file->addSeparator();
-    addButtonItem(file, u"mnuDIPT"_s, u"Ipv - izračun P&V"_s, 20);
+    addButtonItem(file, u"mnuDIPT"_s, u"Ipv - izračun P&V"_s, MenuCommand::BudgetProgram);
     file->addSeparator();
     QAction* exit = addItem(file, u"mnuDIzlaz"_s, u"&Izlaz"_s);
+    m_commands[static_cast<size_t>(MenuCommand::Exit)] = exit;
     connect(exit, &QAction::triggered, this, &MainMenu::exitChosen);
 }
 
@@ -171,6 +172,7 @@ void MainMenu::buildServiceMenus(QMenuBar& bar) {
 
 void MainMenu::buildSettingsMenu(QMenuBar& bar) {
     QMenu* settings = addMenu(bar, u"mnuO"_s, u"P&ostavke"_s);
+    connect(settings, &QMenu::aboutToShow, this, &MainMenu::topicMenuOpened);
     addCommandItem(settings, u"mnuONs"_s, u"&Cijena norma sata"_s, MenuCommand::StandardHourPrice);
     addCommandItem(settings, u"mnuOStopa"_s, u"&Stopa poreza"_s, MenuCommand::TaxRate);
     addCommandItem(settings, u"mnuOUred"_s, u"Podaci &ureda"_s, MenuCommand::OfficeDetails);
@@ -188,6 +190,7 @@ void MainMenu::buildSettingsMenu(QMenuBar& bar) {
 
 void MainMenu::buildHelpMenu(QMenuBar& bar) {
     QMenu* help = addMenu(bar, u"mnuP"_s, u"&Pomoć"_s);
+    connect(help, &QMenu::aboutToShow, this, &MainMenu::topicMenuOpened);
     addCommandItem(help, u"mnuPstand"_s, u"Pravilnici, skraćeni sadržaj"_s,
                    MenuCommand::RegulationsHelp);
     action(MenuCommand::RegulationsHelp)->setShortcut(Qt::Key_F1);
@@ -196,7 +199,7 @@ void MainMenu::buildHelpMenu(QMenuBar& bar) {
     addCommandItem(help, u"mnuPodstup"_s, u"Odstupanja i primjedbe"_s, MenuCommand::DeviationsHelp);
     action(MenuCommand::DeviationsHelp)->setShortcut(Qt::Key_F3);
     help->addSeparator();
-    addButtonItem(help, u"mnuPupute"_s, u"Upute za korištenje"_s, kHelpButton);
+    addButtonItem(help, u"mnuPupute"_s, u"Upute za korištenje"_s, MenuCommand::Manual);
     help->actions().constLast()->setShortcut(Qt::Key_F4);
     help->addSeparator();
     QMenu* pdf = addSubmenu(help, u"mnuPPDF"_s, u"Pravilnici u PD&F obliku"_s);

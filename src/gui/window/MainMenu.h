@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MenuCommand.h"
+#include "model/MenuCommand.h"
 
 #include <QObject>
 #include <array>
@@ -33,14 +33,14 @@ signals:
     void toolbarButtonPressed(int index);
     void exitChosen();
     void flatButtonsToggled(bool on);
-    // A menu of the menu bar opened, by its name ("mnuO", "mnuP", ...).
-    void menuOpened(const QString& name);
+    // "P&ostavke" or "&Pomoć" opened: the service's help topic no longer applies.
+    void topicMenuOpened();
 
 private:
     QMenu* addMenu(QMenuBar& bar, const QString& name, const QString& title);
     QMenu* addSubmenu(QMenu* menu, const QString& name, const QString& title);
     QAction* addItem(QMenu* menu, const QString& name, const QString& text);
-    void addButtonItem(QMenu* menu, const QString& name, const QString& text, int button);
+    void addButtonItem(QMenu* menu, const QString& name, const QString& text, MenuCommand command);
     void addCommandItem(QMenu* menu, const QString& name, const QString& text, MenuCommand command);
 
     void buildFileMenu(QMenuBar& bar);

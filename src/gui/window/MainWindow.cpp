@@ -176,7 +176,7 @@ void MainWindow::connectMenu() {
     connect(m_menu, &MainMenu::toolbarButtonPressed, this, &MainWindow::pressToolbarButton);
     connect(m_menu, &MainMenu::exitChosen, this, &QWidget::close);
     connect(m_menu, &MainMenu::flatButtonsToggled, this, &MainWindow::setFlatButtons);
-    connect(m_menu, &MainMenu::menuOpened, this, &MainWindow::menuOpened);
+    connect(m_menu, &MainMenu::topicMenuOpened, this, &MainWindow::topicMenuOpened);
 }
 
 void MainWindow::render(const WindowModel& model) {

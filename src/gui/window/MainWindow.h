@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ControlResizer.h"
-#include "MenuCommand.h"
 #include "WindowElements.h"
+#include "model/MenuCommand.h"
 #include "model/WindowModel.h"
 
 #include <QMainWindow>
@@ -85,9 +85,9 @@ signals:
     void inputEdited(const QString& text, int cursor); // txtPV, as typed
     void nameEdited(const QString& text);              // txtNaziv
     void nameBoxFocused();
-    void menuOpened(const QString& name); // a menu of the menu bar, "mnuO", "mnuP", ...
-    void serviceHelpRequested();          // F2, on release
-    void rendered();                      // after every drawing of the model
+    void topicMenuOpened();      // "P&ostavke" or "&Pomoć" opened
+    void serviceHelpRequested(); // F2, on release
+    void rendered();             // after every drawing of the model
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -152,9 +152,7 @@ void ProgramWindow::Parts::connectWorkingCurrency() {
     QAction* euro = window->mainMenu().euroCalculation();
     euro->setChecked(settings.workingCurrency() == Currency::Euro);
     QObject::connect(euro, &QAction::toggled, window.get(), [this](bool on) {
-        const Currency currency = on ? Currency::Euro : Currency::Kuna;
-        settings.writeWorkingCurrency(currency);
-        session->useWorkingCurrency(currency, settings.euroHourPrice());
+        commands->setWorkingCurrency(on ? Currency::Euro : Currency::Kuna);
         window->render(session->window());
     });
 }

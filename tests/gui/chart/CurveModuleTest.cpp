@@ -67,8 +67,8 @@ TEST_F(CurveModuleTest, WithoutTheModuleABoxNamesTheMissingLibrary) {
         ASSERT_EQ(m_boxes.messages().size(), static_cast<size_t>(attempt + 1));
         const BoxRequest& box = m_boxes.messages().back();
         EXPECT_EQ(box.icon, MessageIcon::Error);
-        EXPECT_TRUE(box.text.contains(u"libvesk-chart.so"_s)) << box.text.toStdString();
-        EXPECT_TRUE(box.text.contains(empty.path())) << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains(u"vesk-chart"_s)) << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains(empty.path() + u" (nema ga)"_s)) << box.text.toStdString();
         EXPECT_EQ(m_program->curveWindow(), nullptr);
     }
     EXPECT_TRUE(window().isVisible());

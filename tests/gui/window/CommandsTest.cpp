@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QStatusBar>
 #include <QTest>
 
@@ -123,11 +124,14 @@ TEST_F(CommandsTest, TheProductPageItemShowsOnlyWithAnAddress) {
     EXPECT_EQ(m_desktop.opened, QStringList{u"https://www.vesk.hr/download.htm"_s});
 }
 
-TEST_F(CommandsTest, OpeningTheHelpMenuForgetsTheServicesHelpTopic) {
-    choose(u"mnuAvisoko"_s);
-    ASSERT_FALSE(session().state().helpTopic.isEmpty());
-    emit window().mainMenu().menuOpened(u"mnuP"_s);
-    EXPECT_TRUE(session().state().helpTopic.isEmpty());
+TEST_F(CommandsTest, OpeningTheSettingsOrHelpMenuForgetsTheServicesHelpTopic) {
+    for (const QString& menu : {u"mnuO"_s, u"mnuP"_s}) {
+        choose(u"mnuAvisoko"_s);
+        emit find<QMenu>(u"mnuD"_s)->aboutToShow();
+        ASSERT_FALSE(session().state().helpTopic.isEmpty()) << "the file menu keeps it";
+        emit find<QMenu>(menu)->aboutToShow();
+        EXPECT_TRUE(session().state().helpTopic.isEmpty()) << menu.toStdString();
+    }
 }
 
 } // namespace
