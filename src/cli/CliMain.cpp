@@ -10,6 +10,7 @@
 #include "ServiceList.h"
 #include "Usage.h"
 #include "documents/OfficeSettings.h"
+#include "shell/ProgramVersion.h"
 
 #include <QFile>
 #include <optional>
@@ -61,6 +62,15 @@ int batchCommand(const QStringList& options, const CliStreams& streams) {
 int runCli(const QStringList& arguments, const CliStreams& streams, const CliPdfWriter& pdf) {
     const QString command = arguments.value(0);
     const QStringList options = arguments.mid(1);
+    if (command == u"--version" || command == u"-v") {
+        return written(
+            CommandOutput{(u"vesk-calc "_s + runningVersion().text() + u'\n').toUtf8(), {}, 0},
+            streams);
+    }
+    if (const std::optional<QString> help = commandUsageText(command);
+        help && (options.contains(u"--help"_s) || options.contains(u"-h"_s))) {
+        return written(CommandOutput{help->toUtf8(), {}, 0}, streams);
+    }
     if (command == u"services") {
         return written(servicesCommand(options), streams);
     }

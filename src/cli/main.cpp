@@ -62,9 +62,19 @@ constexpr int kStandardInput = 0;
 constexpr int kStandardOutput = 1;
 constexpr int kStandardError = 2;
 
+// Qt's own notes (a missing XDG_RUNTIME_DIR, a font it substitutes) do not concern the user of
+// a script: only what stops Qt reaches standard error.
+void keepQtErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        const QByteArray line = message.toLocal8Bit() + '\n';
+        (void)!write(STDERR_FILENO, line.constData(), static_cast<size_t>(line.size()));
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    qInstallMessageHandler(keepQtErrorsOnly);
     const vesk::cli::ConsoleSession console;
     const PdfModule pdf = drawsPdf(argc, argv) ? loadPdfModule(argv[0]) : PdfModule{};
     const std::unique_ptr<QCoreApplication> app(pdf.startApplication != nullptr

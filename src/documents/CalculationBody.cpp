@@ -12,8 +12,6 @@ namespace vesk {
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
 void writeHeadOfPrice(const CalcState& state, TextColumns& out) {
     out.centred(state.title);
     out.endLine();
@@ -34,6 +32,8 @@ void writeHeadOfPrice(const CalcState& state, TextColumns& out) {
     }
     out.emptyLines(2);
 }
+
+namespace {
 
 void writeColumnHeadIfPriced(const CalcState& state, TextColumns& out) {
     if (!state.phasesShown && state.chosenNs.text().isEmpty()) {

@@ -14,6 +14,9 @@ inline constexpr int kRuleWidth = 62; // the hyphen and "=" rules
 
 class TextColumns;
 
+// The title, the value, the category, the norm-hour range, the price and the notes.
+void writeHeadOfPrice(const CalcState& state, TextColumns& out);
+
 // Writes the rows of the body in order; the rows after the total with tax only when `isReport`.
 void writeCalculationBody(TextColumns& out, const CalcState& state, bool isReport,
                           const ProgramStamp& stamp);

@@ -94,6 +94,9 @@ const GoldenCase kDesign[] = {
     {"ceste-ii-1000000", {u"price"_s, u"--entry"_s, u"Građ. inž./Niskogradnja/Ceste"_s, u"--value"_s, u"1000000"_s, u"--category"_s, u"II"_s, u"--json"_s}, kPriced},
     // KonzA: nsMin round(20.957) = 21, nsMax round(24.140) = 24; the middle 22.5 rounds to 22.
     {"konza-500000", {u"price"_s, u"--service"_s, u"KonzA"_s, u"--value"_s, u"500000"_s, u"--json"_s}, kPriced},
+    // Before a variant: each phase's lowest and highest amount, the totals and how to choose.
+    {"avisoko-ii-1000000-range-text", {u"price"_s, u"--service"_s, u"Avisoko"_s, u"--value"_s, u"1000000"_s, u"--category"_s, u"II"_s}, kPriced},
+    {"konza-500000-range-text", {u"price"_s, u"--service"_s, u"KonzA"_s, u"--value"_s, u"500000"_s}, kPriced},
     {"konza-500000-middle", {u"price"_s, u"--service"_s, u"KonzA"_s, u"--value"_s, u"500000"_s, u"--variant"_s, u"middle"_s, u"--json"_s}, kPriced},
     {"konza-gradjevinski-500000", {u"price"_s, u"--entry"_s, u"Nadzor i savjet/Savjetovanje/Građevinski inženjeri"_s, u"--value"_s, u"500000"_s, u"--variant"_s, u"highest"_s, u"--json"_s}, kPriced},
 };

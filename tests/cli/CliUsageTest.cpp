@@ -26,9 +26,10 @@ TEST_P(CliUsage, NamesTheErrorAndTheValidValues) {
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.out.isEmpty());
     const QString err = QString::fromUtf8(run.err);
-    EXPECT_TRUE(err.startsWith(u"vesk-calc: "_s + QString::fromUtf8(c.error) + u"\n\nUsage:\n"_s))
+    EXPECT_TRUE(err.startsWith(u"vesk-calc: "_s + QString::fromUtf8(c.error) +
+                               u"\n\nUpotreba: vesk-calc naredba [opcije]\n"_s))
         << err.toStdString();
-    EXPECT_TRUE(err.contains(u"KIND:  zgrade, unutar, kraj,"_s)) << err.toStdString();
+    EXPECT_TRUE(err.contains(u"VRSTA:  zgrade, unutar, kraj,"_s)) << err.toStdString();
 }
 
 // clang-format off
@@ -82,6 +83,33 @@ std::string caseName(const ::testing::TestParamInfo<UsageCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CliUsage, ::testing::ValuesIn(kCases), caseName);
+
+// The version and each command's help go to standard output with status 0, in Croatian.
+TEST(CliHelp, TheVersionAndEachCommandsHelp) {
+    const CalcRun version = runCalc({u"--version"_s});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "vesk-calc 0.1.0\n");
+    struct HelpCase {
+        QStringList arguments;
+        const char* begins;
+    };
+    const HelpCase kHelp[] = {
+        {{u"--help"_s}, "Upotreba: vesk-calc naredba [opcije]\n"},
+        {{u"price"_s, u"--help"_s}, "Upotreba:\n  vesk-calc price (--service ŠIFRA"},
+        {{u"price"_s, u"--service"_s, u"Avisoko"_s, u"-h"_s}, "Upotreba:\n  vesk-calc price"},
+        {{u"open"_s, u"--help"_s}, "Upotreba:\n  vesk-calc open DATOTEKA"},
+        {{u"batch"_s, u"--help"_s}, "Upotreba:\n  vesk-calc batch"},
+        {{u"curve"_s, u"--help"_s}, "Upotreba:\n  vesk-calc curve"},
+        {{u"services"_s, u"--help"_s}, "Upotreba:\n  vesk-calc services"},
+    };
+    for (const HelpCase& c : kHelp) {
+        const CalcRun run = runCalc(c.arguments);
+        EXPECT_EQ(run.status, 0) << c.begins;
+        EXPECT_TRUE(run.err.isEmpty());
+        EXPECT_TRUE(run.out.startsWith(c.begins)) << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains("Izlazni kôd: 0 izračunato")) << c.begins;
+    }
+}
 
 } // namespace
 } // namespace vesk::testing_support

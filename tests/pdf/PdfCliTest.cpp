@@ -37,11 +37,16 @@ TEST(PdfCliTest, ThePdfHoldsTheReportsFigures) {
     QTemporaryDir folder;
     const QString report = folder.filePath(u"r.txt"_s);
     const QString pdf = folder.filePath(u"r.pdf"_s);
+    // As on a machine without a desktop session: Qt's note about it is not the user's concern.
+    QProcessEnvironment noSession = QProcessEnvironment::systemEnvironment();
+    noSession.remove(u"XDG_RUNTIME_DIR"_s);
     const CalcRun run =
         runVeskCalc({u"price"_s, u"--service"_s, u"Gkons"_s, u"--value"_s, u"2500000"_s,
                      u"--category"_s, u"IV"_s, u"--variant"_s, u"highest"_s, u"--name"_s,
-                     u"Most preko Save, Đurđevac"_s, u"--report"_s, report, u"--pdf"_s, pdf});
+                     u"Most preko Save, Đurđevac"_s, u"--report"_s, report, u"--pdf"_s, pdf},
+                    noSession);
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     QFile file(report);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QStringDecoder decode("windows-1250");
