@@ -1,7 +1,12 @@
 // Full-text search in a help file of 400 pages that chmcmd builds at start (Debian package
-// fp-utils): reading every page's text once, as the first search does, and one search after.
+// fp-utils): reading every page's text once, as the first search does, and one search after,
+// beside its yardstick: a plain indexOf scan with a word-start check over the same folded
+// pages (bench/help-search.sh prints the ratios).
 #include "help/chm/ChmHelpFile.h"
+#include "help/chm/HtmlText.h"
 #include "help/chm/PageSearch.h"
+#include "help/chm/PageText.h"
+#include "help/chm/SearchText.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -126,5 +132,55 @@ void searchARareWord(benchmark::State& bench) {
         benchmark::DoNotOptimize(search.find(QStringLiteral("rijetkarijec")).size());
 }
 BENCHMARK(searchARareWord)->Unit(benchmark::kMillisecond);
+
+// The yardstick: every page's folded text scanned for each word with indexOf, a hit counted
+// where it starts a word, the pages that hold every word kept.
+std::vector<QString> foldedPages(vesk::chm::ChmHelpFile& file) {
+    std::vector<QString> pages;
+    for (const QString& path : file.pagePaths()) {
+        if (const std::optional<QByteArray> bytes = file.readObject(path)) {
+            const vesk::chm::PlainPage page =
+                vesk::chm::plainPage(vesk::chm::decodePage(*bytes, file.encoding()));
+            pages.push_back(vesk::foldForSearch(page.title + u'\n' + page.text));
+        }
+    }
+    return pages;
+}
+
+qsizetype plainScan(const std::vector<QString>& pages, const QStringList& words) {
+    qsizetype found = 0;
+    for (const QString& page : pages) {
+        bool all = true;
+        for (const QString& word : words) {
+            int count = 0;
+            for (qsizetype at = page.indexOf(word); at >= 0;
+                 at = page.indexOf(word, at + word.size())) {
+                count += at == 0 || !page[at - 1].isLetterOrNumber() ? 1 : 0;
+            }
+            all = all && count > 0;
+        }
+        found += all ? 1 : 0;
+    }
+    return found;
+}
+
+void plainScanBaseline(benchmark::State& bench, const QStringList& words) {
+    std::unique_ptr<vesk::chm::ChmHelpFile> file = openHelpFile(bench);
+    if (!file)
+        return;
+    const std::vector<QString> pages = foldedPages(*file);
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(plainScan(pages, words));
+}
+
+void plainScanTwoWords(benchmark::State& bench) {
+    plainScanBaseline(bench, {QStringLiteral("gradevinsk"), QStringLiteral("nadzor")});
+}
+BENCHMARK(plainScanTwoWords)->Unit(benchmark::kMillisecond);
+
+void plainScanARareWord(benchmark::State& bench) {
+    plainScanBaseline(bench, {QStringLiteral("rijetkarijec")});
+}
+BENCHMARK(plainScanARareWord)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -42,12 +42,18 @@ QStringList categoriesOf(const ServiceRow& row) {
 }
 
 QStringList scalesOf(const ServiceRow& row) {
-    return row.scaleChoice ? QStringList{u"1000"_s, u"2000"_s, u"5000"_s} : QStringList{};
+    QStringList scales;
+    for (const int scale : kMapScales) {
+        if (row.scaleChoice) {
+            scales.append(QString::number(scale));
+        }
+    }
+    return scales;
 }
 
 QString choiceText(const ServiceRow& row) {
     if (row.scaleChoice) {
-        return u"1:1000, 1:2000, 1:5000"_s;
+        return u"1:"_s + scalesOf(row).join(u", 1:"_s);
     }
     return row.topCategory > 0 ? categoriesOf(row).join(u", "_s) : u"-"_s;
 }

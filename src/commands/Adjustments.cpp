@@ -169,7 +169,7 @@ void Commands::enterTotalNs() {
 }
 
 void Commands::enterPhaseNs(int index) {
-    const RecordedEntry recorded(m_session.recorder(), u"phaseNs"_s, {index});
+    const RecordedEntry recorded(m_session.recorder(), RecordedAction::PhaseNs, {index});
     const RenderOnReturn rendered{m_session};
     const CalcState& state = m_session.state();
     if (index < 0 || index >= state.phaseCount) {

@@ -11,7 +11,7 @@ using namespace Qt::Literals::StringLiterals;
 // The rate is asked for until it is a number or the prompt is left; in euro it is euro per
 // unit, otherwise kuna per unit.
 void Commands::chooseCurrency() {
-    const RecordedEntry recorded(m_session.recorder(), u"currency"_s);
+    const RecordedEntry recorded(m_session.recorder(), RecordedAction::Currency);
     const RenderOnReturn rendered{m_session};
     if (m_session.state().unitBased) {
         return;

@@ -38,7 +38,7 @@ void Commands::openDeviations() {
 // was cancelled, the one chosen before is chosen again, so the norm hours are spread over the
 // phases afresh. A refused computation left no totals to spread.
 void Commands::runDeviations() {
-    const RecordedEntry recorded(m_session.recorder(), u"deviations"_s);
+    const RecordedEntry recorded(m_session.recorder(), RecordedAction::Deviations);
     const RenderOnReturn rendered{m_session};
     const PriceVariant chosen = m_session.state().selectedVariant;
     DeviationsDialog dialog(m_session, m_env.help);

@@ -105,7 +105,7 @@ std::optional<double> inRange(std::optional<double> entry, double highest) {
 // A refused entry asks again. The accepted one is persisted as typed unless the store would
 // read that text back as another number (a decimal point reads as a thousands separator).
 void Commands::setStandardHourPrice() {
-    const RecordedEntry recorded(m_session.recorder(), u"standardHourPrice"_s);
+    const RecordedEntry recorded(m_session.recorder(), RecordedAction::StandardHourPrice);
     const RenderOnReturn rendered{m_session};
     const CalcState& state = m_session.state();
     if (state.inEuro()) {
@@ -168,7 +168,7 @@ void Commands::setStandardEuroHourPrice() {
 }
 
 void Commands::setVatRate() {
-    const RecordedEntry recorded(m_session.recorder(), u"vatRate"_s);
+    const RecordedEntry recorded(m_session.recorder(), RecordedAction::VatRate);
     const RenderOnReturn rendered{m_session};
     const CalcState& state = m_session.state();
     PositionedBoxes& boxes = m_session.boxes();
@@ -197,7 +197,7 @@ void Commands::setVatRate() {
 // A negative price would turn every amount negative; it is refused like any other
 // unreadable entry, and the command ends.
 void Commands::setOneOffHourPrice() {
-    const RecordedEntry recorded(m_session.recorder(), u"oneOffHourPrice"_s);
+    const RecordedEntry recorded(m_session.recorder(), RecordedAction::OneOffHourPrice);
     const RenderOnReturn rendered{m_session};
     const CalcState& state = m_session.state();
     PositionedBoxes& boxes = m_session.boxes();

@@ -7,7 +7,7 @@ void applyTargetPlan(Commands& commands, const TargetPlan& plan) {
         return;
     }
     // Its box is answered here, before any front end sees it: the plan is what was done.
-    const RecordedEntry recorded(commands.session().recorder(), QStringLiteral("targetFee"),
+    const RecordedEntry recorded(commands.session().recorder(), RecordedAction::TargetFee,
                                  {static_cast<int>(plan.route), plan.answer});
     commands.session().boxes().answerNextAsk(plan.answer);
     switch (plan.route) {

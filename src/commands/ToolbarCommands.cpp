@@ -33,7 +33,7 @@ void Commands::runToolbarCommand(int index) {
 void Commands::runToolbarCommand(ToolbarButton button) {
     // Only the buttons up to the total norm hours change the calculation.
     const RecordedEntry recorded(button <= ToolbarButton::TotalNs ? m_session.recorder() : nullptr,
-                                 u"toolbar"_s, {buttonIndex(button)});
+                                 RecordedAction::Toolbar, {buttonIndex(button)});
     const RenderOnReturn rendered{m_session};
     PositionedBoxes& boxes = m_session.boxes();
     const std::optional<int> before = boxes.pressedButton();

@@ -6,6 +6,8 @@
 #include "engine/NumberFormat.h"
 #include "engine/Tax.h"
 
+#include <cmath>
+
 namespace vesk {
 
 using namespace Qt::Literals::StringLiterals;
@@ -14,6 +16,21 @@ namespace {
 
 QString money(double amount) {
     return formatNumber(amount, NumberPattern::Cents);
+}
+
+// Norm hours grouped as the document's other figures are ("3.712"); the window's plain
+// digits only where a fraction or a zero has no grouped form.
+QString normHoursText(double hours) {
+    const bool whole = hours == std::floor(hours) && hours != 0.0;
+    return formatNumber(hours, whole ? NumberPattern::Grouped : NumberPattern::General);
+}
+
+// A phase's norm hours as the window shows them, grouped where it shows plain digits.
+QString groupedNormHours(const ShownNumber& hours) {
+    if (hours.pattern != NumberPattern::General || hours.text().isEmpty()) {
+        return hours.text();
+    }
+    return normHoursText(hours.shown());
 }
 
 std::vector<PdfField> calculationFacts(const CalcState& state, const PdfLabels& labels) {
@@ -25,7 +42,8 @@ std::vector<PdfField> calculationFacts(const CalcState& state, const PdfLabels& 
         facts.push_back({u"Mjerilo"_s, categoryLabel(state)});
     }
     if (writesNormHours(state)) {
-        facts.push_back({u"Okvir norma sati"_s, normHourRangeText(state)});
+        facts.push_back({u"Okvir norma sati"_s,
+                         normHoursText(state.nsMin) + u" - "_s + normHoursText(state.nsMax)});
     }
     facts.push_back({u"Cijena norma sata"_s, labels.hourPrice + u" "_s + labels.totalsCurrency});
     return facts;
@@ -50,7 +68,7 @@ PdfTable phaseTable(const CalcState& state, const PdfLabels& labels) {
             const PhaseRow& phase = state.phases[static_cast<size_t>(i)];
             QStringList row{phase.name, QString::number(phase.sharePercent) + u" %"_s};
             if (phaseHours) {
-                row << phase.ns.text();
+                row << groupedNormHours(phase.ns);
             }
             row << phase.amountChosen.text();
             table.rows.push_back(row);

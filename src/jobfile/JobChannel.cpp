@@ -12,8 +12,8 @@ const QString kUnexpectedBox =
     u"Program je tijekom ponavljanja postavio pitanje na koje datoteka nema odgovor."_s;
 
 // Typing in a box records its last text only.
-bool keepsLastOnly(const QString& entry) {
-    return entry == u"input" || entry == u"name";
+bool keepsLastOnly(RecordedAction action) {
+    return action == RecordedAction::Input || action == RecordedAction::Name;
 }
 
 } // namespace
@@ -42,12 +42,13 @@ QString JobChannel::endReplay() {
     return m_replayFault;
 }
 
-void JobChannel::enter(const QString& entry, const QJsonArray& arguments) {
+void JobChannel::enter(RecordedAction action, const QJsonArray& arguments) {
     if (m_depth++ > 0) {
         return;
     }
     m_recording = true;
-    if (keepsLastOnly(entry) && !m_actions.isEmpty() && m_actions.last().entry == entry &&
+    const QString entry = actionName(action);
+    if (keepsLastOnly(action) && !m_actions.isEmpty() && m_actions.last().entry == entry &&
         m_actions.last().answers.isEmpty()) {
         m_actions.last().arguments = arguments;
         return;

@@ -35,7 +35,7 @@ public:
     // answer left over); empty when it went the same way.
     QString endReplay();
 
-    void enter(const QString& entry, const QJsonArray& arguments) override;
+    void enter(RecordedAction action, const QJsonArray& arguments) override;
     void leave() override;
 
     int showMessage(const BoxRequest& request) override;

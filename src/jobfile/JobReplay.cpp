@@ -74,9 +74,9 @@ Played withNothing(const Actor& actor, const std::function<void()>& run) {
     return Played::Done;
 }
 
-const std::map<QString, Play>& plays() {
-    static const std::map<QString, Play> kPlays{
-        {u"service"_s,
+const std::map<RecordedAction, Play>& plays() {
+    static const std::map<RecordedAction, Play> kPlays{
+        {RecordedAction::Service,
          [](const Actor& a) {
              const std::optional<QString> path = a.count(1) ? a.text(0) : std::nullopt;
              if (!path) {
@@ -84,7 +84,7 @@ const std::map<QString, Play>& plays() {
              }
              return a.session.chooseMenuEntry(*path) ? Played::Done : Played::UnknownService;
          }},
-        {u"workingCurrency"_s,
+        {RecordedAction::WorkingCurrency,
          [](const Actor& a) {
              const std::optional<QString> code = a.count(3) ? a.text(0) : std::nullopt;
              const std::optional<Currency> currency =
@@ -97,33 +97,33 @@ const std::map<QString, Play>& plays() {
              a.session.useWorkingCurrency(*currency, TypedPrice{price, *typed});
              return Played::Done;
          }},
-        {u"supervisionKind"_s,
+        {RecordedAction::SupervisionKind,
          [](const Actor& a) {
              return withIndex(a, kSupervisionKinds - 1,
                               [&a](int i) { a.session.chooseSupervisionKind(i); });
          }},
-        {u"input"_s,
+        {RecordedAction::Input,
          [](const Actor& a) {
              return withText(a, [&a](const QString& t) { a.session.replayInput(t); });
          }},
-        {u"category"_s,
+        {RecordedAction::Category,
          [](const Actor& a) {
              return withIndex(a, kCategoryCount - 1, [&a](int i) { a.session.categoryClicked(i); });
          }},
-        {u"scale"_s,
+        {RecordedAction::Scale,
          [](const Actor& a) {
              return withIndex(a, kScaleCount - 1, [&a](int i) { a.session.scaleClicked(i); });
          }},
-        {u"name"_s,
+        {RecordedAction::Name,
          [](const Actor& a) {
              return withText(a, [&a](const QString& t) { a.session.nameBoxEdited(t); });
          }},
-        {u"variant"_s,
+        {RecordedAction::Variant,
          [](const Actor& a) {
              return withIndex(
                  a, 3, [&a](int i) { a.session.chooseVariant(static_cast<PriceVariant>(i)); });
          }},
-        {u"phaseIncluded"_s,
+        {RecordedAction::PhaseIncluded,
          [](const Actor& a) {
              const std::optional<int> row = a.count(2) ? a.index(0, kMaxPhases - 1) : std::nullopt;
              if (!row || !a.arguments.at(1).isBool()) {
@@ -132,24 +132,24 @@ const std::map<QString, Play>& plays() {
              a.session.phaseIncludedClicked(*row, a.arguments.at(1).toBool());
              return Played::Done;
          }},
-        {u"enter"_s,
+        {RecordedAction::Enter,
          [](const Actor& a) { return withNothing(a, [&a] { a.session.enterPressed(); }); }},
-        {u"toolbar"_s,
+        {RecordedAction::Toolbar,
          [](const Actor& a) {
              return withIndex(a, buttonIndex(ToolbarButton::TotalNs),
                               [&a](int i) { a.commands.runToolbarCommand(i); });
          }},
-        {u"standardHourPrice"_s,
+        {RecordedAction::StandardHourPrice,
          [](const Actor& a) {
              return withNothing(a, [&a] { a.commands.setStandardHourPrice(); });
          }},
-        {u"vatRate"_s,
+        {RecordedAction::VatRate,
          [](const Actor& a) { return withNothing(a, [&a] { a.commands.setVatRate(); }); }},
-        {u"oneOffHourPrice"_s,
+        {RecordedAction::OneOffHourPrice,
          [](const Actor& a) { return withNothing(a, [&a] { a.commands.setOneOffHourPrice(); }); }},
-        {u"deviations"_s,
+        {RecordedAction::Deviations,
          [](const Actor& a) { return withNothing(a, [&a] { a.commands.runDeviations(); }); }},
-        {u"targetFee"_s,
+        {RecordedAction::TargetFee,
          [](const Actor& a) {
              // Route 0 applies nothing and is never recorded.
              const int route = a.count(2) ? a.index(0, 3).value_or(0) : 0;
@@ -162,9 +162,9 @@ const std::map<QString, Play>& plays() {
                  TargetPlan{static_cast<TargetRoute>(route), *answer, {}, std::nullopt});
              return Played::Done;
          }},
-        {u"currency"_s,
+        {RecordedAction::Currency,
          [](const Actor& a) { return withNothing(a, [&a] { a.commands.chooseCurrency(); }); }},
-        {u"phaseNs"_s,
+        {RecordedAction::PhaseNs,
          [](const Actor& a) {
              return withIndex(a, kMaxPhases - 1, [&a](int i) { a.commands.enterPhaseNs(i); });
          }},
@@ -184,7 +184,8 @@ QString replayJob(const JobFile& job, CalcSession& session, Commands& commands,
         const JobAction& action = job.actions.at(i);
         // One arg() for all: a name the file gives may itself hold "%1".
         const QString place = QString::number(i + 1);
-        const auto play = plays().find(action.entry);
+        const std::optional<RecordedAction> known = recordedActionNamed(action.entry);
+        const auto play = known ? plays().find(*known) : plays().end();
         if (play == plays().end()) {
             return u"Radnja „%1” (%2. u datoteci) ne postoji u ovoj inačici programa."_s.arg(
                 fileText(action.entry), place);

@@ -8,8 +8,11 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
+#include <vector>
 
 namespace vesk {
 
@@ -22,6 +25,7 @@ constexpr double kMillimetresPerInch = 25.4;
 constexpr int kLayoutDotsPerInch = 96;
 constexpr int kTextPoints = 10;
 constexpr int kPageNumberPoints = 8;
+constexpr int kSectionHeadingLevel = 2; // <h2>: a calculation, the offer's summary
 
 QFont documentFont(int points) {
     QFont font(kDocumentFontFamily);
@@ -41,6 +45,34 @@ QSize logoSize(const QImage& logo) {
     const int box =
         static_cast<int>(kLogoMaxMillimetres / kMillimetresPerInch * kLayoutDotsPerInch);
     return logo.size().scaled(box, box, Qt::KeepAspectRatio);
+}
+
+// The sections of a document (each calculation, the offer's summary) start at their
+// headings; one that would run onto the next page starts on that page instead, so that a
+// calculation's totals stay with its table. A section longer than a page stays where it is.
+void keepSectionsTogether(QTextDocument& text) {
+    const double pageHeight = text.pageSize().height();
+    QAbstractTextDocumentLayout& layout = *text.documentLayout();
+    std::vector<QTextBlock> headings;
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == kSectionHeadingLevel) {
+            headings.push_back(block);
+        }
+    }
+    for (size_t i = 0; i < headings.size(); ++i) {
+        const double top = layout.blockBoundingRect(headings[i]).top();
+        const double end = i + 1 < headings.size() ? layout.blockBoundingRect(headings[i + 1]).top()
+                                                   : layout.documentSize().height();
+        const auto pageOf = [pageHeight](double y) { return static_cast<int>(y / pageHeight); };
+        if (pageOf(top) == pageOf(end - 1.0) || end - top > pageHeight) {
+            continue;
+        }
+        QTextBlockFormat format = headings[i].blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(headings[i]).setBlockFormat(format);
+        // A changed format is laid out only as far as it is asked for: the whole anew.
+        text.setPageSize(text.pageSize());
+    }
 }
 
 } // namespace
@@ -76,6 +108,7 @@ bool drawPdfPages(QPagedPaintDevice& device, const PdfDocument& document) {
     const QSizeF area(device.width(), device.height());
     const QSizeF body(area.width(), area.height() - footHeight);
     text.setPageSize(body);
+    keepSectionsTogether(text);
 
     const int pages = text.pageCount();
     for (int page = 0; page < pages; ++page) {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "RecordedAction.h"
+
 #include <QJsonArray>
-#include <QString>
 #include <concepts>
 
 // What the user did, as the entry points of the session and the commands take it. Every
@@ -13,14 +14,14 @@ class ActionRecorder {
 public:
     virtual ~ActionRecorder() = default;
 
-    virtual void enter(const QString& entry, const QJsonArray& arguments) = 0;
+    virtual void enter(RecordedAction action, const QJsonArray& arguments) = 0;
     virtual void leave() = 0;
 };
 
 // Reports one entry point for as long as it runs; nothing without a recorder.
 class RecordedEntry {
 public:
-    RecordedEntry(ActionRecorder* recorder, const QString& entry, const QJsonArray& arguments = {})
+    RecordedEntry(ActionRecorder* recorder, RecordedAction entry, const QJsonArray& arguments = {})
         : m_recorder(recorder) {
         if (m_recorder != nullptr) {
             m_recorder->enter(entry, arguments);
@@ -29,7 +30,7 @@ public:
     // The arguments made only when a recorder takes them: a run that records nothing (a batch
     // row) builds no JSON for each of its actions.
     template <std::invocable Arguments>
-    RecordedEntry(ActionRecorder* recorder, const QString& entry, Arguments&& arguments)
+    RecordedEntry(ActionRecorder* recorder, RecordedAction entry, Arguments&& arguments)
         : m_recorder(recorder) {
         if (m_recorder != nullptr) {
             m_recorder->enter(entry, QJsonArray(arguments()));

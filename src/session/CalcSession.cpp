@@ -95,7 +95,7 @@ void CalcSession::showAll(const ComputeResult& result) {
 }
 
 void CalcSession::chooseVariant(PriceVariant variant) {
-    const RecordedEntry recorded(m_recorder, u"variant"_s,
+    const RecordedEntry recorded(m_recorder, RecordedAction::Variant,
                                  [&] { return QJsonArray{static_cast<int>(variant)}; });
     if (!m_state.pricePanelShown) {
         return;
@@ -117,7 +117,7 @@ void CalcSession::chooseVariant(PriceVariant variant) {
 }
 
 void CalcSession::phaseIncludedClicked(int row, bool included) {
-    const RecordedEntry recorded(m_recorder, u"phaseIncluded"_s, [&] {
+    const RecordedEntry recorded(m_recorder, RecordedAction::PhaseIncluded, [&] {
         return QJsonArray{row, included};
     });
     if (m_state.phaseGridEnabled && row >= 0 && row < m_state.phaseCount &&
@@ -212,7 +212,7 @@ bool CalcSession::enterPressed() {
     if (!m_state.enterComputes) {
         return false;
     }
-    const RecordedEntry recorded(m_recorder, u"enter"_s);
+    const RecordedEntry recorded(m_recorder, RecordedAction::Enter);
     m_state.enterComputes = false;
     computeCommand();
     return true;

@@ -21,7 +21,7 @@ void CalcSession::replayInput(const QString& recordedText) {
 // grouping (a file of an earlier version holds the typed text, read the same way).
 InputVerdict CalcSession::takeInput(const FilteredInput& input, const QString& proposedText,
                                     std::optional<int> caret) {
-    const RecordedEntry recorded(m_recorder, u"input"_s, [&] {
+    const RecordedEntry recorded(m_recorder, RecordedAction::Input, [&] {
         return QJsonArray{input.verdict == InputVerdict::Refused
                               ? inputText(m_state)
                               : formatNumber(inputValue(input.digits), NumberPattern::Grouped)};
@@ -69,7 +69,8 @@ void CalcSession::resetCategories() {
 }
 
 void CalcSession::categoryClicked(int index) {
-    const RecordedEntry recorded(m_recorder, u"category"_s, [&] { return QJsonArray{index}; });
+    const RecordedEntry recorded(m_recorder, RecordedAction::Category,
+                                 [&] { return QJsonArray{index}; });
     if (!categoryClickable(index) || m_state.category == index + 1) {
         return;
     }
@@ -88,7 +89,8 @@ void CalcSession::categoryClicked(int index) {
 }
 
 void CalcSession::scaleClicked(int index) {
-    const RecordedEntry recorded(m_recorder, u"scale"_s, [&] { return QJsonArray{index}; });
+    const RecordedEntry recorded(m_recorder, RecordedAction::Scale,
+                                 [&] { return QJsonArray{index}; });
     if (!scaleClickable(index) || m_state.mapScale == mapScaleAt(index)) {
         return;
     }
@@ -123,7 +125,8 @@ void CalcSession::nameBoxFocused() {
 }
 
 void CalcSession::nameBoxEdited(const QString& text) {
-    const RecordedEntry recorded(m_recorder, u"name"_s, [&] { return QJsonArray{text}; });
+    const RecordedEntry recorded(m_recorder, RecordedAction::Name,
+                                 [&] { return QJsonArray{text}; });
     m_state.jobName = text;
     render();
 }

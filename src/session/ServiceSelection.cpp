@@ -25,7 +25,7 @@ QString plainEntry(const QStringList& menuPath, QStringView caption) {
 } // namespace
 
 bool CalcSession::chooseMenuEntry(const QStringList& menuPath, QStringView caption) {
-    const RecordedEntry recorded(m_recorder, u"service"_s,
+    const RecordedEntry recorded(m_recorder, RecordedAction::Service,
                                  [&] { return QJsonArray{plainEntry(menuPath, caption)}; });
     if (menuPath.size() == 1 && menuPath.first() == QStringView(kSupervisionMenu) &&
         caption == QStringView(kSupervisionPanelEntry)) {
@@ -36,7 +36,7 @@ bool CalcSession::chooseMenuEntry(const QStringList& menuPath, QStringView capti
 }
 
 bool CalcSession::chooseMenuEntry(QStringView plainPath) {
-    const RecordedEntry recorded(m_recorder, u"service"_s,
+    const RecordedEntry recorded(m_recorder, RecordedAction::Service,
                                  [&] { return QJsonArray{plainPath.toString()}; });
     if (plainPath == u"Nadzor i savjet/Nadzor") {
         openSupervisionPanel();
@@ -58,7 +58,7 @@ bool CalcSession::chooseRow(const ServiceRow* row) {
 }
 
 void CalcSession::selectService(const ServiceRow& row) {
-    const RecordedEntry recorded(m_recorder, u"service"_s, [&] {
+    const RecordedEntry recorded(m_recorder, RecordedAction::Service, [&] {
         return QJsonArray{plainEntry(row.menuPath, row.menuCaption)};
     });
     switch (row.family) {
@@ -286,7 +286,7 @@ void CalcSession::leaveFixedEuroRate() {
 }
 
 void CalcSession::useWorkingCurrency(Currency currency, const TypedPrice& euroHourPrice) {
-    const RecordedEntry recorded(m_recorder, u"workingCurrency"_s, [&] {
+    const RecordedEntry recorded(m_recorder, RecordedAction::WorkingCurrency, [&] {
         return QJsonArray{workingCurrencyCode(currency), euroHourPrice.value, euroHourPrice.text};
     });
     m_state.workingCurrency = currency == Currency::Euro ? Currency::Euro : Currency::Kuna;

@@ -16,7 +16,7 @@ constexpr int kElectricalWorks = 14; // "NEinst"
 } // namespace
 
 void CalcSession::openSupervisionPanel() {
-    const RecordedEntry recorded(m_recorder, u"service"_s,
+    const RecordedEntry recorded(m_recorder, RecordedAction::Service,
                                  [&] { return QJsonArray{u"Nadzor i savjet/Nadzor"_s}; });
     m_state.supervisionChoice = -1;
     clearResults(m_state);
@@ -45,7 +45,7 @@ void CalcSession::openSupervisionPanel() {
 }
 
 void CalcSession::chooseSupervisionKind(int index) {
-    const RecordedEntry recorded(m_recorder, u"supervisionKind"_s,
+    const RecordedEntry recorded(m_recorder, RecordedAction::SupervisionKind,
                                  [&] { return QJsonArray{index}; });
     const ServiceRow* row = supervisionRow(index);
     if (row == nullptr || !m_state.supervisionPanelShown) {

@@ -2,6 +2,7 @@
 
 #include "documents/DocumentBoxes.h"
 #include "engine/Rounding.h"
+#include "model/StandardMessages.h"
 #include "shell/SuppliedFiles.h"
 
 #include <QDir>
@@ -129,10 +130,30 @@ bool HelpDocuments::runMenuCommand(MenuCommand command) {
     return false;
 }
 
-QString HelpDocuments::findDocument(const QString& relativePath) const {
+QStringList HelpDocuments::searchedFolders() const {
     QStringList folders{m_env.programFolder};
     folders.append(m_env.installedFolders);
-    return findSuppliedFile(folders, relativePath);
+    return folders;
+}
+
+QString HelpDocuments::findDocument(const QString& relativePath) const {
+    return findSuppliedFile(searchedFolders(), relativePath);
+}
+
+// The box's own words, then which file was looked for where, and where regulations come from.
+Message HelpDocuments::missingHelpFileMessage(const QString& relativePath) const {
+    Message message = fileMissingMessage(false);
+    const QFileInfo file(relativePath);
+    message.text += kCr + kCr + u"Datoteka „%1” traži se u mapi:"_s.arg(file.fileName());
+    for (const QString& folder : searchedFolders()) {
+        if (!folder.isEmpty()) {
+            message.text += kCr + QDir::toNativeSeparators(QDir(folder).filePath(file.path()));
+        }
+    }
+    message.text += kCr + kCr +
+                    u"Pravilnici nisu dio programa: preuzmite ih s matične stranice struke i "_s +
+                    u"odložite u tu mapu - v. upute."_s;
+    return message;
 }
 
 // A help file that exists but finds no viewer says so, and what is missing.
@@ -140,7 +161,8 @@ void HelpDocuments::openHelp(const QString& relativePath, const QString& topic,
                              BoxPoint missingAt) {
     const QString path = findDocument(relativePath);
     if (path.isEmpty()) {
-        showFileMissing(missingAt);
+        m_boxes.setPosition(missingAt);
+        m_boxes.show(missingHelpFileMessage(relativePath));
     } else if (!m_env.help.openHelpFile(path, topic)) {
         m_boxes.setPosition(missingAt);
         showViewFailure(m_boxes, path);

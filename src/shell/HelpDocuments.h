@@ -61,7 +61,9 @@ public:
 
 private:
     // The program folder first, then the installed folders; empty when none holds it.
+    QStringList searchedFolders() const;
     QString findDocument(const QString& relativePath) const;
+    Message missingHelpFileMessage(const QString& relativePath) const;
     void openHelp(const QString& relativePath, const QString& topic, BoxPoint missingAt);
     void showFileMissing(BoxPoint at);
     bool createRegulationsFolder() const;

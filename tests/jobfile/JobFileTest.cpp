@@ -273,6 +273,24 @@ TEST(JobFile, EnterPressesThatChangedNothingStillReplay) {
     EXPECT_TRUE(check.checked->differences.isEmpty());
 }
 
+// The names the recorder writes are the names the replay reads: every action is known by its
+// name, whatever its values.
+TEST(JobFile, TheReplayKnowsEveryActionTheRecorderNames) {
+    for (int i = 0; i <= static_cast<int>(RecordedAction::PhaseNs); ++i) {
+        const auto action = static_cast<RecordedAction>(i);
+        const QString name = actionName(action);
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_FALSE(name.isEmpty());
+        EXPECT_EQ(recordedActionNamed(name), action);
+        const QByteArray bytes = withRoot([&name](QJsonObject& r) {
+            r.insert(u"radnje"_s, QJsonArray{QJsonObject{{u"radnja"_s, name},
+                                                         {u"vrijednosti"_s, QJsonArray{-1}}}});
+        });
+        EXPECT_FALSE(checkJob(bytes, u"1.0.0"_s).error.contains(u"ne postoji"_s));
+    }
+    EXPECT_FALSE(recordedActionNamed(u"Service"));
+}
+
 TEST(JobFile, ABoxWithoutAnAnswerStopsTheReplay) {
     JobBench done;
     done.boxes.texts = {u"150,5"_s};

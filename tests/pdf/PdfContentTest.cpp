@@ -5,6 +5,7 @@
 #include "documents/ReportCommands.h"
 
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace vesk {
@@ -78,6 +79,25 @@ protected:
     PdfWriterRenderer m_renderer;
     AnsweringDialogs m_dialogs;
 };
+
+// Every figure of norm hours is grouped as the totals' are, where the window shows plain
+// digits: "3.512 - 3.915" beside "3.712".
+TEST(PdfNormHoursTest, AreGroupedAsTheOtherFigures) {
+    Calculation c = buildingDesign();
+    c.state.nsMin = 3512;
+    c.state.nsMax = 3915;
+    c.state.phases[4].ns = ShownNumber::of(1204, NumberPattern::General);
+    c.state.phases[5].ns = ShownNumber::of(0, NumberPattern::General);
+    const PdfCalculation calculation = pdfCalculation(c.state, pdfLabels(c.state));
+    const auto range =
+        std::find_if(calculation.facts.begin(), calculation.facts.end(),
+                     [](const PdfField& f) { return f.label == u"Okvir norma sati"; });
+    ASSERT_NE(range, calculation.facts.end());
+    EXPECT_EQ(range->value, u"3.512 - 3.915"_s);
+    EXPECT_EQ(calculation.phases.rows[4][2], u"1.204"_s);
+    EXPECT_EQ(calculation.phases.rows[5][2], u"0"_s);
+    EXPECT_EQ(calculation.phases.rows[0][2], c.state.phases[0].ns.text()); // below a thousand
+}
 
 TEST_F(PdfCommandTest, WithoutAChosenAmountNothingIsAskedOrWritten) {
     Calculation c = buildingDesign();

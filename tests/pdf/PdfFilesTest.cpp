@@ -50,8 +50,8 @@ TEST_P(PdfReportTest, HoldsEveryFigureOfTheTextReport) {
     ASSERT_FALSE(text.isEmpty());
     const QStringList report = reportLines(c.state, kTestStamp);
     for (const QString& figure : figuresOf(report.join(u'\n'))) {
-        EXPECT_TRUE(text.contains(figure)) << figure.toStdString() << " missing in\n"
-                                           << text.toStdString();
+        EXPECT_TRUE(holdsFigure(text, figure)) << figure.toStdString() << " missing in\n"
+                                               << text.toStdString();
     }
     EXPECT_TRUE(text.contains(c.state.title));
 }

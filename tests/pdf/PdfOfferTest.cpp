@@ -5,6 +5,7 @@
 #include "documents/OfferCommands.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <gtest/gtest.h>
 
@@ -55,8 +56,8 @@ TEST_F(PdfOfferTest, AClosedOfferHoldsEveryFigureOfItsTextFile) {
 
     const QString text = pdfText(proposed);
     for (const QString& figure : figuresOf(decodedFile(offers() + u"/ponuda br 1.txt"_s))) {
-        EXPECT_TRUE(text.contains(figure)) << figure.toStdString() << " missing in\n"
-                                           << text.toStdString();
+        EXPECT_TRUE(holdsFigure(text, figure)) << figure.toStdString() << " missing in\n"
+                                               << text.toStdString();
     }
     for (const QString& expected :
          {u"Ponuda br. 1"_s, u"Kuća Šimić, Đakovo"_s, u"Sažetak ponude"_s, u"Sveukupno"_s,
@@ -106,6 +107,39 @@ TEST_F(PdfOfferTest, TheSummaryTotalsAsTheTextOfferDoes) {
     for (const PdfField& line : document.summaryTax) {
         EXPECT_TRUE(text.contains(line.value.chopped(3))) << line.value.toStdString();
     }
+}
+
+// A calculation that would run onto the next page starts there: no page begins with the
+// table or the tax lines of a calculation headed on the page before; every range of norm
+// hours is grouped as the figures beside it are.
+TEST_F(PdfOfferTest, EachCalculationKeepsItsTotalsWithItsTable) {
+    for (int round = 0; round < 3; ++round) {
+        addThreeCalculations();
+    }
+    m_dialogs.answer = offers() + u"/duga.pdf"_s;
+    ASSERT_TRUE(savePdf());
+    const QRegularExpression pages(u"Pages:\\s+(\\d+)"_s);
+    const int pageCount = pages.match(pdfInfo(m_dialogs.answer)).captured(1).toInt();
+    ASSERT_GT(pageCount, 2);
+    const QRegularExpression heading(u"^\\s*(\\d+\\. [A-ZČĆŠĐŽ]|Sažetak ponude)"_s,
+                                     QRegularExpression::MultilineOption);
+    for (int page = 2; page <= pageCount; ++page) {
+        const QString text = pdfText(m_dialogs.answer, page);
+        const qsizetype first = text.indexOf(heading);
+        ASSERT_GE(first, 0) << "page " << page << ":\n" << text.toStdString();
+        EXPECT_TRUE(text.first(first).trimmed().isEmpty()) << "page " << page << " starts with:\n"
+                                                           << text.first(first).toStdString();
+    }
+    const QString text = pdfText(m_dialogs.answer);
+    const QRegularExpression range(u"Okvir norma sati:?\\s+(\\S+) - (\\S+)"_s);
+    int ranges = 0;
+    for (const QRegularExpressionMatch& match : range.globalMatch(text)) {
+        ++ranges;
+        for (const QString& bound : {match.captured(1), match.captured(2)}) {
+            EXPECT_TRUE(bound.size() < 4 || bound.contains(u'.')) << bound.toStdString();
+        }
+    }
+    EXPECT_GT(ranges, 0);
 }
 
 TEST_F(PdfOfferTest, AnOpenOfferCanBeSavedAndNoOfferIsRefused) {

@@ -50,4 +50,9 @@ QStringList figuresOf(const QString& text) {
     return figures;
 }
 
+bool holdsFigure(const QString& pdfText, const QString& figure) {
+    static const QRegularExpression kGroupDot(u"(?<=\\d)\\.(?=\\d{3}(?!\\d))"_s);
+    return pdfText.contains(figure) || QString(pdfText).remove(kGroupDot).contains(figure);
+}
+
 } // namespace vesk::testing_support

@@ -22,4 +22,8 @@ QStringList pdfFonts(const QString& path);
 // "05.03.2026").
 QStringList figuresOf(const QString& text);
 
+// Whether the PDF's text holds the figure of a text document, which writes some figures (the
+// norm hours) in plain digits where the PDF groups them: "3512" is found in "3.512".
+bool holdsFigure(const QString& pdfText, const QString& figure);
+
 } // namespace vesk::testing_support

@@ -176,8 +176,13 @@ TEST(HelpDocumentsTest, AMissingOrUnviewableHelpFileIsReportedOnTheWindowsTopEdg
                 EXPECT_TRUE(text.contains(QDir::toNativeSeparators(desk.path(c.file))));
                 EXPECT_TRUE(text.contains(u"Nedostaje program koji otvara datoteke vrste .chm"_s))
                     << text.toStdString();
-            } else {
-                EXPECT_EQ(text, u"Tražena datoteka nije nađena!"_s);
+            } else { // which file, where, and where the regulations come from
+                const QFileInfo file(c.file);
+                EXPECT_TRUE(text.startsWith(u"Tražena datoteka nije nađena!\r"_s));
+                EXPECT_TRUE(text.contains(u"„"_s + file.fileName() + u"”"_s)) << text.toStdString();
+                EXPECT_TRUE(text.contains(QDir::toNativeSeparators(desk.path(file.path()))))
+                    << text.toStdString();
+                EXPECT_TRUE(text.contains(u"matične stranice struke"_s));
             }
             EXPECT_EQ(desk.help.opened.size(), present ? 1u : 0u);
         }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <iterator>
+#include <string_view>
 #include <utility>
 
 namespace vesk::chm {
@@ -12,7 +13,7 @@ namespace {
 
 // The alphabet, one letter (or digraph) in each string, Latin letters Croatian has not
 // where the Latin alphabet puts them.
-constexpr const char16_t* kAlphabet[] = {
+constexpr std::u16string_view kAlphabet[] = {
     u"a", u"b", u"c", u"č", u"ć",  u"d", u"dž", u"đ",  u"e", u"f", u"g", u"h",
     u"i", u"j", u"k", u"l", u"lj", u"m", u"n",  u"nj", u"o", u"p", u"q", u"r",
     u"s", u"š", u"t", u"u", u"v",  u"w", u"x",  u"y",  u"z", u"ž",
@@ -23,9 +24,11 @@ constexpr int kLetterWeight = 0x10000;
 std::pair<int, qsizetype> letterAt(QStringView lower, qsizetype at) {
     int found = -1;
     qsizetype length = 0;
+    const QStringView rest = lower.sliced(at);
     for (int i = 0; i < int(std::size(kAlphabet)); ++i) {
         const QStringView letter(kAlphabet[i]);
-        if (letter.size() > length && lower.sliced(at).startsWith(letter)) {
+        // The first unit decides for all but the digraphs' second.
+        if (letter.size() > length && letter[0] == rest[0] && rest.startsWith(letter)) {
             found = i;
             length = letter.size();
         }

@@ -29,7 +29,13 @@ PageSearch PageSearch::fromHelpFile(ChmHelpFile& file, int* unreadable) {
 
 void PageSearch::addPage(const QString& path, const QString& title, QStringView text) {
     const QString shownTitle = title.isEmpty() ? path.section(u'/', -1) : title;
-    m_pages.append(Page{path, shownTitle, foldForSearch(text)});
+    // Kept in the titles' Croatian order (pages of one title in the order added), so that a
+    // search orders its hits by their counts alone: comparing titles in that order is the
+    // dearest part of a search that finds most pages.
+    const auto at = std::upper_bound(
+        m_pages.begin(), m_pages.end(), shownTitle,
+        [](const QString& a, const Page& page) { return croatianLess(a, page.title); });
+    m_pages.insert(at, Page{path, shownTitle, foldForSearch(text)});
 }
 
 QList<SearchHit> PageSearch::find(QStringView query) const {
@@ -38,19 +44,21 @@ QList<SearchHit> PageSearch::find(QStringView query) const {
     if (terms.isEmpty())
         return hits;
     for (const Page& page : m_pages) {
-        const QList<int> counts = termCounts(page.folded, terms);
-        if (std::find(counts.begin(), counts.end(), 0) != counts.end())
-            continue;
+        // A page without one of the words is left at that word.
         int total = 0;
-        for (int count : counts)
+        for (const QString& term : terms) {
+            const int count = wordsStartingWith(page.folded, term);
+            if (count == 0) {
+                total = 0;
+                break;
+            }
             total += count;
-        hits.append(SearchHit{page.path, page.title, total});
+        }
+        if (total > 0)
+            hits.append(SearchHit{page.path, page.title, total});
     }
-    std::stable_sort(hits.begin(), hits.end(), [&](const SearchHit& a, const SearchHit& b) {
-        if (a.count != b.count)
-            return a.count > b.count;
-        return croatianLess(a.title, b.title);
-    });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const SearchHit& a, const SearchHit& b) { return a.count > b.count; });
     return hits;
 }
 

@@ -39,7 +39,7 @@ private:
         QString title;
         QString folded;
     };
-    QList<Page> m_pages;
+    QList<Page> m_pages; // in the titles' Croatian order
 };
 
 } // namespace vesk::chm

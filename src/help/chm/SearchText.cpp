@@ -82,15 +82,25 @@ std::optional<TextSpan> findFolded(QStringView text, QStringView needle, qsizety
     return originalSpan(folded, text.size(), found, foldedNeedle.size());
 }
 
+int wordsStartingWith(QStringView foldedText, QStringView term) {
+    // A term is made of word characters: where it stands at a word's start, that word starts
+    // with it. indexOf runs over the text far faster than a walk from word to word.
+    int count = 0;
+    if (term.isEmpty())
+        return count;
+    for (qsizetype at = foldedText.indexOf(term); at >= 0;
+         at = foldedText.indexOf(term, at + term.size())) {
+        if (at == 0 || !isWordChar(foldedText[at - 1]))
+            ++count;
+    }
+    return count;
+}
+
 QList<int> termCounts(QStringView foldedText, const QStringList& terms) {
-    QList<int> counts(terms.size(), 0);
-    forEachWord(foldedText, [&](qsizetype start, qsizetype length) {
-        const QStringView word = foldedText.sliced(start, length);
-        for (qsizetype i = 0; i < terms.size(); ++i) {
-            if (word.startsWith(terms[i]))
-                ++counts[i];
-        }
-    });
+    QList<int> counts;
+    counts.reserve(terms.size());
+    for (const QString& term : terms)
+        counts.append(wordsStartingWith(foldedText, term));
     return counts;
 }
 

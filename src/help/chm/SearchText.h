@@ -36,6 +36,9 @@ QList<TextSpan> termSpans(QStringView text, const QStringList& terms);
 std::optional<TextSpan> findFolded(QStringView text, QStringView needle, qsizetype from,
                                    bool backward);
 
+// How many words of the folded text start with the (folded) term.
+int wordsStartingWith(QStringView foldedText, QStringView term);
+
 // How many words of the folded text start with each term, in the terms' order.
 QList<int> termCounts(QStringView foldedText, const QStringList& terms);
 
