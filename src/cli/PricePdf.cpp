@@ -5,6 +5,8 @@
 #include "documents/DocumentBoxes.h"
 #include "documents/PdfCommands.h"
 
+#include <QFileInfo>
+
 namespace vesk::cli {
 
 using namespace Qt::Literals::StringLiterals;
@@ -29,8 +31,10 @@ std::optional<RunEnd> PriceRun::writePdf() {
         boxes.placeBelowButton(ToolbarButton::StoreReport);
         boxes.showNoNormHours();
     } else {
-        const PdfDocument document =
-            reportPdfDocument(m_session.state(), m_pdf.office, m_settings.stamp);
+        PdfDocument document = reportPdfDocument(m_session.state(), m_pdf.office, m_settings.stamp);
+        document.attachments.push_back(
+            PdfAttachment{QFileInfo(*m_request.pdfPath).completeBaseName() + u".vesk"_s,
+                          u"Izračun"_s, m_job.calculationFile()});
         failure = writePdfFile(document, *m_pdf.renderer, *m_request.pdfPath);
         if (failure) {
             showWriteFailure(boxes, *failure);

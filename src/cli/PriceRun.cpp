@@ -84,8 +84,8 @@ PriceRun::PriceRun(const PriceRequest& request, const CliSettings& settings, Cli
                                                 m_world,
                                                 settings.stamp.version})
     , m_job(m_session, m_commands, m_channel, settings.stamp.version) {
-    // What the run did is kept only for a job file.
-    if (request.savePath) {
+    // What the run did is kept only for a job file, saved or carried by the PDF.
+    if (request.savePath || request.pdfPath) {
         m_session.setRecorder(&m_channel);
     }
     m_session.useWorkingCurrency(request.currency.value_or(settings.workingCurrency),
