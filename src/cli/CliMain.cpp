@@ -7,6 +7,7 @@
 #include "ExitStatus.h"
 #include "OpenCommand.h"
 #include "PriceCommand.h"
+#include "RegisterCommand.h"
 #include "ServiceList.h"
 #include "Usage.h"
 #include "documents/OfficeSettings.h"
@@ -83,6 +84,9 @@ int runCli(const QStringList& arguments, const CliStreams& streams, const CliPdf
     }
     if (command == u"open") {
         return written(runOpenCommand(options, loadCliSettings()), streams);
+    }
+    if (command == u"register") {
+        return written(runRegisterCommand(options, loadCliSettings().stamp.version), streams);
     }
     if (command == u"batch") {
         return batchCommand(options, streams);

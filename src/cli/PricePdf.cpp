@@ -5,15 +5,17 @@
 #include "documents/DocumentBoxes.h"
 #include "documents/PdfCommands.h"
 
+#include <QFileInfo>
+
 namespace vesk::cli {
 
 using namespace Qt::Literals::StringLiterals;
 
 std::optional<RunEnd> PriceRun::writePdf() {
-    if (!m_request.pdfPath) {
+    if (!m_request->pdfPath) {
         return std::nullopt;
     }
-    if (*m_request.pdfPath == u"-") {
+    if (*m_request->pdfPath == u"-") {
         return UsageError{u"--pdf takes a file name: a PDF does not go to standard output"_s};
     }
     if (m_pdf.renderer == nullptr) {
@@ -21,7 +23,7 @@ std::optional<RunEnd> PriceRun::writePdf() {
                                               ? u"modul vesk-pdf-writer nije učitan"_s
                                               : m_pdf.unavailable)};
     }
-    beginStep(u"pdf"_s, *m_request.pdfPath);
+    beginStep(u"pdf"_s, *m_request->pdfPath);
     PositionedBoxes& boxes = m_session.boxes();
     boxes.setPressedButton(ToolbarButton::StoreReport);
     std::optional<WriteFailure> failure;
@@ -29,9 +31,11 @@ std::optional<RunEnd> PriceRun::writePdf() {
         boxes.placeBelowButton(ToolbarButton::StoreReport);
         boxes.showNoNormHours();
     } else {
-        const PdfDocument document =
-            reportPdfDocument(m_session.state(), m_pdf.office, m_settings.stamp);
-        failure = writePdfFile(document, *m_pdf.renderer, *m_request.pdfPath);
+        PdfDocument document = reportPdfDocument(m_session.state(), m_pdf.office, m_settings.stamp);
+        document.attachments.push_back(
+            PdfAttachment{QFileInfo(*m_request->pdfPath).completeBaseName() + u".vesk"_s,
+                          u"Izračun"_s, m_job->calculationFile()});
+        failure = writePdfFile(document, *m_pdf.renderer, *m_request->pdfPath);
         if (failure) {
             showWriteFailure(boxes, *failure);
         }

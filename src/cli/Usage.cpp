@@ -16,9 +16,10 @@ const QString kOverview =
     u"Naredbe:\n"
     u"  services [--json]     popis usluga: stavka izbornika, šifra, naslov, raspon, stupnjevi\n"
     u"  price ...             izračun jedne usluge, njegov izvještaj, PDF i spremljeni izračun\n"
-    u"  open DATOTEKA         ponavlja spremljeni izračun (.vesk) i ispisuje ga\n"
+    u"  open DATOTEKA         ponavlja spremljeni izračun (.vesk ili PDF koji ga nosi)\n"
     u"  batch [DATOTEKA|-]    izračuni iz tablice CSV, jedan po retku\n"
     u"  curve ...             krivulje norma sati ili naknade: JSON, CSV ili SVG\n"
+    u"  register ...          registar ponuda: popis, status stavke, izgradnja iz dokumenata\n"
     u"  help, -h, --help      ova pomoć; „vesk-calc NAREDBA --help” pomoć za naredbu\n"
     u"  -v, --version         inačica programa\n"_s;
 
@@ -92,6 +93,20 @@ QString curveUsage() {
            u"ili value,fee). --points je od 2 do 10 000.\n"_s;
 }
 
+QString registerUsage() {
+    return u"Upotreba:\n"
+           u"  vesk-calc register [--json] [--status S] [--from GGGG-MM-DD] [--to GGGG-MM-DD]\n"
+           u"                     [--search TEKST]\n"
+           u"  vesk-calc register --set-status N STATUS [--note TEKST]\n"
+           u"  vesk-calc register --rebuild\n"
+           u"\n"
+           u"Ispisuje registar ponuda kao tablicu sa zbrojem po valutama, ili kao JSON; --status,\n"
+           u"--from, --to i --search (bez obzira na velika slova i dijakritičke znakove) biraju\n"
+           u"stavke. --set-status mijenja status stavke broj N (u izradi, poslana, prihvaćena,\n"
+           u"odbijena, istekla) i, uz --note, njezinu napomenu. --rebuild upisuje spremljene\n"
+           u"izračune i PDF dokumente koji ih nose iz mape programa; statusi i napomene ostaju.\n"_s;
+}
+
 QString servicesUsage() {
     return u"Upotreba:\n"
            u"  vesk-calc services [--json]\n"
@@ -104,7 +119,7 @@ QString servicesUsage() {
 
 QString usageText() {
     return kOverview + u'\n' + priceUsage() + u'\n' + openUsage() + u'\n' + batchUsage() + u'\n' +
-           curveUsage() + u'\n' + kExitStatus;
+           curveUsage() + u'\n' + registerUsage() + u'\n' + kExitStatus;
 }
 
 std::optional<QString> commandUsageText(const QString& command) {
@@ -117,6 +132,8 @@ std::optional<QString> commandUsageText(const QString& command) {
         text = batchUsage();
     } else if (command == u"curve") {
         text = curveUsage();
+    } else if (command == u"register") {
+        text = registerUsage();
     } else if (command == u"services") {
         text = servicesUsage();
     } else {

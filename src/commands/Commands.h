@@ -66,6 +66,9 @@ public:
 
     // The report written last and the open offer, for the whole run.
     const DocumentState& documents() const { return m_documents; }
+    // The calculation the PDFs carry from now on (the saved calculation's file is made after
+    // the commands).
+    void setCalculationSource(const CalculationSource* source) { m_env.calculation = source; }
 
 private:
     void dispatch(ToolbarButton button);

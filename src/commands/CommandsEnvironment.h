@@ -1,12 +1,14 @@
 #pragma once
 
-#include "model/Desktop.h"
 #include "DeviationsRunner.h"
-#include "model/HelpViewer.h"
-#include "model/PrintCommands.h"
 #include "SettingsWriter.h"
 #include "WindowControl.h"
+#include "documents/CalculationSource.h"
 #include "documents/Clock.h"
+#include "model/Desktop.h"
+#include "model/HelpViewer.h"
+#include "model/PrintCommands.h"
+#include "register/OfferRecorder.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,6 +38,10 @@ struct CommandsEnvironment {
     PrintCommands* print = nullptr;
     // The question after closing an offer also offers its PDF while this is provided.
     PdfOutput* pdf = nullptr;
+    // The register of offers the documents are recorded in; none records nothing.
+    OfferRecorder* recorder = nullptr;
+    // The calculation the PDFs carry; none attaches nothing.
+    const CalculationSource* calculation = nullptr;
 };
 
 } // namespace vesk

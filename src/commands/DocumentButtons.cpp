@@ -10,6 +10,8 @@ void Commands::runDocumentCommand(ToolbarButton button) {
     DocumentContext context{m_session.boxes(), m_env.desktop, m_env.clock, m_env.programFolder,
                             m_env.version};
     context.pdf = m_env.pdf;
+    context.recorder = m_env.recorder;
+    context.calculation = m_env.calculation;
     const CalcState& state = m_session.state();
     switch (button) {
     case ToolbarButton::StoreReport:

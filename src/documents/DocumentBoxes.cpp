@@ -97,7 +97,8 @@ void showViewFailure(PositionedBoxes& boxes, const QString& path) {
     boxes.show(message);
 }
 
-void noteStored(PositionedBoxes& boxes, StoredDocument document, const QString& path) {
+void noteStored(PositionedBoxes& boxes, StoredDocument document, const QString& path,
+                const QString& registerFailure) {
     QString what;
     switch (document) {
     case StoredDocument::Report:
@@ -113,7 +114,8 @@ void noteStored(PositionedBoxes& boxes, StoredDocument document, const QString& 
         what = u"Slika okna je pohranjena u "_s;
         break;
     }
-    boxes.showNote(what + shown(path));
+    boxes.showNote(what + shown(path) +
+                   (registerFailure.isEmpty() ? QString() : u" "_s + registerFailure));
 }
 
 void noteNothingStored(PositionedBoxes& boxes) {

@@ -45,7 +45,9 @@ void showViewFailure(PositionedBoxes& boxes, const QString& path);
 
 // The status line notes, each naming the file.
 enum class StoredDocument { Report, OfferPage, ClosedOffer, WindowPicture };
-void noteStored(PositionedBoxes& boxes, StoredDocument document, const QString& path);
+// `registerFailure`: why the document is missing from the register of offers, added after.
+void noteStored(PositionedBoxes& boxes, StoredDocument document, const QString& path,
+                const QString& registerFailure = {});
 void noteNothingStored(PositionedBoxes& boxes); // the overwrite question closed
 void noteNoOpenOffer(PositionedBoxes& boxes);
 

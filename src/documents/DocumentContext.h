@@ -1,9 +1,11 @@
 #pragma once
 
+#include "CalculationSource.h"
 #include "Clock.h"
 #include "FolderLock.h"
 #include "model/Desktop.h"
 #include "model/PositionedBoxes.h"
+#include "register/OfferRecorder.h"
 
 #include <QString>
 
@@ -24,6 +26,10 @@ struct DocumentContext {
     int lockWaitMilliseconds = FolderLock::kWaitMilliseconds;
     // Saving an offer as a PDF from the question after closing it; none offers no such choice.
     PdfOutput* pdf = nullptr;
+    // The register of offers each document is recorded in; none records nothing.
+    OfferRecorder* recorder = nullptr;
+    // The calculation the PDFs carry; none attaches nothing.
+    const CalculationSource* calculation = nullptr;
 };
 
 } // namespace vesk

@@ -3,6 +3,8 @@
 #include "OfferNumberLock.h"
 #include "PdfDocumentContent.h"
 #include "engine/Currency.h"
+#include "pdfattach/PdfAttachments.h"
+#include "register/RegisterEntry.h"
 
 #include <QString>
 #include <cstdint>
@@ -24,6 +26,10 @@ struct DocumentState {
 
     // The calculations of the open or last closed offer, for its PDF document.
     PdfOfferRecord offerRecord;
+    // The open or last closed offer as the register of offers holds it, and the saved
+    // calculation of each of its calculations, which its PDF carries.
+    DocumentRecord offerEntry;
+    std::vector<PdfAttachment> offerCalculations;
 };
 
 } // namespace vesk

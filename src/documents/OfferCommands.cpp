@@ -5,6 +5,7 @@
 #include "CalculationReport.h"
 #include "DocumentBoxes.h"
 #include "DocumentNumbering.h"
+#include "DocumentRecords.h"
 #include "FolderLock.h"
 #include "OfferFile.h"
 #include "PdfCommands.h"
@@ -26,10 +27,6 @@ const WriteFailure kBusy{0, {}, true};
 std::optional<QString> failWith(DocumentContext& context, const WriteFailure& failure) {
     showWriteFailure(context.boxes, failure);
     return std::nullopt;
-}
-
-QString offerPathFor(const QString& folder, const QString& offerName) {
-    return QDir(folder).filePath(offerName + u".txt"_s);
 }
 
 ProgramStamp stampOf(const DocumentContext& context) {
@@ -91,6 +88,10 @@ bool openDocument(DocumentContext& context, const QString& path) {
 
 } // namespace
 
+QString offerPathFor(const QString& folder, const QString& offerName) {
+    return QDir(folder).filePath(offerName + u".txt"_s);
+}
+
 QString offerFolder(const QString& programFolder) {
     return QDir(programFolder).filePath(u"Ponude"_s);
 }
@@ -130,13 +131,26 @@ std::optional<QString> createOffer(DocumentContext& context, const CalcState& st
         next.offerRecord = PdfOfferRecord{next.offerName, state.jobName, {}, 0, false, 0.0, {}};
     }
     next.offerRecord.calculations.push_back(pdfCalculation(state, pdfLabels(state)));
+    if (!documents.offerStarted) {
+        next.offerCalculations.clear();
+    }
+    if (context.calculation != nullptr) {
+        next.offerCalculations.push_back(
+            PdfAttachment{u"%1 - %2.vesk"_s.arg(next.offerName).arg(next.offerCalcCount),
+                          u"Izračun %1 ponude"_s.arg(next.offerCalcCount),
+                          context.calculation->calculationFile()});
+    }
     next.offerStarted = true;
     next.offerCurrency = state.currency.price();
     next.lastDocumentPath = next.offerPath;
     next.offerTotal = addShownAmount(next.offerTotal, chosen);
     next.offerRecord.total = next.offerTotal;
+    next.offerEntry =
+        offerWithCalculation(documents.offerStarted ? documents.offerEntry : DocumentRecord{},
+                             state, next, context.clock.today());
     documents = next;
-    noteStored(context.boxes, StoredDocument::OfferPage, documents.offerPath);
+    const QString unrecorded = recordDocument(context, documents.offerEntry);
+    noteStored(context.boxes, StoredDocument::OfferPage, documents.offerPath, unrecorded);
     return documents.offerPath;
 }
 
@@ -168,6 +182,11 @@ std::optional<QString> closeOffer(DocumentContext& context, const CalcState& sta
     if (failure) {
         return failWith(context, *failure);
     }
+    setOfferTotals(documents.offerEntry, documents.offerTotal, state.vatRate);
+    documents.offerEntry.date = context.clock.today();
+    documents.offerEntry.status = OfferStatus::Sent;
+    const QString unrecorded = recordDocument(context, documents.offerEntry);
+    documents.offerEntry.status.reset();
     documents.offerRecord.closed = true;
     documents.offerRecord.vatRate = state.vatRate;
     documents.offerRecord.currency = pdfLabels(state).totalsCurrency;
@@ -179,7 +198,7 @@ std::optional<QString> closeOffer(DocumentContext& context, const CalcState& sta
         documents.offerLock->unlock(); // also for any copy of the state still holding it
         documents.offerLock.reset();
     }
-    noteStored(context.boxes, StoredDocument::ClosedOffer, documents.offerPath);
+    noteStored(context.boxes, StoredDocument::ClosedOffer, documents.offerPath, unrecorded);
     switch (askAfterClosingOffer(context.boxes, documents.offerName, context.pdf != nullptr)) {
     case ClosedOfferChoice::View:
         openDocument(context, documents.offerPath);

@@ -16,6 +16,9 @@ namespace vesk {
 // The folder of the offers under the program folder.
 QString offerFolder(const QString& programFolder);
 
+// The text file of the offer named `offerName` ("ponuda br 3") in `folder`.
+QString offerPathFor(const QString& folder, const QString& offerName);
+
 // Adds the calculation on display to the open offer, starting and numbering a new offer in
 // "Ponude" when none is open. Returns the offer's path; nothing when there was nothing to add
 // or the write failed (its box shown).

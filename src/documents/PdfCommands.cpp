@@ -4,6 +4,7 @@
 #include "CalculationBody.h"
 #include "CalculationReport.h"
 #include "DocumentBoxes.h"
+#include "DocumentRecords.h"
 #include "OfferCommands.h"
 #include "PdfMetadata.h"
 #include "ReportCommands.h"
@@ -36,8 +37,10 @@ QString askPdfPath(FileDialogs& dialogs, const QString& proposed) {
     return chosen.isEmpty() ? QString() : withPdfSuffix(chosen);
 }
 
+// `recordOf(path)`: the register's record of the PDF written at `path`.
+template <typename RecordOf>
 std::optional<QString> saveChosen(DocumentContext& context, const PdfDocument& document,
-                                  PdfOutput& output, const QString& proposed) {
+                                  PdfOutput& output, const QString& proposed, RecordOf recordOf) {
     if (const auto failure = ensureFolder(QFileInfo(proposed).absolutePath())) {
         showWriteFailure(context.boxes, *failure);
         return std::nullopt;
@@ -50,7 +53,9 @@ std::optional<QString> saveChosen(DocumentContext& context, const PdfDocument& d
         showWriteFailure(context.boxes, *failure);
         return std::nullopt;
     }
-    context.boxes.showNote(u"PDF dokument je spremljen u "_s + QDir::toNativeSeparators(path));
+    const QString unrecorded = recordDocument(context, recordOf(path));
+    context.boxes.showNote(u"PDF dokument je spremljen u "_s + QDir::toNativeSeparators(path) +
+                           (unrecorded.isEmpty() ? QString() : u" "_s + unrecorded));
     return path;
 }
 
@@ -86,8 +91,10 @@ PdfDocument reportPdfDocument(const CalcState& state, const OfficeDetails& offic
 std::optional<WriteFailure> writePdfFile(const PdfDocument& document, PdfRenderer& renderer,
                                          const QString& path) {
     const std::optional<QByteArray> drawn = renderer.render(document);
-    const std::optional<QByteArray> bytes =
-        drawn ? withDocumentInfo(*drawn, document) : std::nullopt;
+    std::optional<QByteArray> bytes = drawn ? withDocumentInfo(*drawn, document) : std::nullopt;
+    if (bytes && !document.attachments.empty()) {
+        bytes = withAttachments(*bytes, document.attachments);
+    }
     if (!bytes) {
         return WriteFailure{0, u"PDF dokument nije moguće izraditi."_s, false};
     }
@@ -125,22 +132,35 @@ std::optional<PdfDocument> offerDocumentToShow(DocumentContext& context, const C
 
 std::optional<QString> saveReportPdf(DocumentContext& context, const CalcState& state,
                                      const DocumentState& documents, PdfOutput& output) {
-    const std::optional<PdfDocument> document = reportDocumentToShow(context, state, output.office);
+    std::optional<PdfDocument> document = reportDocumentToShow(context, state, output.office);
     if (!document) {
         return std::nullopt;
     }
-    return saveChosen(context, *document, output,
-                      reportPdfPath(context.programFolder, state, documents));
+    const QString proposed = reportPdfPath(context.programFolder, state, documents);
+    if (context.calculation != nullptr) {
+        document->attachments.push_back(
+            PdfAttachment{QFileInfo(proposed).completeBaseName() + u".vesk"_s, u"Izračun"_s,
+                          context.calculation->calculationFile()});
+    }
+    return saveChosen(context, *document, output, proposed, [&](const QString& path) {
+        return calculationRecord(state, DocumentKind::Pdf, path, context.clock.today());
+    });
 }
 
 std::optional<QString> saveOfferPdf(DocumentContext& context, const CalcState& state,
                                     const DocumentState& documents, PdfOutput& output) {
-    const std::optional<PdfDocument> document =
+    std::optional<PdfDocument> document =
         offerDocumentToShow(context, state, documents, output.office);
     if (!document) {
         return std::nullopt;
     }
-    return saveChosen(context, *document, output, offerPdfPath(documents));
+    document->attachments = documents.offerCalculations;
+    return saveChosen(context, *document, output, offerPdfPath(documents),
+                      [&](const QString& path) {
+                          DocumentRecord record = documents.offerEntry;
+                          record.files = {path};
+                          return record;
+                      });
 }
 
 } // namespace vesk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OfficeDetails.h"
+#include "pdfattach/PdfAttachments.h"
 
 #include <QString>
 #include <QStringList>
@@ -63,6 +64,8 @@ struct PdfDocument {
     std::vector<PdfField> summaryTax;
     QStringList footer;        // the program lines
     QString pageNumberPattern; // "Stranica %1 od %2"
+    // The saved calculations the file carries; a printed copy has none.
+    std::vector<PdfAttachment> attachments;
 
     bool operator==(const PdfDocument&) const = default;
 };

@@ -6,6 +6,7 @@
 #include "Cp1250.h"
 #include "DocumentBoxes.h"
 #include "DocumentNumbering.h"
+#include "DocumentRecords.h"
 #include "FolderLock.h"
 #include "SafeFileName.h"
 
@@ -97,7 +98,9 @@ std::optional<QString> writeCalculationReport(DocumentContext& context, const Ca
         return failWith(context, *failure);
     }
     documents.lastDocumentPath = path;
-    noteStored(context.boxes, StoredDocument::Report, path);
+    const QString unrecorded = recordDocument(
+        context, calculationRecord(state, DocumentKind::Report, path, context.clock.today()));
+    noteStored(context.boxes, StoredDocument::Report, path, unrecorded);
     return path;
 }
 

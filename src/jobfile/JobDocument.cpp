@@ -3,6 +3,7 @@
 #include "JobChannel.h"
 #include "commands/Commands.h"
 #include "documents/AtomicFile.h"
+#include "documents/DocumentRecords.h"
 #include "session/CalcSession.h"
 
 namespace vesk {
@@ -33,6 +34,10 @@ JobFile JobDocument::job() const {
     return job;
 }
 
+QByteArray JobDocument::calculationFile() const {
+    return writeJob(job());
+}
+
 QString JobDocument::save(const QString& path) {
     const JobFile saved = job();
     const QByteArray bytes = writeJob(saved);
@@ -42,6 +47,11 @@ QString JobDocument::save(const QString& path) {
     m_path = path;
     m_saved = saved.actions;
     m_identity = identityOf(path, bytes);
+    m_unrecorded.clear();
+    if (m_recorder != nullptr && m_clock != nullptr) {
+        m_unrecorded = m_recorder->record(calculationRecord(
+            m_session.state(), DocumentKind::Calculation, path, m_clock->today()));
+    }
     return {};
 }
 
@@ -59,6 +69,11 @@ QString JobDocument::adopt(const CheckedJob& checked, const QString& path,
     m_saved = m_channel.actions();
     m_identity = std::move(opened);
     return {};
+}
+
+void JobDocument::setRegister(OfferRecorder* recorder, const Clock* clock) {
+    m_recorder = recorder;
+    m_clock = clock;
 }
 
 bool JobDocument::fileChangedElsewhere() const {

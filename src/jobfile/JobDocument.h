@@ -1,8 +1,11 @@
 #pragma once
 
 #include "JobReplay.h"
+#include "documents/CalculationSource.h"
+#include "documents/Clock.h"
 #include "documents/FileIdentity.h"
 #include "engine/CalcState.h"
+#include "register/OfferRecorder.h"
 
 #include <QString>
 #include <cstdint>
@@ -15,7 +18,7 @@ class CalcSession;
 class Commands;
 class JobChannel;
 
-class JobDocument {
+class JobDocument final : public CalculationSource {
 public:
     // The actions `channel` records from now on belong to the calculation of `session`.
     JobDocument(CalcSession& session, Commands& commands, JobChannel& channel,
@@ -23,8 +26,14 @@ public:
 
     // What was done, with the figures shown now.
     JobFile job() const;
+    // The job's file text, which the PDFs carry.
+    QByteArray calculationFile() const override;
     // Writes the job to `path` at once or not at all; the failure's sentence, else empty.
+    // A saved job is recorded in the register, when there is one.
     QString save(const QString& path);
+    void setRegister(OfferRecorder* recorder, const Clock* clock);
+    // Why the last saved job is missing from the register; empty when it is not.
+    const QString& unrecorded() const { return m_unrecorded; }
     // Replays a checked job into the calculation and takes `path` as its file, which was
     // `opened` when it was read.
     QString adopt(const CheckedJob& checked, const QString& path,
@@ -50,6 +59,9 @@ private:
     TypedPrice m_startEuroHourPrice;
     QString m_path;
     QList<JobAction> m_saved;
+    OfferRecorder* m_recorder = nullptr;
+    const Clock* m_clock = nullptr;
+    QString m_unrecorded;
     std::optional<FileIdentity> m_identity; // the file as it was opened or saved
 };
 

@@ -160,13 +160,16 @@ public:
 const QString kTooLarge =
     u"Datoteka je veća od 4 MB, a spremljeni izračun ni s deset tisuća radnji ne prelazi 1 MB: "
     u"to nije izračun programa Vesk."_s;
+const QString kPdfTooLarge =
+    u"PDF dokument veći je od 64 MB: to nije dokument programa Vesk."_s;
 
 } // namespace
 
 FileContent readJobFile(const QString& path) {
-    FileContent content = readWholeFile(path, kLargestJobFile);
+    const bool pdf = path.endsWith(u".pdf"_s, Qt::CaseInsensitive);
+    FileContent content = readWholeFile(path, pdf ? kLargestPdfWithJob : kLargestJobFile);
     if (content.tooLarge) {
-        content.failure = WriteFailure{0, kTooLarge, false};
+        content.failure = WriteFailure{0, pdf ? kPdfTooLarge : kTooLarge, false};
     }
     return content;
 }

@@ -68,7 +68,12 @@ QByteArray writeJob(const JobFile& job);
 // file is refused before it is read, wherever it comes from.
 inline constexpr qint64 kLargestJobFile = qint64{4} * 1024 * 1024;
 
-// The file at `path`, unread when it is larger than kLargestJobFile (the failure says why).
+// A PDF that carries its calculation also carries its pages and fonts; the calculation in it
+// is held to kLargestJobFile all the same.
+inline constexpr qint64 kLargestPdfWithJob = qint64{64} * 1024 * 1024;
+
+// The file at `path`, unread when it is larger than kLargestJobFile, or kLargestPdfWithJob for
+// a name ending in ".pdf" (the failure says why).
 FileContent readJobFile(const QString& path);
 
 struct JobReading {

@@ -2,11 +2,13 @@
 
 #include "FileText.h"
 #include "JobChannel.h"
+#include "PdfCalculation.h"
 #include "QuietWorld.h"
 #include "commands/Commands.h"
 #include "commands/TargetFeeCommand.h"
 #include "engine/Currency.h"
 #include "model/DesignGeometry.h"
+#include "pdfattach/PdfAttachments.h"
 #include "session/CalcSession.h"
 
 #include <functional>
@@ -209,7 +211,9 @@ QString replayJob(const JobFile& job, CalcSession& session, Commands& commands,
     return {};
 }
 
-JobCheck checkJob(const QByteArray& bytes, const QString& programVersion) {
+namespace {
+
+JobCheck checkJobText(const QByteArray& bytes, const QString& programVersion) {
     JobReading reading = readJob(bytes);
     if (!reading.job) {
         return {std::nullopt, reading.error};
@@ -232,6 +236,20 @@ JobCheck checkJob(const QByteArray& bytes, const QString& programVersion) {
     CheckedJob checked{*reading.job, shownResults(session.state()), {}, session.state()};
     checked.differences = differences(checked.job.results, checked.recomputed);
     return {checked, QString()};
+}
+
+} // namespace
+
+JobCheck checkJob(const QByteArray& bytes, const QString& programVersion) {
+    if (!looksLikePdf(bytes)) {
+        return checkJobText(bytes, programVersion);
+    }
+    const CalculationsInPdf carried = calculationsInPdf(bytes);
+    if (carried.files.empty()) {
+        return {std::nullopt, carried.error};
+    }
+    // An offer opens at its first calculation.
+    return checkJobText(carried.files.front().second, programVersion);
 }
 
 } // namespace vesk

@@ -35,7 +35,8 @@ struct JobCheck {
     QString error; // a sentence for a box when there is nothing to open
 };
 
-// Reads the file's text and replays it into a calculation without a window.
+// Reads the file's text and replays it into a calculation without a window. A PDF of Vesk is
+// opened at the (first) calculation it carries.
 JobCheck checkJob(const QByteArray& bytes, const QString& programVersion);
 
 } // namespace vesk

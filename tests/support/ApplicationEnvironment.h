@@ -12,8 +12,9 @@
 #include <utility>
 
 // One Qt application for a whole test process, made once the process's environment is set:
-// the settings (XDG_CONFIG_HOME) in a temporary folder removed at the end, so that no test
-// reads or writes the user's. Register one with `registerEnvironment`.
+// the settings (XDG_CONFIG_HOME) and the user's data (XDG_DATA_HOME) in a temporary folder
+// removed at the end, so that no test reads or writes the user's. Register one with
+// `registerEnvironment`.
 namespace vesk::testing_support {
 
 template <typename Application> class ApplicationEnvironment : public testing::Environment {
@@ -28,6 +29,9 @@ public:
         ASSERT_TRUE(m_folder->isValid());
         ASSERT_TRUE(QDir().mkpath(configFolder()));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(configFolder()));
+        // The user's data (the register of offers) in the same temporary folder.
+        ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("data"))));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(path(QStringLiteral("data"))));
         prepare();
         if (testing::Test::HasFatalFailure()) {
             return;

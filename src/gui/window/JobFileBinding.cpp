@@ -7,6 +7,7 @@
 #include "documents/print/FileDialogs.h"
 #include "jobfile/FileText.h"
 #include "jobfile/JobDocument.h"
+#include "pdfattach/PdfAttachments.h"
 #include "jobfile/JobReplay.h"
 #include "model/Boxes.h"
 #include "session/CalcSession.h"
@@ -41,6 +42,13 @@ constexpr qsizetype kShownDifferences = 15;
 
 QList<FileFilter> jobFilters() {
     return {{u"Izračun Vesk (*.vesk)"_s, u"*.vesk"_s}};
+}
+
+// A PDF of Vesk opens at the calculation it carries.
+QList<FileFilter> openFilters() {
+    return {{u"Izračun Vesk ili PDF dokument (*.vesk *.pdf)"_s, u"*.vesk *.pdf"_s},
+            {u"Izračun Vesk (*.vesk)"_s, u"*.vesk"_s},
+            {u"PDF dokument s izračunom (*.pdf)"_s, u"*.pdf"_s}};
 }
 
 QStringList readRecent(const SettingsStore& settings) {
@@ -228,6 +236,14 @@ bool JobFileBinding::saveTo(const QString& path) {
     }
     remember(path);
     showCaption();
+    if (!m_document.unrecorded().isEmpty()) {
+        BoxRequest box;
+        box.title = kSaveTitle;
+        box.text = u"Izračun je spremljen u „%1”.\n%2"_s.arg(QDir::toNativeSeparators(path),
+                                                             m_document.unrecorded());
+        box.icon = MessageIcon::Information;
+        m_boxes.showMessage(box);
+    }
     return true;
 }
 
@@ -239,7 +255,7 @@ void JobFileBinding::openChosen() {
     request.mode = FileDialogMode::Open;
     request.title = kOpenTitle;
     request.folder = m_recent.isEmpty() ? m_documentsFolder : QFileInfo(m_recent.first()).path();
-    request.filters = jobFilters();
+    request.filters = openFilters();
     const QString path = m_dialogs.showFileDialog(request);
     if (!path.isEmpty()) {
         open(path);
@@ -267,7 +283,12 @@ void JobFileBinding::open(const QString& path) {
     if (!check.checked->differences.isEmpty() && !acceptsDifferences(*check.checked, shown)) {
         return;
     }
-    const QString failure = m_document.adopt(*check.checked, path, identityOf(path, content.bytes));
+    // A calculation opened from a PDF has no file of its own yet: saving it asks for a name
+    // instead of writing the calculation over the PDF.
+    const bool fromPdf = looksLikePdf(content.bytes);
+    const QString failure =
+        fromPdf ? m_document.adopt(*check.checked, QString())
+                : m_document.adopt(*check.checked, path, identityOf(path, content.bytes));
     if (!failure.isEmpty()) {
         refuseOpen(shown, failure);
         return;

@@ -23,11 +23,14 @@
 #include "gui/platform/QtPasswordPrompt.h"
 #include "gui/print/FirstUsePrinter.h"
 #include "gui/print/QtFileDialogs.h"
+#include "gui/register/RegisterWindow.h"
 #include "gui/snapshot/QtWindowCapture.h"
 #include "help/launcher/HelpProcessViewer.h"
 #include "jobfile/JobChannel.h"
 #include "jobfile/JobDocument.h"
+#include "jobfile/RegisterRebuild.h"
 #include "pdf/PdfWriterRenderer.h"
+#include "register/OfferRegister.h"
 #include "session/CalcSession.h"
 #include "shell/HelpDocuments.h"
 #include "shell/LateModules.h"
@@ -40,8 +43,13 @@
 #include "shell/WebPages.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
 
 namespace vesk {
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -88,6 +96,8 @@ struct ProgramWindow::Parts {
     std::unique_ptr<DocumentPrinter> documentPrinter;
     std::unique_ptr<Commands> commands;
     std::unique_ptr<JobDocument> jobDocument;
+    RegisterOpening offers; // the register of offers; no store when it cannot be used
+    RegisterWindow* registerWindow = nullptr; // made when first asked for, a child of the window
     std::unique_ptr<HelpDocuments> helpDocuments;
     std::unique_ptr<ModuleSecretStore> keyring;
     std::unique_ptr<QtPasswordPrompt> passwordPrompt;
@@ -114,6 +124,8 @@ struct ProgramWindow::Parts {
     void makeUpdateCheck();
     void connectCurves();
     void openCurves();
+    void openRegister();
+    void connectRegister();
 };
 
 void ProgramWindow::Parts::makeWindow(ProgramOutside outside) {
@@ -133,6 +145,8 @@ void ProgramWindow::Parts::makeWindow(ProgramOutside outside) {
     }
     geometry = std::make_unique<QtWindowGeometry>(*window);
     help = std::make_unique<HelpProcessViewer>();
+    // Help windows open on the screen of the program's window.
+    help->setScreenPoint([this] { return window->frameGeometry().center(); });
     deviations = std::make_unique<QtDeviationsRunner>(window.get());
     // What the user does reaches the calculation through the job channel, which records it.
     channel = std::make_unique<JobChannel>(*boxes, *deviations, settings, *help);
@@ -175,13 +189,25 @@ void ProgramWindow::Parts::makePrinting() {
         context, session->state(), PrintDevices{*printer, *printer, *dialogs, *capture});
 }
 
+void ProgramWindow::Parts::openRegister() {
+    offers = OfferRegister::open(OfferRegister::defaultPath());
+    if (offers.store && offers.needsRebuild) {
+        const RebuildOutcome rebuilt =
+            rebuildRegister(*offers.store, programFolder, runningVersion().text());
+        offers.notice +=
+            u' ' + (rebuilt.failure.isEmpty() ? u"Upisano je %1 dokumenata."_s.arg(rebuilt.recorded)
+                                              : rebuilt.failure);
+    }
+}
+
 void ProgramWindow::Parts::makeCommands() {
+    openRegister();
     const QStringList supplied = installedDocumentFolders();
     pdfOutput = std::make_unique<PdfOutput>(PdfOutput{pdfRenderer, *dialogs, readOfficeDetails()});
     commands = std::make_unique<Commands>(
         *session, CommandsEnvironment{programFolder, supplied, *desktop, *channel, *channel,
                                       *control, *channel, clock, runningVersion().text(),
-                                      documentPrinter.get(), pdfOutput.get()});
+                                      documentPrinter.get(), pdfOutput.get(), offers.store.get()});
     helpDocuments = std::make_unique<HelpDocuments>(
         session->state(), session->boxes(),
         HelpDocumentsEnvironment{programFolder, supplied, *help, *desktop, pointer.get()});
@@ -190,12 +216,53 @@ void ProgramWindow::Parts::makeCommands() {
         new CommandBinding(*window, *session, *commands, *helpDocuments, *documentPrinter);
     jobDocument =
         std::make_unique<JobDocument>(*session, *commands, *channel, runningVersion().text());
+    commands->setCalculationSource(jobDocument.get());
+    jobDocument->setRegister(offers.store.get(), &clock);
     jobBinding = new JobFileBinding(*window, *jobDocument, *boxes, *dialogs, settings,
                                     runningVersion().text(), programFolder);
-    pdfBinding = new PdfBinding(
-        *window, *session, *commands,
-        DocumentContext{session->boxes(), *desktop, clock, programFolder, runningVersion().text()},
-        *pdfOutput);
+    DocumentContext pdfContext{session->boxes(), *desktop, clock, programFolder,
+                               runningVersion().text()};
+    pdfContext.recorder = offers.store.get();
+    pdfContext.calculation = jobDocument.get();
+    pdfBinding = new PdfBinding(*window, *session, *commands, pdfContext, *pdfOutput);
+}
+
+// "Re&gistar ponuda…" under "&Datoteka", after the recent calculations; a register that
+// could not be opened, or was made anew, says so once the window is up.
+void ProgramWindow::Parts::connectRegister() {
+    auto* file = window->menuBar()->findChild<QMenu*>(u"mnuD"_s);
+    auto* recent = window->menuBar()->findChild<QMenu*>(u"mnuDNedavni"_s);
+    if (file == nullptr) {
+        return;
+    }
+    const QList<QAction*> items = file->actions();
+    const qsizetype after = recent == nullptr ? -1 : items.indexOf(recent->menuAction());
+    auto* item = new QAction(u"Re&gistar ponuda…"_s, file);
+    item->setObjectName(u"mnuDRegistar"_s);
+    file->insertAction(items.value(after + 1), item);
+    QObject::connect(item, &QAction::triggered, window.get(), [this] {
+        if (registerWindow == nullptr) {
+            registerWindow =
+                new RegisterWindow(offers.store.get(), offers.store ? QString() : offers.notice,
+                                   RegisterWindowPorts{*boxes, *desktop, *dialogs,
+                                                       [this](const QString& path) {
+                                                           jobBinding->openFromOutside(path);
+                                                       }},
+                                   window.get());
+        }
+        registerWindow->show();
+        registerWindow->raise();
+        registerWindow->activateWindow();
+    });
+    if (!offers.notice.isEmpty()) {
+        QTimer::singleShot(0, window.get(), [this] {
+            BoxRequest box;
+            box.title = u"Registar ponuda"_s;
+            box.text = offers.notice;
+            box.icon = MessageIcon::Information;
+            boxes->showMessage(box);
+        });
+    }
 }
 
 void ProgramWindow::Parts::connectAboutAndWeb() {
@@ -262,6 +329,7 @@ ProgramWindow::ProgramWindow(SettingsStore& settings, QString programFolder, Pro
     m_parts->connectAboutAndWeb();
     m_parts->makeUpdateCheck();
     m_parts->connectCurves();
+    m_parts->connectRegister();
 }
 
 ProgramWindow::ProgramWindow(SettingsStore& settings, Boxes* boxes)
