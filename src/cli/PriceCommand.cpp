@@ -3,6 +3,7 @@
 #include "ExitStatus.h"
 #include "PriceJson.h"
 #include "PriceOptions.h"
+#include "PriceRecords.h"
 #include "PriceRun.h"
 #include "PriceText.h"
 #include "TargetFeeOutput.h"
@@ -63,6 +64,7 @@ CommandOutput runPriceCommand(const QStringList& arguments, const CliSettings& s
         }
     }
     CommandOutput output;
+    output.err = recordPriceDocuments(request, session.state(), settings.stamp.today);
     if (const auto& report = run.reportForStandardOutput()) {
         output.out = *report;
         return output;

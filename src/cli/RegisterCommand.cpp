@@ -65,7 +65,7 @@ std::optional<QString> parseOption(const QStringList& arguments, qsizetype& i,
     if (i + needed >= arguments.size()) {
         return option + (pair ? u" needs a number and a status"_s : u" needs one value"_s);
     }
-    const QString value = arguments.at(++i);
+    const QString& value = arguments.at(++i);
     if (option == u"--status") {
         return parseStatus(value, request.filter.status);
     }
@@ -170,13 +170,12 @@ CommandOutput runRegisterCommand(const QStringList& arguments, const QString& pr
     if (request.entry) {
         return changed(store, request);
     }
-    const std::optional<QList<RegisterEntry>> entries = store.entries();
-    if (!entries) {
+    const std::optional<QList<RegisterEntry>> shown = store.entries(request.filter);
+    const std::optional<qsizetype> all = store.count();
+    if (!shown || !all) {
         return failed(u"registar ponuda ne može se pročitati"_s, exit_status::kRefused);
     }
-    const QList<RegisterEntry> shown = filtered(*entries, request.filter);
-    output.out +=
-        request.json ? registerJson(shown) : registerTable(shown, entries->size()).toUtf8();
+    output.out += request.json ? registerJson(*shown) : registerTable(*shown, *all).toUtf8();
     return output;
 }
 

@@ -7,11 +7,11 @@ namespace vesk {
 namespace {
 
 std::string bytesOf(const QByteArray& bytes) {
-    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+    return {bytes.constData(), static_cast<size_t>(bytes.size())};
 }
 
 QByteArray bytesOf(const std::string& bytes) {
-    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return {bytes.data(), static_cast<qsizetype>(bytes.size())};
 }
 
 } // namespace
@@ -23,6 +23,7 @@ bool looksLikePdf(const QByteArray& bytes) {
 std::optional<QByteArray> withAttachments(const QByteArray& pdf,
                                           const std::vector<PdfAttachment>& files) {
     std::vector<qpdf_files::NamedFile> named;
+    named.reserve(files.size());
     for (const PdfAttachment& file : files) {
         named.push_back(
             {file.fileName.toStdString(), file.description.toStdString(), bytesOf(file.bytes)});

@@ -7,6 +7,7 @@
 #include <qpdf/QPDFEFStreamObjectHelper.hh>
 #include <qpdf/QPDFEmbeddedFileDocumentHelper.hh>
 #include <qpdf/QPDFFileSpecObjectHelper.hh>
+#include <qpdf/QPDFLogger.hh>
 #include <qpdf/QPDFWriter.hh>
 #include <stdexcept>
 
@@ -40,6 +41,14 @@ private:
 };
 
 void readMemory(QPDF& document, const std::string& pdf) {
+    // A damaged document is refused with a sentence of ours; qpdf's own warnings, also those
+    // about objects of no document, go nowhere.
+    static const bool kQuiet = [] {
+        const auto logger = QPDFLogger::defaultLogger();
+        logger->setWarn(logger->discard());
+        return true;
+    }();
+    (void)kQuiet;
     document.setSuppressWarnings(true);
     document.processMemoryFile("vesk.pdf", pdf.data(), pdf.size());
 }

@@ -1,6 +1,6 @@
-// "vesk-calc register": rebuilt from the documents of a program folder, listed as a table and
-// as JSON, filtered, and one entry's status changed; every output against its golden file,
-// with the temporary folder written as <folder>.
+// "vesk-calc register": what "price" wrote recorded at once, rebuilt from the documents of a
+// program folder, listed as a table and as JSON, filtered, and one entry's status changed;
+// every output against its golden file, with the temporary folder written as <folder>.
 #include "support/CalcProcess.h"
 
 #include <QDateTime>
@@ -79,6 +79,9 @@ protected:
 };
 
 TEST_F(CliRegister, ListsWhatTheRebuildFoundFiltersItAndChangesAStatus) {
+    // "price" recorded what it wrote, on the day it ran.
+    expectGolden({u"register"_s}, u"register-priced.txt"_s, 0);
+    // The rebuild takes the documents' own dates and keeps the entries' numbers.
     expectGolden({u"register"_s, u"--rebuild"_s}, u"register-rebuild.txt"_s, 0);
     expectGolden({u"register"_s}, u"register-table.txt"_s, 0);
     expectGolden({u"register"_s, u"--json"_s, u"--search"_s, u"djurdjevac"_s},
