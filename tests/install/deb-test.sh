@@ -93,9 +93,12 @@ expected+=("$pdf_module")
 for file in "${expected[@]}"; do
   [ -f "$root/$file" ] || [ -L "$root/$file" ] || fail "the package lacks /$file"
 done
-# Nothing else: no test programs, tools or libraries of the build.
+# Nothing else: no test programs, tools or libraries of the build. (A lookup table, not a
+# pipe into grep -q: under pipefail the writer's SIGPIPE would read as a missing file.)
+declare -A is_expected
+for file in "${expected[@]}"; do is_expected[$file]=1; done
 while IFS= read -r file; do
-  printf '%s\n' "${expected[@]}" | grep -qxF "$file" || fail "the package also holds /$file"
+  [ -n "${is_expected[$file]:-}" ] || fail "the package also holds /$file"
 done < <(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | sort)
 for program in vesk vesk-calc vesk-help; do
   [ -x "$root/usr/bin/$program" ] || fail "/usr/bin/$program is not executable"
