@@ -133,9 +133,9 @@ if [ -f /usr/share/bash-completion/bash_completion ]; then
       "$root/usr/share/bash-completion/completions/vesk-calc" "$@"
   }
   [ "$(completed vesk-calc pr)" = price ] || fail "completion of 'pr' is '$(completed vesk-calc pr)'"
-  completed vesk-calc price --service Avi | grep -qx Avisoko || fail "no service code completed"
-  completed vesk-calc price --supervision NE | grep -qx NEinst || fail "no supervision kind completed"
-  completed vesk-calc price --hour | grep -qx -- --hour-price || fail "no option completed"
+  grep -qx Avisoko <<<"$(completed vesk-calc price --service Avi)" || fail "no service code completed"
+  grep -qx NEinst <<<"$(completed vesk-calc price --supervision NE)" || fail "no supervision kind completed"
+  grep -qx -- --hour-price <<<"$(completed vesk-calc price --hour)" || fail "no option completed"
 fi
 cmp -s "$root/usr/share/vesk/Vesk.chm" "$source_root/docs/manual/Vesk.chm" ||
   fail "/usr/share/vesk/Vesk.chm is not the manual of docs/manual"
