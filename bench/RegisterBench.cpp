@@ -61,8 +61,7 @@ const RegisterFilter kSearch{std::nullopt, QDate(2021, 1, 1), std::nullopt, u"dj
 void listAndFilter(benchmark::State& state) {
     OfferRegister& store = *filled().store;
     for (auto _ : state) {
-        const QList<RegisterEntry> all = *store.entries();
-        benchmark::DoNotOptimize(filtered(all, kSearch));
+        benchmark::DoNotOptimize(store.entries(kSearch));
     }
 }
 BENCHMARK(listAndFilter)->Unit(benchmark::kMillisecond);

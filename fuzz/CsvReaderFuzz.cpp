@@ -1,7 +1,8 @@
 // The batch's CSV reader over any bytes, with a small record limit so that long records are
-// reached: every record starts on a later line than the one before, a record over the limit
-// keeps no fields, only the last record may leave a quote open (on a line of its own or
-// later), the whole input is read, and a sound record written back reads back the same.
+// reached and one of the three separators: every record starts on a later line than the one
+// before, a record over the limit keeps no fields, only the last record may leave a quote open
+// (on a line of its own or later), the whole input is read, and a sound record written back
+// with that separator reads back the same.
 #include "FuzzSupport.h"
 #include "cli/Csv.h"
 
@@ -12,16 +13,20 @@ namespace {
 using vesk::cli::CsvProblem;
 using vesk::cli::CsvRecord;
 
-void checkReadsBack(const CsvRecord& record) {
+void checkReadsBack(const CsvRecord& record, char separator) {
     // A byte-order mark is skipped only at the start of the text.
     if (record.problem != CsvProblem::None || record.fields.front().startsWith(QChar(0xFEFF))) {
         return;
     }
-    const std::vector<CsvRecord> again =
-        vesk::cli::readCsv(vesk::cli::csvLine(record.fields).toUtf8());
-    VESK_FUZZ_CHECK(again.size() == 1);
-    VESK_FUZZ_CHECK(again.front().fields == record.fields);
-    VESK_FUZZ_CHECK(again.front().problem == CsvProblem::None);
+    QByteArray line = vesk::cli::csvLine(record.fields, vesk::cli::csvStyleOf(separator)).toUtf8();
+    QBuffer buffer(&line);
+    buffer.open(QIODevice::ReadOnly);
+    vesk::cli::CsvReader reader(buffer);
+    CsvRecord again;
+    VESK_FUZZ_CHECK(reader.next(again, separator));
+    VESK_FUZZ_CHECK(again.fields == record.fields);
+    VESK_FUZZ_CHECK(again.problem == CsvProblem::None);
+    VESK_FUZZ_CHECK(!reader.next(again, separator));
 }
 
 } // namespace
@@ -30,8 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) {
         return 0;
     }
-    // The first byte sets the limit: 1 to 256 bytes.
+    // The first byte sets the limit, 1 to 256 bytes, and the separator.
     const qsizetype limit = qsizetype{data[0]} + 1;
+    const char separator = ",;\t"[data[0] % 3];
     QByteArray bytes = vesk::fuzz::fuzzBytes(data + 1, size - 1).toByteArray();
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -39,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CsvRecord record;
     qint64 lastLine = 0;
     bool quoteLeftOpen = false;
-    while (reader.next(record)) {
+    while (reader.next(record, separator)) {
         VESK_FUZZ_CHECK(!quoteLeftOpen);
         VESK_FUZZ_CHECK(record.line > lastLine);
         lastLine = record.line;
@@ -54,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         VESK_FUZZ_CHECK(!vesk::cli::csvProblemText(record).isEmpty() ==
                         (record.problem != CsvProblem::None));
-        checkReadsBack(record);
+        checkReadsBack(record, separator);
     }
     VESK_FUZZ_CHECK(!reader.readFailed());
     VESK_FUZZ_CHECK(reader.bytesRead() == bytes.size());

@@ -37,7 +37,7 @@ BatchPipeline::BatchPipeline(const BatchColumns& columns, const CliSettings& set
         worker.settings = ownCopy(settings);
     }
     m_threads.reserve(m_workers.size());
-    for (const Worker& worker : m_workers) {
+    for (Worker& worker : m_workers) {
         m_threads.emplace_back([this, &worker] { price(worker); });
     }
 }
@@ -111,7 +111,7 @@ BatchPipeline::End BatchPipeline::run(const ReadChunk& read, const WriteLines& w
     }
 }
 
-void BatchPipeline::price(const Worker& worker) {
+void BatchPipeline::price(Worker& worker) {
     for (;;) {
         Chunk* chunk = nullptr;
         {
@@ -137,12 +137,12 @@ void BatchPipeline::price(const Worker& worker) {
     }
 }
 
-void BatchPipeline::priceChunk(const Worker& worker, Chunk& chunk) const {
+void BatchPipeline::priceChunk(Worker& worker, Chunk& chunk) const {
     // The room of the chunk's lines before serves again without an allocation.
     chunk.lines.resize(0);
     for (const RawCsvRecord& record : chunk.raw.records) {
         const RowEnd row =
-            writeBatchRow(chunk.lines, m_columns, chunk.raw.bytes, record, worker.settings);
+            writeBatchRow(chunk.lines, m_columns, chunk.raw.bytes, record, worker.runs);
         chunk.allPriced = chunk.allPriced && row != RowEnd::NotPriced;
     }
 }

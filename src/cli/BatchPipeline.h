@@ -52,10 +52,11 @@ private:
     };
     struct alignas(64) Worker {
         CliSettings settings;
+        BatchRowRuns runs{settings};
     };
 
-    void price(const Worker& worker);
-    void priceChunk(const Worker& worker, Chunk& chunk) const;
+    void price(Worker& worker);
+    void priceChunk(Worker& worker, Chunk& chunk) const;
     Chunk& slot(std::size_t index) { return m_chunks[index % m_chunks.size()]; }
     // The reading thread waits for these two; under the lock.
     bool awaitedDone() { return slot(m_written).done && slot(m_awaited).done; }

@@ -59,15 +59,15 @@ void writeUsageError(CsvLineWriter& out, QStringView code, QStringView message) 
 
 // The result columns of one row; false when the row was not priced.
 bool writePriced(CsvLineWriter& out, const QStringList& columns, const CsvRecord& record,
-                 const CliSettings& settings) {
+                 BatchRowRuns& runs) {
     if (record.problem != CsvProblem::None) {
         writeUsageError(out, {}, csvProblemText(record));
         return false;
     }
     if (record.fields.size() > columns.size()) {
         writeUsageError(out, {},
-                        u"line "_s + QString::number(record.line) +
-                            u": more fields than the header names"_s);
+                        u"redak "_s + QString::number(record.line) +
+                            u": više polja nego što zaglavlje navodi"_s);
         return false;
     }
     PriceRequest request;
@@ -85,7 +85,7 @@ bool writePriced(CsvLineWriter& out, const QStringList& columns, const CsvRecord
         writeUsageError(out, {}, failure->text);
         return false;
     }
-    PriceRun run(request, settings);
+    PriceRun& run = runs.runFor(request);
     const std::optional<RunEnd> end = run.run();
     if (!end) {
         writeResult(out, run.session().state());
@@ -111,8 +111,24 @@ bool isBlankRecord(const CsvRecord& record) {
                        [](const QString& field) { return field.trimmed().isEmpty(); });
 }
 
+BatchRowRuns::BatchRowRuns(const CliSettings& settings)
+    : m_settings(settings) {}
+
+BatchRowRuns::BatchRowRuns(BatchRowRuns&&) noexcept = default;
+
+BatchRowRuns::~BatchRowRuns() = default;
+
+PriceRun& BatchRowRuns::runFor(const PriceRequest& request) {
+    if (m_run) {
+        m_run->startOver(request);
+    } else {
+        m_run = std::make_unique<PriceRun>(request, m_settings);
+    }
+    return *m_run;
+}
+
 RowEnd writeBatchRow(QByteArray& text, const BatchColumns& columns, QByteArrayView bytes,
-                     const RawCsvRecord& raw, const CliSettings& settings) {
+                     const RawCsvRecord& raw, BatchRowRuns& runs) {
     CsvRecord record{csvFields(bytes, raw, columns.style.separator), raw.line, raw.problem,
                      raw.quoteLine};
     if (isBlankRecord(record)) {
@@ -124,7 +140,7 @@ RowEnd writeBatchRow(QByteArray& text, const BatchColumns& columns, QByteArrayVi
         out.field(record.fields[i]);
     }
     out.emptyFields(columns.names.size() - given);
-    const bool priced = writePriced(out, columns.names, record, settings);
+    const bool priced = writePriced(out, columns.names, record, runs);
     out.endLine();
     return priced ? RowEnd::Priced : RowEnd::NotPriced;
 }

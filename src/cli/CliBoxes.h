@@ -19,6 +19,12 @@ public:
     // The typed answer of the next input box.
     void queueAnswer(const QString& answer) { m_answers.push_back(answer); }
     void clearAnswers() { m_answers.clear(); }
+    // Every box shown and asked forgotten, as before the first.
+    void forget() {
+        m_messages.clear();
+        m_questions.clear();
+        m_answers.clear();
+    }
 
     const std::vector<BoxRequest>& messages() const { return m_messages; }
     const std::vector<TextRequest>& questions() const { return m_questions; }

@@ -24,7 +24,7 @@ namespace {
 
 CommandOutput servicesCommand(const QStringList& options) {
     if (options.size() > 1 || (options.size() == 1 && options.front() != u"--json")) {
-        return usageFailure(u"services takes only --json"_s);
+        return usageFailure(u"services prima samo --json"_s);
     }
     return CommandOutput{options.isEmpty() ? serviceListText() : serviceListJson(), {}, 0};
 }
@@ -41,12 +41,13 @@ int written(const CommandOutput& output, const CliStreams& streams) {
 
 int batchCommand(const QStringList& options, const CliStreams& streams) {
     if (options.size() > 1) {
-        return written(usageFailure(u"batch takes one file, or - for standard input"_s), streams);
+        return written(usageFailure(u"batch prima jednu datoteku, ili - za standardni ulaz"_s),
+                       streams);
     }
     const QString path = options.value(0, u"-"_s);
     QFile file(path);
     if (path != u"-" && !file.open(QIODevice::ReadOnly)) {
-        return written(usageFailure(u"cannot read "_s + path + u": "_s + file.errorString()),
+        return written(usageFailure(path + u" ne može se pročitati: "_s + file.errorString()),
                        streams);
     }
     QIODevice& input = path == u"-" ? streams.input : file;
@@ -98,7 +99,7 @@ int runCli(const QStringList& arguments, const CliStreams& streams, const CliPdf
         return written(CommandOutput{usageText().toUtf8(), {}, 0}, streams);
     }
     return written(
-        usageFailure(command.isEmpty() ? u"name a command"_s : u"unknown command "_s + command),
+        usageFailure(command.isEmpty() ? u"navedite naredbu"_s : u"nepoznata naredba "_s + command),
         streams);
 }
 

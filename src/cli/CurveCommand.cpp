@@ -46,13 +46,13 @@ std::optional<QString> takeCurveOptions(QStringList& arguments, CurveOptions& op
         }
         if (!value) {
             if (i + 1 >= arguments.size()) {
-                return name + u" needs a value"_s;
+                return name + u" traži vrijednost"_s;
             }
             value = arguments[++i];
         }
         if (name == u"--svg") {
             if (value->isEmpty()) {
-                return u"--svg needs a file name"_s;
+                return u"--svg traži ime datoteke"_s;
             }
             options.svgPath = *value;
             continue;
@@ -60,11 +60,11 @@ std::optional<QString> takeCurveOptions(QStringList& arguments, CurveOptions& op
         bool whole = false;
         options.points = value->toInt(&whole);
         if (!whole || options.points < 2 || options.points > kMostPoints) {
-            return u"--points takes a whole number from 2 to "_s + QString::number(kMostPoints);
+            return u"--points prima cijeli broj od 2 do "_s + QString::number(kMostPoints);
         }
     }
     if (options.csv && options.svgPath) {
-        return u"give --csv or --svg, not both"_s;
+        return u"navedite --csv ili --svg, ne oboje"_s;
     }
     arguments = rest;
     return std::nullopt;
@@ -159,7 +159,8 @@ CommandOutput written(const QString& path, const QString& svg) {
     if (!file.open(QIODevice::WriteOnly) || file.write(svg.toUtf8()) < 0 || !file.commit()) {
         return CommandOutput{
             {},
-            (u"vesk-calc: cannot write "_s + path + u": "_s + file.errorString() + u'\n').toUtf8(),
+            (u"vesk-calc: "_s + path + u" ne može se pisati: "_s + file.errorString() + u'\n')
+                .toUtf8(),
             exit_status::kOutputFailed};
     }
     return {};
@@ -193,9 +194,9 @@ CommandOutput runCurveCommand(const QStringList& arguments, const CliSettings& s
     if (options.csv) {
         const CurveSeries* series = chosenSeries(samples, request);
         if (series == nullptr) {
-            return usageFailure(u"--csv prints one curve: name it with "_s +
+            return usageFailure(u"--csv ispisuje jednu krivulju: navedite je s "_s +
                                 (state.unitBased ? u"--scale"_s : u"--category"_s) +
-                                u", one of: "_s + seriesNames(samples));
+                                u", jednu od: "_s + seriesNames(samples));
         }
         return CommandOutput{curveCsv(*series, samples.kind).toUtf8(), {}, 0};
     }

@@ -3,6 +3,7 @@
 #include "ExitStatus.h"
 #include "PriceJson.h"
 #include "PriceOptions.h"
+#include "PriceRecords.h"
 #include "PriceRun.h"
 #include "PriceText.h"
 #include "TargetFeeOutput.h"
@@ -57,12 +58,13 @@ CommandOutput runPriceCommand(const QStringList& arguments, const CliSettings& s
         if (const QString failure = run.job().save(*request.savePath); !failure.isEmpty()) {
             return CommandOutput{{},
                                  (u"vesk-calc: --save "_s + *request.savePath +
-                                  u" cannot be written: "_s + failure + u'\n')
+                                  u" ne može se pisati: "_s + failure + u'\n')
                                      .toUtf8(),
                                  exit_status::kRefused};
         }
     }
     CommandOutput output;
+    output.err = recordPriceDocuments(request, session.state(), settings.stamp.today);
     if (const auto& report = run.reportForStandardOutput()) {
         output.out = *report;
         return output;

@@ -12,18 +12,18 @@ namespace vesk::cli {
 using namespace Qt::Literals::StringLiterals;
 
 std::optional<RunEnd> PriceRun::writePdf() {
-    if (!m_request.pdfPath) {
+    if (!m_request->pdfPath) {
         return std::nullopt;
     }
-    if (*m_request.pdfPath == u"-") {
-        return UsageError{u"--pdf takes a file name: a PDF does not go to standard output"_s};
+    if (*m_request->pdfPath == u"-") {
+        return UsageError{u"--pdf prima ime datoteke: PDF se ne piše na standardni izlaz"_s};
     }
     if (m_pdf.renderer == nullptr) {
         return UsageError{u"--pdf: "_s + (m_pdf.unavailable.isEmpty()
                                               ? u"modul vesk-pdf-writer nije učitan"_s
                                               : m_pdf.unavailable)};
     }
-    beginStep(u"pdf"_s, *m_request.pdfPath);
+    beginStep(u"pdf"_s, *m_request->pdfPath);
     PositionedBoxes& boxes = m_session.boxes();
     boxes.setPressedButton(ToolbarButton::StoreReport);
     std::optional<WriteFailure> failure;
@@ -33,9 +33,9 @@ std::optional<RunEnd> PriceRun::writePdf() {
     } else {
         PdfDocument document = reportPdfDocument(m_session.state(), m_pdf.office, m_settings.stamp);
         document.attachments.push_back(
-            PdfAttachment{QFileInfo(*m_request.pdfPath).completeBaseName() + u".vesk"_s,
-                          u"Izračun"_s, m_job.calculationFile()});
-        failure = writePdfFile(document, *m_pdf.renderer, *m_request.pdfPath);
+            PdfAttachment{QFileInfo(*m_request->pdfPath).completeBaseName() + u".vesk"_s,
+                          u"Izračun"_s, m_job->calculationFile()});
+        failure = writePdfFile(document, *m_pdf.renderer, *m_request->pdfPath);
         if (failure) {
             showWriteFailure(boxes, *failure);
         }

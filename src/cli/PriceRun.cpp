@@ -65,33 +65,6 @@ QString clickableScales(const CalcSession& session) {
 
 } // namespace
 
-PriceRun::PriceRun(const PriceRequest& request, const CliSettings& settings, CliPdf pdf)
-    : m_request(request)
-    , m_settings(settings)
-    , m_pdf(std::move(pdf))
-    , m_world(m_geometry, settings.stamp.today)
-    , m_deviations(request.deviation.value_or(QString()), request.reduce)
-    , m_channel(m_boxes, m_deviations, m_world, m_world)
-    , m_session(m_channel, m_geometry, settings.standardHourPrice,
-                request.vatRate.value_or(settings.vatRate), WindowDerivation::OnRead)
-    , m_commands(m_session, CommandsEnvironment{{},
-                                                {},
-                                                m_world,
-                                                m_channel,
-                                                m_channel,
-                                                m_world,
-                                                m_channel,
-                                                m_world,
-                                                settings.stamp.version})
-    , m_job(m_session, m_commands, m_channel, settings.stamp.version) {
-    // What the run did is kept only for a job file, saved or carried by the PDF.
-    if (request.savePath || request.pdfPath) {
-        m_session.setRecorder(&m_channel);
-    }
-    m_session.useWorkingCurrency(request.currency.value_or(settings.workingCurrency),
-                                 settings.euroHourPrice);
-}
-
 std::optional<RunEnd> PriceRun::run() {
     using Step = std::optional<RunEnd> (PriceRun::*)();
     static constexpr std::array<Step, 11> kSteps{
@@ -152,30 +125,29 @@ QString PriceRun::stepName() const {
 }
 
 QString PriceRun::serviceName() const {
-    return m_request.service;
+    return m_request->service;
 }
 
 std::optional<RunEnd> PriceRun::chooseRate() {
-    if (!m_request.rate) {
+    if (!m_request->rate) {
         return std::nullopt;
     }
     if (m_session.state().inEuro()) {
-        return UsageError{u"--rate goes with --currency kn: in euro the rate is fixed at "
-                          u"7,5345 kn"_s};
+        return UsageError{u"--rate ide uz --currency kn: u eurima je tečaj stalan, 7,5345 kn"_s};
     }
-    return answered(u"rate"_s, *m_request.rate,
-                    [this] { m_commands.runMenuCommand(MenuCommand::ChooseCurrency); });
+    return answered(u"rate"_s, *m_request->rate,
+                    [this] { m_commands->runMenuCommand(MenuCommand::ChooseCurrency); });
 }
 
 std::optional<RunEnd> PriceRun::chooseService() {
-    const QString& name = m_request.service;
-    beginStep(serviceOption(m_request.serviceBy), name);
-    switch (m_request.serviceBy) {
+    const QString& name = m_request->service;
+    beginStep(serviceOption(m_request->serviceBy), name);
+    switch (m_request->serviceBy) {
     case ServiceBy::Code: {
         const ServiceRow* row = serviceRowOfCode(name);
         if (row == nullptr) {
-            return usage(u"unknown service code "_s + name + u"; --service takes one of: "_s +
-                         serviceCodes().join(u", "_s) + u" (supervision: --supervision KIND)"_s);
+            return usage(u"nepoznata šifra usluge "_s + name + u"; --service prima jednu od: "_s +
+                         serviceCodes().join(u", "_s) + u" (nadzor: --supervision VRSTA)"_s);
         }
         m_session.selectService(*row);
         break;
@@ -183,8 +155,8 @@ std::optional<RunEnd> PriceRun::chooseService() {
     case ServiceBy::Entry: {
         const ServiceRow* row = findMenuEntryPlain(name);
         if (row == nullptr) {
-            return usage(u"unknown menu entry "_s + name +
-                         u"; vesk-calc services lists every entry"_s);
+            return usage(u"nepoznata stavka izbornika "_s + name +
+                         u"; sve stavke navodi vesk-calc services"_s);
         }
         m_session.chooseMenuEntry(name);
         break;
@@ -192,30 +164,30 @@ std::optional<RunEnd> PriceRun::chooseService() {
     case ServiceBy::Supervision: {
         const int index = supervisionIndexOf(name);
         if (index < 0) {
-            return usage(u"unknown kind of supervision "_s + name +
-                         u"; --supervision takes one of: "_s + supervisionKinds().join(u", "_s));
+            return usage(u"nepoznata vrsta nadzora "_s + name +
+                         u"; --supervision prima jednu od: "_s + supervisionKinds().join(u", "_s));
         }
         m_session.openSupervisionPanel();
         m_session.chooseSupervisionKind(index);
         break;
     }
     case ServiceBy::None:
-        return usage(u"name the service"_s);
+        return usage(u"navedite uslugu"_s);
     }
-    if (m_request.name) {
+    if (m_request->name) {
         m_session.nameBoxFocused();
-        m_session.nameBoxEdited(*m_request.name);
+        m_session.nameBoxEdited(*m_request->name);
     }
     return refusalSinceLastLook(u"Refused"_s);
 }
 
 std::optional<RunEnd> PriceRun::typeValue() {
-    if (!m_request.value) {
+    if (!m_request->value) {
         return std::nullopt;
     }
-    beginStep(u"value"_s, *m_request.value);
-    if (m_session.editInput(*m_request.value) != InputVerdict::Taken) {
-        return usage(u"--value takes a whole number of at most 12 digits: 1000000"_s);
+    beginStep(u"value"_s, *m_request->value);
+    if (m_session.editInput(*m_request->value) != InputVerdict::Taken) {
+        return usage(u"--value prima cijeli broj od najviše 12 znamenki: 1000000"_s);
     }
     return refusalSinceLastLook(u"Refused"_s);
 }
@@ -228,84 +200,84 @@ std::optional<RunEnd> PriceRun::compute() {
     if (state.scalesShown) {
         return clickScale();
     }
-    if (m_request.category != 0 || m_request.scale != 0) {
-        return usage(serviceName() + u" is priced without a category or a scale"_s);
+    if (m_request->category != 0 || m_request->scale != 0) {
+        return usage(serviceName() + u" se računa bez stupnja složenosti i mjerila"_s);
     }
     beginStep(u"compute"_s, std::nullopt);
-    m_commands.runToolbarCommand(ToolbarButton::Compute);
+    m_commands->runToolbarCommand(ToolbarButton::Compute);
     return refusalSinceLastLook(QString::fromLatin1(outcomeName(Outcome::FormulaRefused)));
 }
 
 std::optional<RunEnd> PriceRun::clickCategory() {
-    if (m_request.category == 0) {
-        return usage(serviceName() + u" needs --category, one of: "_s +
+    if (m_request->category == 0) {
+        return usage(serviceName() + u" traži --category, jedan od: "_s +
                      clickableCategories(m_session));
     }
-    const int index = m_request.category - 1;
+    const int index = m_request->category - 1;
     if (!m_session.categoryClickable(index)) {
-        return usage(serviceName() + u" offers --category "_s + clickableCategories(m_session));
+        return usage(serviceName() + u" nudi --category "_s + clickableCategories(m_session));
     }
-    beginStep(u"category"_s, romanCategory(m_request.category));
+    beginStep(u"category"_s, romanCategory(m_request->category));
     m_session.categoryClicked(index);
     return refusalSinceLastLook(QString::fromLatin1(outcomeName(Outcome::FormulaRefused)));
 }
 
 std::optional<RunEnd> PriceRun::clickScale() {
-    const std::optional<int> index = mapScaleIndex(m_request.scale);
+    const std::optional<int> index = mapScaleIndex(m_request->scale);
     if (!index || !m_session.scaleClickable(*index)) {
-        return usage(serviceName() + u" needs --scale, one of: "_s + clickableScales(m_session));
+        return usage(serviceName() + u" traži --scale, jedno od: "_s + clickableScales(m_session));
     }
-    beginStep(u"scale"_s, QString::number(m_request.scale));
+    beginStep(u"scale"_s, QString::number(m_request->scale));
     m_session.scaleClicked(*index);
     return refusalSinceLastLook(QString::fromLatin1(outcomeName(Outcome::FormulaRefused)));
 }
 
 std::optional<RunEnd> PriceRun::applyDeviation() {
-    if (!m_request.deviation) {
+    if (!m_request->deviation) {
         return std::nullopt;
     }
     // Button 7 offers the dialog to every service but the plans and supervision; the help
     // file it opens beside the dialog has no part in a run without a window.
     const CalcState& state = m_session.state();
     if (state.unitBased || state.supervision) {
-        return usage(serviceName() + u" takes no deviation"_s);
+        return usage(serviceName() + u" ne prima odstupanje"_s);
     }
-    beginStep(u"deviation"_s, *m_request.deviation);
-    m_commands.runDeviations();
+    beginStep(u"deviation"_s, *m_request->deviation);
+    m_commands->runDeviations();
     m_session.render();
     std::optional<RunEnd> end = refusalSinceLastLook(u"Refused"_s);
     if (Refusal* refusal = refusalNamed(end, u"BadEntry")) {
-        refusal->reason = refusedValueReason(u"deviation", *m_request.deviation);
+        refusal->reason = refusedValueReason(u"deviation", *m_request->deviation);
     }
     return end;
 }
 
 std::optional<RunEnd> PriceRun::setHourPrice() {
-    if (!m_request.hourPrice) {
+    if (!m_request->hourPrice) {
         return std::nullopt;
     }
-    return answered(u"hour-price"_s, *m_request.hourPrice,
-                    [this] { m_commands.runMenuCommand(MenuCommand::OneOffHourPrice); });
+    return answered(u"hour-price"_s, *m_request->hourPrice,
+                    [this] { m_commands->runMenuCommand(MenuCommand::OneOffHourPrice); });
 }
 
 // A click on the lower total, the chosen amount or the upper total of the price strip.
 std::optional<RunEnd> PriceRun::chooseVariant() {
-    if (m_request.variant == PriceVariant::None || !m_session.state().pricePanelShown) {
+    if (m_request->variant == PriceVariant::None || !m_session.state().pricePanelShown) {
         return std::nullopt;
     }
-    beginStep(u"variant"_s, variantName(m_request.variant));
-    m_session.chooseVariant(m_request.variant);
+    beginStep(u"variant"_s, variantName(m_request->variant));
+    m_session.chooseVariant(m_request->variant);
     return refusalSinceLastLook(u"Refused"_s);
 }
 
 // A click that clears the phase's check box.
 std::optional<RunEnd> PriceRun::excludePhases() {
-    for (const int number : m_request.exclude) {
+    for (const int number : m_request->exclude) {
         const CalcState& state = m_session.state();
         if (!state.phasesShown || number > state.phaseCount) {
-            return usage(state.phasesShown ? serviceName() + u" has the phases 1 to "_s +
+            return usage(state.phasesShown ? serviceName() + u" ima faze od 1 do "_s +
                                                  QString::number(state.phaseCount)
-                                           : serviceName() + u" has no phases"_s);
+                                           : serviceName() + u" nema faza"_s);
         }
         if (!state.phaseGridEnabled || !state.phases[static_cast<size_t>(number - 1)].enabled) {
             continue;
@@ -320,23 +292,23 @@ std::optional<RunEnd> PriceRun::excludePhases() {
 }
 
 std::optional<RunEnd> PriceRun::changeGenerally() {
-    if (m_request.decrease) {
-        return answered(u"decrease"_s, *m_request.decrease,
-                        [this] { m_commands.runToolbarCommand(ToolbarButton::GeneralDecrease); });
+    if (m_request->decrease) {
+        return answered(u"decrease"_s, *m_request->decrease,
+                        [this] { m_commands->runToolbarCommand(ToolbarButton::GeneralDecrease); });
     }
-    if (m_request.increase) {
-        return answered(u"increase"_s, *m_request.increase,
-                        [this] { m_commands.runToolbarCommand(ToolbarButton::GeneralIncrease); });
+    if (m_request->increase) {
+        return answered(u"increase"_s, *m_request->increase,
+                        [this] { m_commands->runToolbarCommand(ToolbarButton::GeneralIncrease); });
     }
     return std::nullopt;
 }
 
 // What the store command writes, to the file asked for instead of into "Ispisi".
 std::optional<RunEnd> PriceRun::writeReport() {
-    if (!m_request.reportPath) {
+    if (!m_request->reportPath) {
         return std::nullopt;
     }
-    beginStep(u"report"_s, *m_request.reportPath);
+    beginStep(u"report"_s, *m_request->reportPath);
     PositionedBoxes& boxes = m_session.boxes();
     boxes.setPressedButton(ToolbarButton::StoreReport);
     if (chosenAmountShown(m_session.state()) == 0.0) {
@@ -346,12 +318,12 @@ std::optional<RunEnd> PriceRun::writeReport() {
         return refusalSinceLastLook(u"Refused"_s);
     }
     const QByteArray bytes = encodeLines(reportLines(m_session.state(), m_settings.stamp));
-    if (*m_request.reportPath == u"-") {
+    if (*m_request->reportPath == u"-") {
         m_reportBytes = bytes;
         boxes.setPressedButton(std::nullopt);
         return std::nullopt;
     }
-    const std::optional<WriteFailure> failure = replaceFile(*m_request.reportPath, bytes);
+    const std::optional<WriteFailure> failure = replaceFile(*m_request->reportPath, bytes);
     if (failure) {
         showWriteFailure(boxes, *failure);
     }
@@ -362,7 +334,7 @@ std::optional<RunEnd> PriceRun::writeReport() {
 std::optional<RunEnd> PriceRun::writeEnded(const std::optional<WriteFailure>& failure) {
     std::optional<RunEnd> end = refusalSinceLastLook(u"WriteFailed"_s);
     if (Refusal* refusal = refusalNamed(end, u"WriteFailed"); refusal != nullptr && failure) {
-        refusal->reason = u"cannot be written: "_s + failure->description;
+        refusal->reason = u"ne može se pisati: "_s + failure->description;
     }
     return end;
 }

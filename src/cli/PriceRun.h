@@ -22,7 +22,8 @@
 // One calculation driven through a fresh session in the order a user acts: the currency,
 // the service, the name, the value, the category or scale (or the compute button), then
 // the deviation, the one-off price, the variant, the excluded phases, the general change,
-// and the report and its PDF. The first refusal ends the run.
+// and the report and its PDF. The first refusal ends the run. A batch starts one run over for
+// each of its rows.
 namespace vesk::cli {
 
 using RunEnd = std::variant<Refusal, UsageError>;
@@ -33,6 +34,10 @@ public:
     PriceRun(const PriceRun&) = delete;
     PriceRun& operator=(const PriceRun&) = delete;
 
+    // The same run for another request, as a new run would begin it: the session started
+    // over, fresh commands, no box seen. `request` must outlive the next run().
+    void startOver(const PriceRequest& request);
+
     // Nothing when the calculation went through every step asked for.
     std::optional<RunEnd> run();
     // Only the currency and the service, as before anything is typed.
@@ -41,11 +46,13 @@ public:
     CalcSession& session() { return m_session; }
     const CalcSession& session() const { return m_session; }
     const CliBoxes& boxes() const { return m_boxes; }
-    JobDocument& job() { return m_job; }
+    JobDocument& job() { return *m_job; }
     // The report's bytes when "--report -" asked for it on standard output.
     const std::optional<QByteArray>& reportForStandardOutput() const { return m_reportBytes; }
 
 private:
+    // The settings and the working currency of the request into the started session.
+    void begin();
     std::optional<RunEnd> chooseRate();
     std::optional<RunEnd> chooseService();
     std::optional<RunEnd> typeValue();
@@ -74,7 +81,7 @@ private:
     QString stepName() const;
     QString serviceName() const;
 
-    const PriceRequest& m_request;
+    const PriceRequest* m_request;
     const CliSettings& m_settings;
     CliPdf m_pdf;
     CliBoxes m_boxes;
@@ -83,8 +90,10 @@ private:
     CliDeviations m_deviations;
     JobChannel m_channel; // records what the run does, for "--save"
     CalcSession m_session;
-    Commands m_commands;
-    JobDocument m_job;
+    // Made anew for each request: they keep what a calculation did (the last euro rate, the
+    // documents written).
+    std::optional<Commands> m_commands;
+    std::optional<JobDocument> m_job;
     std::size_t m_boxesSeen = 0;
     QString m_stepOption; // without "--"
     std::optional<QString> m_stepValue;

@@ -16,7 +16,7 @@ namespace {
 TargetPlan planFor(const CalcState& state, const TargetFeeInput& input) {
     TargetPlan plan = reachTargetFee(state, input.fee, TargetRoute::GeneralIncrease);
     if (plan.route == TargetRoute::None && !input.percentageFee && input.chosenNs > 0.0) {
-        const TargetPlan byPrice = reachTargetFee(state, input.fee, TargetRoute::OneOffHourPrice);
+        TargetPlan byPrice = reachTargetFee(state, input.fee, TargetRoute::OneOffHourPrice);
         if (byPrice.route != TargetRoute::None) {
             return byPrice;
         }

@@ -58,7 +58,7 @@ QString targetFeeWarning(const TargetFeeAnalysis& analysis) {
 }
 
 QString targetPlanText(const TargetPlan& plan, const QString& currency) {
-    const QString route = targetRouteText(plan, currency);
+    QString route = targetRouteText(plan, currency);
     if (plan.route == TargetRoute::None || !plan.amount) {
         return route;
     }

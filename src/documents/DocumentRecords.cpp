@@ -68,8 +68,8 @@ DocumentRecord offerWithCalculation(DocumentRecord offer, const CalcState& state
     return offer;
 }
 
-void setOfferTotals(DocumentRecord& offer, std::int64_t offerTotal, double vatRate) {
-    setTotals(offer, static_cast<double>(offerTotal), vatRate);
+void setOfferTotals(DocumentRecord& offer, double offerTotal, double vatRate) {
+    setTotals(offer, offerTotal, vatRate);
 }
 
 QString recordDocument(DocumentContext& context, const DocumentRecord& record) {

@@ -20,8 +20,8 @@ DocumentRecord calculationRecord(const CalcState& state, DocumentKind kind, cons
 DocumentRecord offerWithCalculation(DocumentRecord offer, const CalcState& state,
                                     const DocumentState& documents, QDate date);
 
-// The offer's tax and total at the rate of `vatRate`, from its sum in whole units.
-void setOfferTotals(DocumentRecord& offer, std::int64_t offerTotal, double vatRate);
+// The offer's tax and total at the rate of `vatRate`, from its sum as its text file totals it.
+void setOfferTotals(DocumentRecord& offer, double offerTotal, double vatRate);
 
 // Records through the context's recorder, when there is one; the sentence of a failure to
 // add to the document's own note, empty when it was recorded or there is no register.

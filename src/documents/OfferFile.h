@@ -23,7 +23,7 @@ inline constexpr int kClosedExtraLines = 45; // ... and in all besides
 QStringList offerCoverLines(const QString& offerName, const QString& jobName);
 
 // The totals block of a closed offer: the sum, the tax, the sum with tax and the footer.
-QStringList offerTotalsLines(double total, double vatRate, const QString& currency,
+QStringList offerTotalsLines(double sum, double vatRate, const QString& currency,
                              const ProgramStamp& stamp);
 
 // The file's lines without their line ends (CR LF, LF or CR); a last line without an end counts.

@@ -160,8 +160,7 @@ public:
 const QString kTooLarge =
     u"Datoteka je veća od 4 MB, a spremljeni izračun ni s deset tisuća radnji ne prelazi 1 MB: "
     u"to nije izračun programa Vesk."_s;
-const QString kPdfTooLarge =
-    u"PDF dokument veći je od 64 MB: to nije dokument programa Vesk."_s;
+const QString kPdfTooLarge = u"PDF dokument veći je od 64 MB: to nije dokument programa Vesk."_s;
 
 } // namespace
 

@@ -18,7 +18,7 @@ CalculationsInPdf calculationsInPdf(const QByteArray& pdf) {
         return found;
     case AttachmentOutcome::TooLarge:
         found.error = u"Izračun u PDF dokumentu veći je od %1 MB, pa se ne otvara."_s.arg(
-            kLargestJobFile / (1024 * 1024));
+            kLargestJobFile / (qint64{1024} * 1024));
         return found;
     case AttachmentOutcome::Read:
         break;

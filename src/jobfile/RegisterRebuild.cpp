@@ -6,7 +6,7 @@
 #include "documents/CalculationBody.h"
 #include "documents/DocumentRecords.h"
 #include "documents/OfferCommands.h"
-#include "engine/Rounding.h"
+#include "engine/PhaseFigures.h"
 #include "pdfattach/PdfAttachments.h"
 
 #include <QDateTime>
@@ -49,7 +49,6 @@ std::optional<DocumentRecord> offerOfPdf(const QFileInfo& pdf, const Calculation
     documents.offerName = part.captured(1);
     documents.offerPath = offerPathFor(pdf.absolutePath(), documents.offerName);
     DocumentRecord offer;
-    double sum = 0.0;
     for (const auto& [name, bytes] : carried.files) {
         const std::optional<CalcState> state = replayed(bytes, version, why);
         if (!state) {
@@ -58,10 +57,11 @@ std::optional<DocumentRecord> offerOfPdf(const QFileInfo& pdf, const Calculation
         if (offer.document.isEmpty()) {
             documents.offerRecord.jobName = state->jobName;
         }
-        sum += chosenAmountShown(*state);
-        documents.offerTotal = static_cast<std::int64_t>(roundHalfEven(sum));
+        documents.offerTotal = addShownAmount(documents.offerTotal, chosenAmountShown(*state));
         offer = offerWithCalculation(offer, *state, documents, pdf.lastModified().date());
     }
+    // The offer's text file only where it is still beside its PDF.
+    offer.files.removeIf([](const QString& file) { return !QFileInfo::exists(file); });
     offer.files.append(pdf.absoluteFilePath());
     return offer;
 }

@@ -72,8 +72,10 @@ QList<FigureDifference> differences(const ShownResults& stored, const ShownResul
     // The first of each label; a file may hold any number of figures.
     auto byLabel = [](const ShownResults& results) {
         QHash<QString, QString> texts;
-        for (auto figure = results.figures.crbegin(); figure != results.figures.crend(); ++figure) {
-            texts.insert(figure->first, figure->second);
+        for (const auto& [label, text] : results.figures) {
+            if (!texts.contains(label)) {
+                texts.insert(label, text);
+            }
         }
         return texts;
     };

@@ -31,7 +31,7 @@ QStringList documentFontPaths(const QString& executableFolder) {
 }
 
 bool loadDocumentFonts() {
-    static const bool loaded = [] {
+    static const bool kLoaded = [] {
         const QStringList paths = documentFontPaths(QCoreApplication::applicationDirPath());
         qsizetype added = 0;
         for (const QString& path : paths) {
@@ -39,7 +39,7 @@ bool loadDocumentFonts() {
         }
         return added == kDocumentFontFiles.size();
     }();
-    return loaded;
+    return kLoaded;
 }
 
 } // namespace vesk

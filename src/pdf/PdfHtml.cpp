@@ -31,7 +31,7 @@ bool turnsDirection(QChar::Direction direction) {
 // isolated, so that its direction ends where it ends and never turns the lines after it. An
 // isolate's end it holds without a start is dropped: it would end the isolate early.
 QString escaped(const QString& text) {
-    const QString markup = text.toHtmlEscaped();
+    QString markup = text.toHtmlEscaped();
     if (std::none_of(text.cbegin(), text.cend(),
                      [](QChar c) { return turnsDirection(c.direction()); })) {
         return markup;

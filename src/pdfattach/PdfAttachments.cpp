@@ -1,48 +1,17 @@
 #include "PdfAttachments.h"
 
-#include <exception>
-#include <qpdf/Buffer.hh>
-#include <qpdf/Pipeline.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFEFStreamObjectHelper.hh>
-#include <qpdf/QPDFEmbeddedFileDocumentHelper.hh>
-#include <qpdf/QPDFFileSpecObjectHelper.hh>
-#include <qpdf/QPDFWriter.hh>
-#include <stdexcept>
-#include <string>
+#include "QpdfFiles.h"
 
 namespace vesk {
 
 namespace {
 
-// Collects a stream's decoded bytes and stops the decoding once they pass the limit.
-class CappedSink final : public Pipeline {
-public:
-    explicit CappedSink(qsizetype limit)
-        : Pipeline("vesk attachment", nullptr)
-        , m_limit(limit) {}
+std::string bytesOf(const QByteArray& bytes) {
+    return {bytes.constData(), static_cast<size_t>(bytes.size())};
+}
 
-    void write(unsigned char const* data, size_t length) override {
-        if (length > static_cast<size_t>(m_limit - m_bytes.size())) {
-            m_overflowed = true;
-            throw std::length_error("attachment over the size limit");
-        }
-        m_bytes.append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(length));
-    }
-    void finish() override {}
-
-    const QByteArray& bytes() const { return m_bytes; }
-    bool overflowed() const { return m_overflowed; }
-
-private:
-    qsizetype m_limit;
-    QByteArray m_bytes;
-    bool m_overflowed = false;
-};
-
-void readMemory(QPDF& document, const QByteArray& pdf) {
-    document.setSuppressWarnings(true);
-    document.processMemoryFile("vesk.pdf", pdf.constData(), static_cast<size_t>(pdf.size()));
+QByteArray bytesOf(const std::string& bytes) {
+    return {bytes.data(), static_cast<qsizetype>(bytes.size())};
 }
 
 } // namespace
@@ -53,68 +22,37 @@ bool looksLikePdf(const QByteArray& bytes) {
 
 std::optional<QByteArray> withAttachments(const QByteArray& pdf,
                                           const std::vector<PdfAttachment>& files) {
-    try {
-        QPDF document;
-        readMemory(document, pdf);
-        QPDFEmbeddedFileDocumentHelper attachments(document);
-        for (const PdfAttachment& file : files) {
-            const std::string name = file.fileName.toStdString();
-            auto stream = QPDFEFStreamObjectHelper::createEFStream(
-                document,
-                std::string(file.bytes.constData(), static_cast<size_t>(file.bytes.size())));
-            auto spec = QPDFFileSpecObjectHelper::createFileSpec(document, name, stream);
-            spec.setDescription(file.description.toStdString());
-            // The calculation the document was made from (PDF/A-3's relationship).
-            spec.getObjectHandle().replaceKey("/AFRelationship",
-                                              QPDFObjectHandle::newName("/Source"));
-            attachments.replaceEmbeddedFile(name, spec);
-        }
-        QPDFWriter writer(document);
-        writer.setOutputMemory();
-        writer.write();
-        const std::shared_ptr<Buffer> written = writer.getBufferSharedPointer();
-        return QByteArray(reinterpret_cast<const char*>(written->getBuffer()),
-                          static_cast<qsizetype>(written->getSize()));
-    } catch (const std::exception&) {
-        return std::nullopt;
+    std::vector<qpdf_files::NamedFile> named;
+    named.reserve(files.size());
+    for (const PdfAttachment& file : files) {
+        named.push_back(
+            {file.fileName.toStdString(), file.description.toStdString(), bytesOf(file.bytes)});
     }
+    const std::optional<std::string> written = qpdf_files::attach(bytesOf(pdf), named);
+    return written ? std::optional(bytesOf(*written)) : std::nullopt;
 }
 
 AttachmentReading readAttachments(const QByteArray& pdf, const QString& suffix,
                                   qsizetype sizeLimit) {
+    std::vector<qpdf_files::NamedFile> found;
+    const auto wanted = [&](const std::string& name) {
+        return QString::fromStdString(name).endsWith(suffix, Qt::CaseInsensitive);
+    };
     AttachmentReading reading;
-    try {
-        QPDF document;
-        readMemory(document, pdf);
-        QPDFEmbeddedFileDocumentHelper attachments(document);
-        for (const auto& [key, spec] : attachments.getEmbeddedFiles()) {
-            const QString name = QString::fromStdString(spec->getFilename());
-            if (!name.endsWith(suffix, Qt::CaseInsensitive)) {
-                continue;
-            }
-            QPDFObjectHandle stream = spec->getEmbeddedFileStream();
-            if (!stream.isStream()) {
-                continue;
-            }
-            CappedSink sink(sizeLimit);
-            bool filtered = false;
-            const bool read = stream.pipeStreamData(&sink, &filtered, 0, qpdf_dl_generalized, true);
-            if (sink.overflowed()) {
-                throw std::length_error("attachment over the size limit");
-            }
-            if (!read) {
-                reading.outcome = AttachmentOutcome::Unreadable;
-                return reading;
-            }
-            reading.files.push_back(
-                PdfAttachment{name, QString::fromStdString(spec->getDescription()), sink.bytes()});
-        }
-    } catch (const std::length_error&) {
-        reading.outcome = AttachmentOutcome::TooLarge;
-        reading.files.clear();
-    } catch (const std::exception&) {
+    switch (qpdf_files::read(bytesOf(pdf), wanted, static_cast<std::size_t>(sizeLimit), found)) {
+    case qpdf_files::Outcome::Unreadable:
         reading.outcome = AttachmentOutcome::Unreadable;
-        reading.files.clear();
+        return reading;
+    case qpdf_files::Outcome::TooLarge:
+        reading.outcome = AttachmentOutcome::TooLarge;
+        return reading;
+    case qpdf_files::Outcome::Read:
+        break;
+    }
+    for (const qpdf_files::NamedFile& file : found) {
+        reading.files.push_back(PdfAttachment{QString::fromStdString(file.name),
+                                              QString::fromStdString(file.description),
+                                              bytesOf(file.bytes)});
     }
     return reading;
 }

@@ -2,6 +2,7 @@
 
 #include "RegisterCodec.h"
 #include "RegisterConnection.h"
+#include "RegisterFilter.h"
 #include "RegisterSchema.h"
 
 #include <QAtomicInt>
@@ -35,6 +36,10 @@ QString queryFailure(const QSqlQuery& query) {
     const QSqlError error = query.lastError();
     const QString why = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     return u"Registar ponuda nije zapisan: %1."_s.arg(why);
+}
+
+QString noSuchEntry(std::int64_t id) {
+    return u"U registru ponuda nema stavke broj %1."_s.arg(id);
 }
 
 RegisterEntry entryOfRow(const QSqlQuery& row) {
@@ -181,40 +186,69 @@ QString OfferRegister::recordAll(const QList<DocumentRecord>& records) {
 QString OfferRegister::upsert(const DocumentRecord& record) {
     QSqlDatabase database = QSqlDatabase::database(m_connection);
     QSqlQuery found(database);
-    found.prepare(u"SELECT id, files FROM entries WHERE document = ?"_s);
+    found.prepare(u"SELECT id, files, note FROM entries WHERE document = ?"_s);
     found.addBindValue(record.document);
     if (!found.exec()) {
         return queryFailure(found);
     }
     QSqlQuery write(database);
+    RegisterEntry searched;
+    searched.record = record;
     if (found.next()) {
+        searched.note = found.value(2).toString();
         const QStringList files =
             joinedFiles(filesOfColumn(found.value(1).toString()), record.files);
         write.prepare(u"UPDATE entries SET kind = :kind, offer_number = :offer, date = :date, "
                       u"job_name = :job, services = :services, value = :value, "
                       u"value_currency = :valueCurrency, chosen_cents = :chosen, "
                       u"vat_cents = :vat, total_cents = :total, currency = :currency, "
-                      u"files = :files, status = COALESCE(:status, status) WHERE id = :id"_s);
+                      u"files = :files, status = COALESCE(:status, status), "
+                      u"search_text = :search WHERE id = :id"_s);
         bindFigures(write, record, files);
         write.bindValue(u":id"_s, found.value(0));
     } else {
         write.prepare(u"INSERT INTO entries (document, kind, offer_number, date, job_name, "
                       u"services, value, value_currency, chosen_cents, vat_cents, total_cents, "
-                      u"currency, files, status) VALUES (:document, :kind, :offer, :date, :job, "
-                      u":services, :value, :valueCurrency, :chosen, :vat, :total, :currency, "
-                      u":files, COALESCE(:status, 'izrada'))"_s);
+                      u"currency, files, status, search_text) VALUES (:document, :kind, :offer, "
+                      u":date, :job, :services, :value, :valueCurrency, :chosen, :vat, :total, "
+                      u":currency, :files, COALESCE(:status, 'izrada'), :search)"_s);
         bindFigures(write, record, joinedFiles({}, record.files));
         write.bindValue(u":document"_s, notNull(record.document));
     }
+    write.bindValue(u":search"_s, foldedSearchText(searched));
     write.bindValue(u":status"_s,
                     record.status ? QVariant(statusCode(*record.status)) : QVariant());
     return write.exec() ? QString() : queryFailure(write);
 }
 
-std::optional<QList<RegisterEntry>> OfferRegister::entries() const {
+std::optional<QList<RegisterEntry>> OfferRegister::entries(const RegisterFilter& filter) const {
+    QStringList conditions;
+    QVariantList values;
+    if (filter.status) {
+        conditions.append(u"status = ?"_s);
+        values.append(statusCode(*filter.status));
+    }
+    if (filter.from) {
+        conditions.append(u"date >= ?"_s);
+        values.append(filter.from->toString(Qt::ISODate));
+    }
+    if (filter.to) {
+        conditions.append(u"date <= ?"_s);
+        values.append(filter.to->toString(Qt::ISODate));
+    }
+    for (const QString& word : searchWords(filter.search)) {
+        conditions.append(u"instr(search_text, ?) > 0"_s);
+        values.append(word);
+    }
     QSqlQuery query(QSqlDatabase::database(m_connection));
     query.setForwardOnly(true);
-    if (!query.exec(u"SELECT "_s + kColumns + u" FROM entries ORDER BY date DESC, id DESC"_s)) {
+    query.prepare(u"SELECT "_s + kColumns + u" FROM entries"_s +
+                  (conditions.isEmpty() ? QString() : u" WHERE "_s + conditions.join(u" AND "_s)) +
+                  u" ORDER BY date DESC, id DESC"_s);
+    for (const QVariant& value : values) {
+        query.addBindValue(value);
+    }
+    if (!query.exec()) {
         return std::nullopt;
     }
     QList<RegisterEntry> entries;
@@ -224,26 +258,50 @@ std::optional<QList<RegisterEntry>> OfferRegister::entries() const {
     return entries;
 }
 
-QString OfferRegister::setStatus(std::int64_t id, OfferStatus status) {
-    return update(id, u"status"_s, statusCode(status));
+std::optional<qsizetype> OfferRegister::count() const {
+    QSqlQuery query(QSqlDatabase::database(m_connection));
+    if (!query.exec(u"SELECT count(*) FROM entries"_s) || !query.next()) {
+        return std::nullopt;
+    }
+    return query.value(0).toLongLong();
 }
 
 QString OfferRegister::setNote(std::int64_t id, const QString& note) {
-    return update(id, u"note"_s, note);
+    QSqlDatabase database = QSqlDatabase::database(m_connection);
+    return inTransaction(database, [&] {
+        QSqlQuery found(database);
+        found.prepare(u"SELECT job_name, services FROM entries WHERE id = ?"_s);
+        found.addBindValue(static_cast<qlonglong>(id));
+        if (!found.exec()) {
+            return queryFailure(found);
+        }
+        if (!found.next()) {
+            return noSuchEntry(id);
+        }
+        RegisterEntry entry;
+        entry.record.jobName = found.value(0).toString();
+        entry.record.services = servicesOfColumn(found.value(1).toString());
+        entry.note = note;
+        QSqlQuery write(database);
+        write.prepare(u"UPDATE entries SET note = ?, search_text = ? WHERE id = ?"_s);
+        write.addBindValue(notNull(note));
+        write.addBindValue(foldedSearchText(entry));
+        write.addBindValue(static_cast<qlonglong>(id));
+        return write.exec() ? QString() : queryFailure(write);
+    });
 }
 
-QString OfferRegister::update(std::int64_t id, const QString& column, const QString& value) {
+QString OfferRegister::setStatus(std::int64_t id, OfferStatus status) {
     QSqlDatabase database = QSqlDatabase::database(m_connection);
     return inTransaction(database, [&] {
         QSqlQuery query(database);
-        query.prepare(u"UPDATE entries SET %1 = ? WHERE id = ?"_s.arg(column));
-        query.addBindValue(notNull(value));
+        query.prepare(u"UPDATE entries SET status = ? WHERE id = ?"_s);
+        query.addBindValue(statusCode(status));
         query.addBindValue(static_cast<qlonglong>(id));
         if (!query.exec()) {
             return queryFailure(query);
         }
-        return query.numRowsAffected() == 1 ? QString()
-                                            : u"U registru ponuda nema stavke broj %1."_s.arg(id);
+        return query.numRowsAffected() == 1 ? QString() : noSuchEntry(id);
     });
 }
 

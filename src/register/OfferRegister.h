@@ -2,6 +2,7 @@
 
 #include "OfferRecorder.h"
 #include "RegisterEntry.h"
+#include "RegisterFilter.h"
 
 #include <QList>
 #include <QString>
@@ -38,8 +39,11 @@ public:
     // Every record in one transaction, as a rebuild finds them.
     QString recordAll(const QList<DocumentRecord>& records);
 
-    // Every entry, the newest first; none when the file cannot be read.
-    std::optional<QList<RegisterEntry>> entries() const;
+    // The entries the filter lets through (by default every one), the newest first; none
+    // when the file cannot be read.
+    std::optional<QList<RegisterEntry>> entries(const RegisterFilter& filter = {}) const;
+    // How many entries there are.
+    std::optional<qsizetype> count() const;
 
     // Why the entry was not changed, a sentence; empty when it was.
     QString setStatus(std::int64_t id, OfferStatus status);
@@ -50,7 +54,6 @@ public:
 private:
     OfferRegister(QString path, QString connection);
     QString upsert(const DocumentRecord& record);
-    QString update(std::int64_t id, const QString& column, const QString& value);
 
     QString m_path;
     QString m_connection;

@@ -48,7 +48,10 @@ FileHealth openChecked(QSqlDatabase& database, QString& why) {
         return FileHealth::Damaged;
     }
     query.finish();
-    if (!query.exec(u"PRAGMA journal_mode = WAL"_s)) {
+    // In WAL mode NORMAL keeps the file whole through a crash and waits for the disk only
+    // at checkpoints: a document's entry costs a write, not a flush of the disk.
+    if (!query.exec(u"PRAGMA journal_mode = WAL"_s) ||
+        !query.exec(u"PRAGMA synchronous = NORMAL"_s)) {
         return failed(query.lastError(), why);
     }
     return FileHealth::Sound;

@@ -6,7 +6,15 @@ namespace vesk {
 
 EntryMatcher::EntryMatcher(const RegisterFilter& filter)
     : m_filter(filter)
-    , m_words(foldForSearch(filter.search).split(u' ', Qt::SkipEmptyParts)) {}
+    , m_words(searchWords(filter.search)) {}
+
+QStringList searchWords(const QString& search) {
+    return foldForSearch(search).split(u' ', Qt::SkipEmptyParts);
+}
+
+QString foldedSearchText(const RegisterEntry& entry) {
+    return foldForSearch(searchText(entry));
+}
 
 bool EntryMatcher::matches(const RegisterEntry& entry, const QString* folded) const {
     if (m_filter.status && entry.status != *m_filter.status) {

@@ -35,6 +35,10 @@ private:
 
 // What the search looks in: the job's name, the services' codes and titles, the note.
 QString searchText(const RegisterEntry& entry);
+// The same folded, as the register keeps it beside each entry.
+QString foldedSearchText(const RegisterEntry& entry);
+// The search's words, folded.
+QStringList searchWords(const QString& search);
 
 QList<RegisterEntry> filtered(const QList<RegisterEntry>& entries, const RegisterFilter& filter);
 

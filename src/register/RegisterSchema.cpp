@@ -1,5 +1,8 @@
 #include "RegisterSchema.h"
 
+#include "RegisterCodec.h"
+#include "RegisterFilter.h"
+
 #include <QSqlQuery>
 #include <QStringList>
 #include <array>
@@ -36,8 +39,35 @@ const std::array<QStringList, kRegisterSchema>& steps() {
             u"ALTER TABLE entries ADD COLUMN note TEXT NOT NULL DEFAULT ''"_s,
             u"CREATE INDEX entries_by_date ON entries(date)"_s,
         },
+        // What a search looks in, folded once when an entry is written (filled below for the
+        // entries there are).
+        {
+            u"ALTER TABLE entries ADD COLUMN search_text TEXT NOT NULL DEFAULT ''"_s,
+        },
     }};
     return kSteps;
+}
+
+// The folded search text of every entry, as version 3 keeps it.
+bool foldSearchTexts(QSqlDatabase& database) {
+    QSqlQuery rows(database);
+    if (!rows.exec(u"SELECT id, job_name, services, note FROM entries"_s)) {
+        return false;
+    }
+    QSqlQuery update(database);
+    update.prepare(u"UPDATE entries SET search_text = ? WHERE id = ?"_s);
+    while (rows.next()) {
+        RegisterEntry entry;
+        entry.record.jobName = rows.value(1).toString();
+        entry.record.services = servicesOfColumn(rows.value(2).toString());
+        entry.note = rows.value(3).toString();
+        update.addBindValue(foldedSearchText(entry));
+        update.addBindValue(rows.value(0));
+        if (!update.exec()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool run(QSqlDatabase& database, const QString& statement) {
@@ -59,7 +89,8 @@ bool runStep(QSqlDatabase& database, int version) {
             return false;
         }
     }
-    if (!run(database, u"PRAGMA user_version = %1"_s.arg(version)) || !run(database, u"COMMIT"_s)) {
+    if ((version == 3 && !foldSearchTexts(database)) ||
+        !run(database, u"PRAGMA user_version = %1"_s.arg(version)) || !run(database, u"COMMIT"_s)) {
         run(database, u"ROLLBACK"_s);
         return false;
     }

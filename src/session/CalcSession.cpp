@@ -206,11 +206,13 @@ void CalcSession::computeCommand() {
     render();
 }
 
+// Only the Enter that computes is recorded: a held key must not fill the job with presses that
+// changed nothing (a file with them still replays, each doing nothing).
 bool CalcSession::enterPressed() {
-    const RecordedEntry recorded(m_recorder, RecordedAction::Enter);
     if (!m_state.enterComputes) {
         return false;
     }
+    const RecordedEntry recorded(m_recorder, RecordedAction::Enter);
     m_state.enterComputes = false;
     computeCommand();
     return true;

@@ -1,4 +1,4 @@
-// A batch large enough to be shared out among threads, and longer than one block of rows,
+// A batch large enough to be shared out among threads, and longer than one chunk of rows,
 // gives every row the result it gets alone, in the order of the input.
 #include "cli/Csv.h"
 #include "support/BatchBuffers.h"
@@ -33,6 +33,23 @@ TEST(BatchParallel, EveryRowAsAloneInInputOrder) {
         ASSERT_EQ(expected.size(), 2u);
         EXPECT_EQ(records[static_cast<std::size_t>(i) + 1].fields, expected[1].fields)
             << "row " << i;
+    }
+}
+
+// More chunks than the ring of chunks read ahead holds (1 024 of 128 rows), in rows refused at
+// their category so that the run stays short: every row in its place, once.
+TEST(BatchParallel, ARunLongerThanTheReadAheadKeepsItsOrder) {
+    constexpr int kRows = 1024 * 128 + 5000;
+    QByteArray input = "service,value,category,name\n";
+    for (int i = 0; i < kRows; ++i) {
+        input += "Avisoko,1000000,IX," + QByteArray::number(i) + '\n';
+    }
+    const BatchResult result = runBatchOn(input, cli::BatchRun{8, nullptr});
+    EXPECT_EQ(result.status, 2);
+    const std::vector<cli::CsvRecord> records = cli::readCsv(result.out);
+    ASSERT_EQ(records.size(), static_cast<std::size_t>(kRows) + 1);
+    for (int i = 0; i < kRows; ++i) {
+        ASSERT_EQ(records[static_cast<std::size_t>(i) + 1].fields[3], QString::number(i));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "documents/DocumentNumbering.h"
 #include "documents/FolderLock.h"
 #include "documents/SafeFileName.h"
+#include "documents/SystemErrors.h"
 
 #include <QDir>
 #include <QLockFile>
@@ -133,7 +134,7 @@ TEST_F(FolderTest, AFailedReplaceKeepsTheEarlierFileAndSaysWhy) {
     const auto failure = replaceFile(target, "new\r\n");
     ASSERT_TRUE(failure);
     EXPECT_NE(failure->number, 0);
-    EXPECT_FALSE(failure->description.isEmpty());
+    EXPECT_EQ(failure->description, systemErrorText(failure->number));
     EXPECT_FALSE(failure->busy);
     EXPECT_EQ(readWholeFile(target).bytes, QByteArray("old\r\n"));
 }
@@ -146,6 +147,19 @@ TEST_F(FolderTest, AFolderUnderARegularFileCannotBeMade) {
     EXPECT_EQ(failure->description, u"Dio putanje nije mapa"_s);
     EXPECT_FALSE(ensureFolder(path(u"a/b"_s)));
     EXPECT_TRUE(QFileInfo(path(u"a/b"_s)).isDir());
+}
+
+// The errors a document write meets on a full, read-only or locked disk, each with a sentence
+// of its own, in Croatian whatever the system's language.
+TEST(SystemErrors, EveryErrorAWriteMeetsIsToldInCroatian) {
+    const QString general = systemErrorText(-1);
+    for (const int number : {EROFS, ENOSPC, EFBIG, EACCES, EPERM, ENOENT, ENOTDIR, EISDIR, EBUSY,
+                             ETXTBSY, EIO, ENAMETOOLONG}) {
+        const QString text = systemErrorText(number);
+        EXPECT_NE(text, general) << number;
+        EXPECT_NE(text, qt_error_string(number)) << number;
+    }
+    EXPECT_EQ(systemErrorText(EROFS), u"Disk je samo za čitanje"_s);
 }
 
 TEST_F(FolderTest, AFolderHeldByAnotherWindowIsBusyUntilReleased) {

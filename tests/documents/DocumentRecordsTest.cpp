@@ -99,6 +99,16 @@ TEST_F(Recorded, AnOfferIsOneEntryFromItsFirstCalculationToItsClose) {
     EXPECT_EQ(m_documents.offerCalculations.size(), 1);
 }
 
+TEST_F(Recorded, AnOffersAmountsKeepTheirCents) {
+    Calculation c = withChosenAmount(buildingDesign(), u"1.000,40"_s);
+    ASSERT_TRUE(createOffer(m_context, c.state, m_documents));
+    ASSERT_TRUE(createOffer(m_context, c.state, m_documents));
+    const DocumentRecord& offer = m_recorder.records.last();
+    EXPECT_EQ(offer.chosenCents, 200080);
+    EXPECT_EQ(offer.vatCents, 50020);
+    EXPECT_EQ(offer.totalCents, 250100);
+}
+
 TEST_F(Recorded, ADocumentIsWrittenWhenTheRegisterIsNotAndTheNoteSaysSo) {
     m_recorder.failure = u"Registar ponuda nije zapisan: disk je samo za čitanje."_s;
     Calculation c = buildingDesign();

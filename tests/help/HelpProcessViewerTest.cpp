@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -93,6 +94,28 @@ TEST(HelpProcessViewerTest, StartsVeskHelpAndClosesAllItsWindows) {
     EXPECT_TRUE(childProcesses().isEmpty());
 }
 
+// The help window opens on the screen of the program's window: the viewer names a point of it.
+TEST(HelpProcessViewerTest, NamesThePointOfTheScreenToOpenOn) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString record = folder.filePath(QStringLiteral("argumenti.txt"));
+    QFile script(folder.filePath(QStringLiteral("pomoc.sh")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + record.toUtf8() + "\"\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    HelpProcessViewer viewer(script.fileName());
+    viewer.setScreenPoint([] { return QPoint(2300, -40); });
+    ASSERT_TRUE(viewer.openHelpFile(helpData("fixture.chm"), QStringLiteral("1021")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewer.windowCount() == 0; }, 5000));
+    QFile file(record);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts),
+              (QStringList{QFileInfo(helpData("fixture.chm")).absoluteFilePath(),
+                           QStringLiteral("--topic"), QStringLiteral("1021"),
+                           QStringLiteral("--near"), QStringLiteral("2300,-40")}));
+}
+
 TEST(HelpProcessViewerTest, ForgetsWindowsThatEnded) {
     HelpProcessViewer viewer(QStringLiteral("/bin/true"));
     ASSERT_TRUE(viewer.openHelpFile(helpData("fixture.chm"), QString()));
@@ -161,6 +184,8 @@ TEST(VeskHelpProgramTest, SpeaksCroatianOnTheCommandLine) {
         {{"-h"}, 0, "--topic <broj>  otvara stranicu s tim brojem konteksta"},
         {{"--nepoznata", "a.chm"}, 2, "vesk-help: nepoznata opcija --nepoznata"},
         {{"--topic"}, 2, "vesk-help: opcija --topic traži broj konteksta"},
+        {{"--near"}, 2, "vesk-help: opcija --near traži točku zaslona x,y"},
+        {{"--near", "10;20", "a.chm"}, 2, "vesk-help: opcija --near traži točku zaslona x,y"},
         {{}, 2, "vesk-help: nije zadana datoteka pomoći"},
     };
     for (const auto& c : cases) {

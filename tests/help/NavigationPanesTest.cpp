@@ -234,7 +234,7 @@ TEST(ManualPanesTest, TheProgramsOwnManualHasItsTreeIndexSearchAndContextIds) {
     std::unique_ptr<HelpWindow> window = openHelpWindow(QStringLiteral(VESK_MANUAL), 110);
     ASSERT_TRUE(window);
     ContentsPane& tree = *window->contentsPane();
-    EXPECT_EQ(tree.topLevelItemCount(), 15);
+    EXPECT_EQ(tree.topLevelItemCount(), 20);
     EXPECT_EQ(shown(*window), QStringLiteral("/cijena.htm"));
     EXPECT_EQ(currentEntry(*window), QString::fromUtf8("Cijena norma sata, porez i valuta"));
     click(tree, findItem(tree, "Odstupanja"));
@@ -246,6 +246,11 @@ TEST(ManualPanesTest, TheProgramsOwnManualHasItsTreeIndexSearchAndContextIds) {
     QTest::keyClick(index.filterBox(), Qt::Key_Return);
     EXPECT_EQ(shown(*window), QStringLiteral("/kategorije.htm"));
     EXPECT_EQ(currentEntry(*window), QString::fromUtf8("Stupanj složenosti i mjerilo"));
+    index.filterBox()->clear();
+    QTest::keyClicks(index.filterBox(), QStringLiteral("ciljana"));
+    EXPECT_EQ(index.visibleKeywords(), u8({"ciljana cijena", "naknada, ciljana"}));
+    QTest::keyClick(index.filterBox(), Qt::Key_Return);
+    EXPECT_EQ(shown(*window), QStringLiteral("/ciljana.htm"));
 
     SearchPane& search = *window->searchPane();
     search.queryBox()->setText(QStringLiteral("ponuda"));

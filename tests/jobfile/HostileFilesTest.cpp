@@ -78,7 +78,7 @@ TEST(HostileJobFiles, ThatReplayOpenWithTheirTextsAsTyped) {
 TEST(HostileJobFiles, StoredFiguresAreListedCutToALine) {
     const JobCheck check = checkJob(seed("hostile-many-figures.vesk"), u"1.0.0"_s);
     ASSERT_TRUE(check.checked) << check.error.toStdString();
-    EXPECT_EQ(check.checked->differences.size(), 300);
+    EXPECT_EQ(check.checked->differences.size(), 40);
     for (const FigureDifference& difference : check.checked->differences) {
         EXPECT_EQ(difference.stored, QString(kLongestFileText, u'y') + u"…"_s);
     }

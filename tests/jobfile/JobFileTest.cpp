@@ -258,6 +258,21 @@ TEST(JobFile, TheValueBoxRecordsItsShownTextAndReplaysTypedText) {
     }
 }
 
+// A file of an earlier version holds every Enter pressed; those that changed nothing replay
+// to nothing.
+TEST(JobFile, EnterPressesThatChangedNothingStillReplay) {
+    const QByteArray bytes = withRoot([](QJsonObject& r) {
+        QJsonArray actions = r.value(u"radnje"_s).toArray();
+        for (int press = 0; press < 3; ++press) {
+            actions.append(QJsonObject{{u"radnja"_s, u"enter"_s}});
+        }
+        r.insert(u"radnje"_s, actions);
+    });
+    const JobCheck check = checkJob(bytes, u"1.0.0"_s);
+    ASSERT_TRUE(check.checked) << check.error.toStdString();
+    EXPECT_TRUE(check.checked->differences.isEmpty());
+}
+
 // The names the recorder writes are the names the replay reads: every action is known by its
 // name, whatever its values.
 TEST(JobFile, TheReplayKnowsEveryActionTheRecorderNames) {

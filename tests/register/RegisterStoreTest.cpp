@@ -74,6 +74,33 @@ TEST_F(RegisterStoreTest, KeepsEachDocumentOnceWithItsLatestFiguresStatusAndNote
     EXPECT_EQ(entries[0].status, OfferStatus::InProgress);
 }
 
+TEST_F(RegisterStoreTest, FiltersInTheFileAsInMemory) {
+    auto store = openStore();
+    ASSERT_TRUE(store);
+    const QList<DocumentRecord> records{
+        reportRecord(u"a.txt"_s, u"Kuća Šimić, Đakovo"_s, {2024, 1, 10}, 1),
+        reportRecord(u"b.txt"_s, u"Vrtić Zagreb"_s, {2024, 3, 14}, 2),
+        reportRecord(u"c.txt"_s, u"Škola Osijek"_s, {2024, 3, 31}, 3),
+    };
+    ASSERT_EQ(store->recordAll(records), QString());
+    ASSERT_EQ(store->setStatus(2, OfferStatus::Sent), QString());
+    ASSERT_EQ(store->setNote(3, u"čeka načelnika"_s), QString());
+    const QList<RegisterEntry> all = entriesOf(*store);
+    const QList<RegisterFilter> filters{
+        {},
+        {OfferStatus::Sent, {}, {}, {}},
+        {{}, QDate(2024, 3, 14), QDate(2024, 3, 30), {}},
+        {{}, {}, {}, u"djakovo SIMIC"_s},
+        {{}, {}, {}, u"nacelnik"_s},
+        {{}, {}, {}, u"avisoko osijek"_s},
+        {OfferStatus::InProgress, QDate(2024, 2, 1), {}, u"o"_s},
+    };
+    for (const RegisterFilter& filter : filters) {
+        EXPECT_EQ(*store->entries(filter), filtered(all, filter)) << filter.search.toStdString();
+    }
+    EXPECT_EQ(store->count(), 3);
+}
+
 TEST_F(RegisterStoreTest, ChangesTheStatusOfAnEntryAndRefusesANumberItDoesNotHave) {
     auto store = openStore();
     ASSERT_TRUE(store);
@@ -137,8 +164,11 @@ TEST_F(RegisterStoreTest, MigratesARegisterOfTheFirstVersionKeepingItsEntries) {
     EXPECT_EQ(entries[0].record.totalCents, 4200);
     EXPECT_EQ(entries[0].status, OfferStatus::Accepted);
     EXPECT_EQ(entries[0].note, QString());
+    // Its search text was folded on the way.
+    EXPECT_EQ(store->entries(RegisterFilter{{}, {}, {}, u"STARA kuca"_s})->size(), 1);
     EXPECT_EQ(store->setNote(entries[0].id, u"iz prve inačice"_s), QString());
     EXPECT_EQ(entriesOf(*store).first().note, u"iz prve inačice"_s);
+    EXPECT_EQ(store->entries(RegisterFilter{{}, {}, {}, u"inacice"_s})->size(), 1);
 }
 
 TEST_F(RegisterStoreTest, MovesADamagedFileAsideAndStartsAnEmptyOne) {

@@ -16,9 +16,18 @@ QString arrayElementName(const QString& array, int index);
 
 void placeElement(QWidget* widget, int left, int top, int width, int height);
 
+// A background the design fixes, whatever the palette; the element's text, unless the design
+// gives it a colour too, is the design's black (or white where the colour is dark).
 void setBackground(QWidget* widget, const QColor& colour);
-// The text colour while the element can be used; a disabled element's text is grey.
+// The text colour while the element can be used; a disabled element's text is grey. On a
+// background the design fixes (its own or an ancestor's) the colour is drawn as designed; on
+// the palette's background it is lightened or darkened until it reads (dark blue on a dark
+// theme's grey becomes a light blue).
 void setForeground(QWidget* widget, const QColor& colour);
+// The colour setForeground draws for `designed`.
+QColor shownForeground(const QWidget* widget, const QColor& designed);
+// The text colour of an element whose colour the design leaves to the system.
+QColor defaultForeground(const QWidget* widget);
 
 // Point size and weight on top of the inherited family.
 void setElementFont(QWidget* widget, double points, bool bold);

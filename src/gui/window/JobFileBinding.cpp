@@ -7,9 +7,9 @@
 #include "documents/print/FileDialogs.h"
 #include "jobfile/FileText.h"
 #include "jobfile/JobDocument.h"
-#include "pdfattach/PdfAttachments.h"
 #include "jobfile/JobReplay.h"
 #include "model/Boxes.h"
+#include "pdfattach/PdfAttachments.h"
 #include "session/CalcSession.h"
 #include "shell/SettingsStore.h"
 

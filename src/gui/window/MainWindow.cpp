@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "ClickLabel.h"
+#include "FocusMarker.h"
 #include "HoverHighlight.h"
 #include "MainMenu.h"
 #include "ModelView.h"
@@ -103,6 +104,7 @@ MainWindow::MainWindow(SettingsStore& settings, QWidget* parent)
     m_elements.txtNaziv->installEventFilter(this);
 
     m_menu = new MainMenu(*menuBar());
+    new FocusMarker(*this);
     m_hover = new HoverHighlight(toolbar());
     m_hover->setParent(this);
     m_keys = new WindowKeys(*this, WindowKeys::Handlers{

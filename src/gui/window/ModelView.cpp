@@ -30,9 +30,9 @@ void renderCommon(const Element& element, QWidget* widget) {
 }
 
 void renderColour(const Element& element, QWidget* widget) {
-    const QColor wanted =
-        colours::textColour(element.colour, QApplication::palette().color(QPalette::WindowText));
-    if (widget->palette().color(QPalette::Active, QPalette::WindowText) != wanted) {
+    const QColor wanted = colours::textColour(element.colour, defaultForeground(widget));
+    if (widget->palette().color(QPalette::Active, QPalette::WindowText) !=
+        shownForeground(widget, wanted)) {
         setForeground(widget, wanted);
     }
 }

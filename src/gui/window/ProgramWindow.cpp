@@ -145,6 +145,8 @@ void ProgramWindow::Parts::makeWindow(ProgramOutside outside) {
     }
     geometry = std::make_unique<QtWindowGeometry>(*window);
     help = std::make_unique<HelpProcessViewer>();
+    // Help windows open on the screen of the program's window.
+    help->setScreenPoint([this] { return window->frameGeometry().center(); });
     deviations = std::make_unique<QtDeviationsRunner>(window.get());
     // What the user does reaches the calculation through the job channel, which records it.
     channel = std::make_unique<JobChannel>(*boxes, *deviations, settings, *help);

@@ -59,7 +59,13 @@ bool HelpProcessViewer::openHelpFile(const QString& path, const QString& topic) 
     }
     auto* process = new QProcess(this);
     process->setProgram(m_program);
-    process->setArguments(helpArguments(filePath, topic));
+    QStringList arguments = helpArguments(filePath, topic);
+    if (m_screenPoint) {
+        const QPoint near = m_screenPoint();
+        arguments << QStringLiteral("--near")
+                  << QStringLiteral("%1,%2").arg(near.x()).arg(near.y());
+    }
+    process->setArguments(arguments);
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     connect(process, &QProcess::finished, this, [this, process] { reap(process); });
     process->start();

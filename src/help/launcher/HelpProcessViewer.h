@@ -3,8 +3,10 @@
 #include "model/HelpViewer.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class QProcess;
@@ -34,6 +36,9 @@ public:
     // topic is a whole number that fits a context id (else the default page).
     static QStringList helpArguments(const QString& path, const QString& topic);
 
+    // A point of the screen help windows open on ("--near X,Y"): the program's window's.
+    void setScreenPoint(std::function<QPoint()> point) { m_screenPoint = std::move(point); }
+
 private:
     struct Window {
         QString filePath;
@@ -44,6 +49,7 @@ private:
     void reap(QProcess* process);
 
     QString m_program;
+    std::function<QPoint()> m_screenPoint;
     std::vector<Window> m_windows;
 };
 

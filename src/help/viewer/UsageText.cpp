@@ -13,6 +13,7 @@ QString helpUsageText() {
         "  --topic <broj>  otvara stranicu s tim brojem konteksta; kad ga datoteka\n"
         "                  nema, početnu stranicu (to piše u retku stanja)\n"
         "  --quiet         pogreške samo na standardni izlaz za pogreške, bez okvira\n"
+        "  --near <x,y>    otvara prozor na zaslonu koji drži tu točku\n"
         "\n"
         "Argumenti:\n"
         "  datoteka        datoteka pomoći (.chm)\n"

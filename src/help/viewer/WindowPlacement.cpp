@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QWidget>
@@ -26,8 +27,18 @@ QSize fittedWindowSize(QSize wanted, const QRect& available) {
     return wanted.boundedTo(room).expandedTo(QSize(320, 240));
 }
 
-void placeHelpWindow(QWidget& window) {
-    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+std::optional<QPoint> screenPointOf(const QString& text) {
+    static const QRegularExpression kPoint(QStringLiteral("^(-?\\d{1,6}),(-?\\d{1,6})$"));
+    const QRegularExpressionMatch match = kPoint.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return QPoint(match.captured(1).toInt(), match.captured(2).toInt());
+}
+
+void placeHelpWindow(QWidget& window, std::optional<QPoint> near) {
+    const QScreen* screen = near ? QGuiApplication::screenAt(*near) : nullptr;
+    if (!screen)
+        screen = QGuiApplication::screenAt(QCursor::pos());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);

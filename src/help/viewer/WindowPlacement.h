@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -17,9 +20,12 @@ constexpr QSize kFrameAllowance{16, 48};
 
 QSize fittedWindowSize(QSize wanted, const QRect& available);
 
-// Sizes and centres the window on the screen under the mouse pointer (the primary
-// screen when there is none).
-void placeHelpWindow(QWidget& window);
+// Sizes and centres the window on the screen that holds `near` (the calling program's
+// window), else on the one under the mouse pointer, else on the primary screen.
+void placeHelpWindow(QWidget& window, std::optional<QPoint> near = std::nullopt);
+
+// "X,Y" in whole pixels; none for any other text.
+std::optional<QPoint> screenPointOf(const QString& text);
 
 void rememberHelpWindowSize(QSize size);
 

@@ -3,6 +3,7 @@
 // before the application starts, so --help and --version need no display.
 #include "HelpWindow.h"
 #include "UsageText.h"
+#include "WindowPlacement.h"
 #include "qtlocale/CroatianQtTexts.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -37,13 +39,17 @@ int main(int argc, char** argv) {
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption topic(QStringLiteral("topic"), QString(), QStringLiteral("broj"));
     const QCommandLineOption quiet(QStringLiteral("quiet"));
-    parser.addOptions({help, version, topic, quiet});
+    const QCommandLineOption near(QStringLiteral("near"), QString(), QStringLiteral("x,y"));
+    parser.addOptions({help, version, topic, quiet, near});
     if (!parser.parse(argumentsOf(argc, argv))) {
         const QStringList unknown = parser.unknownOptionNames();
-        return refuseUsage(unknown.isEmpty() ? QStringLiteral("opcija --topic traži broj konteksta")
-                                             : QStringLiteral("nepoznata opcija %1%2")
-                                                   .arg(unknown.front().size() == 1 ? u"-" : u"--",
-                                                        unknown.front()));
+        const bool nearMissing = parser.errorText().contains(QStringLiteral("'--near'"));
+        return refuseUsage(
+            nearMissing ? QStringLiteral("opcija --near traži točku zaslona x,y")
+            : unknown.isEmpty()
+                ? QStringLiteral("opcija --topic traži broj konteksta")
+                : QStringLiteral("nepoznata opcija %1%2")
+                      .arg(unknown.front().size() == 1 ? u"-" : u"--", unknown.front()));
     }
     if (parser.isSet(help)) {
         std::fputs(vesk::helpUsageText().toUtf8().constData(), stdout);
@@ -53,6 +59,9 @@ int main(int argc, char** argv) {
         std::fputs("vesk-help " VESK_VERSION_TEXT "\n", stdout);
         return Shown;
     }
+    const std::optional<QPoint> screenPoint = vesk::screenPointOf(parser.value(near));
+    if (parser.isSet(near) && !screenPoint)
+        return refuseUsage(QStringLiteral("opcija --near traži točku zaslona x,y"));
     const QStringList files = parser.positionalArguments();
     if (files.size() != 1)
         return refuseUsage(files.isEmpty() ? QStringLiteral("nije zadana datoteka pomoći")
@@ -84,6 +93,8 @@ int main(int argc, char** argv) {
     bool isNumber = false;
     const quint32 contextId = parser.value(topic).toUInt(&isNumber);
     vesk::HelpWindow window(std::move(file), label);
+    if (screenPoint)
+        vesk::placeHelpWindow(window, screenPoint);
     window.showStart(isNumber ? std::optional<quint32>(contextId) : std::nullopt);
     window.show();
     return QApplication::exec();

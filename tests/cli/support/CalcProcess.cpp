@@ -21,6 +21,8 @@ CalcRun run(const QString& configHome, const QStringList& arguments, const QByte
             const Redirects& redirects = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"XDG_CONFIG_HOME"_s, configHome);
+    // The register of offers the documents written are recorded in, beside the settings.
+    environment.insert(u"XDG_DATA_HOME"_s, configHome + u"/data"_s);
     environment.insert(u"SOURCE_DATE_EPOCH"_s, u"1710410400"_s);
     QProcess process;
     process.setProcessEnvironment(environment);

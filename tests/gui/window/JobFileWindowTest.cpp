@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 #include <functional>
 
@@ -277,6 +278,38 @@ TEST_F(JobFileWindowTest, SavingOverAFileAnotherWindowSavedAsksFirst) {
     type(u"txtNaziv"_s, u"Kuca Kovac i kuca"_s);
     choose(u"mnuDSpremi"_s); // its own file as it left it: no question
     EXPECT_TRUE(m_boxes.allAnswered());
+}
+
+// Enter held down on a finished calculation changes nothing, and the file keeps none of it;
+// the Enter that computed a plan is kept, and the file opens to the same plan.
+TEST_F(JobFileWindowTest, OnlyAnEnterThatComputesIsSaved) {
+    choose(u"mnuPPZ"_s);
+    type(u"txtPV"_s, u"20000"_s);
+    for (int press = 0; press < 50; ++press) {
+        QTest::keyClick(find<QWidget>(u"txtPV"_s), Qt::Key_Return);
+    }
+    window_driver::settle();
+    click(u"lblOdabir"_s);
+    for (int press = 0; press < 50; ++press) {
+        QTest::keyClick(find<QWidget>(u"txtPV"_s), Qt::Key_Return);
+    }
+    window_driver::settle();
+    const QString shownAmount = amount();
+    ASSERT_NE(shownAmount, u"0"_s);
+    const QString path = saved(u"plan"_s);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray actions =
+        QJsonDocument::fromJson(file.readAll()).object().value(u"radnje"_s).toArray();
+    int enters = 0;
+    for (const QJsonValue& action : actions) {
+        enters += action.toObject().value(u"radnja"_s).toString() == u"enter" ? 1 : 0;
+    }
+    EXPECT_EQ(enters, 1);
+
+    restart();
+    openFile(path);
+    EXPECT_EQ(amount(), shownAmount);
 }
 
 } // namespace

@@ -236,12 +236,12 @@ TEST_F(LayoutTest, TheMenuBarAndItsAccessKeys) {
         }
         return texts;
     };
-    EXPECT_EQ(
-        items("mnuD"),
-        (QStringList{u"Sp&remi izračun…"_s, u"Spremi &kao…"_s, u"O&tvori izračun…"_s,
-                     u"Ne&davni izračuni"_s, u"Re&gistar ponuda…"_s, u"-"_s, u"&Cijena"_s, u"-"_s, u"&Ponuda"_s, u"-"_s,
-                     u"Ispis - &odabir"_s, u"Pregled - oda&bir"_s, u"&Slika okna"_s, u"-"_s,
-                     u"Cns - cjena &NS"_s, u"-"_s, u"Ipv - izračun P&V"_s, u"-"_s, u"&Izlaz"_s}));
+    EXPECT_EQ(items("mnuD"),
+              (QStringList{u"Sp&remi izračun…"_s, u"Spremi &kao…"_s, u"O&tvori izračun…"_s,
+                           u"Ne&davni izračuni"_s, u"Re&gistar ponuda…"_s, u"-"_s, u"&Cijena"_s,
+                           u"-"_s, u"&Ponuda"_s, u"-"_s, u"Ispis - &odabir"_s,
+                           u"Pregled - oda&bir"_s, u"&Slika okna"_s, u"-"_s, u"Cns - cjena &NS"_s,
+                           u"-"_s, u"Ipv - izračun P&V"_s, u"-"_s, u"&Izlaz"_s}));
     EXPECT_EQ(items("mnuDI"), (QStringList{u"&Usluge"_s, u"Po&hrana"_s, u"Spremi kao &PDF…"_s,
                                            u"Ispis &dokumenta…"_s, u"U&vid"_s, u"&Ispis"_s, u"-"_s,
                                            u"&Krivulja norma sati"_s, u"Ciljana &cijena…"_s}));

@@ -5,15 +5,18 @@
 #include "documents/PdfDocumentContent.h"
 #include "gui/dialogs/OfficeDialog.h"
 #include "gui/pdf/PrintDocument.h"
+#include "register/OfferRegister.h"
 #include "session/CalcSession.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 // The PDF documents from the window's menus, the office's details and the printed layout.
 namespace vesk::window_testing {
@@ -41,6 +44,41 @@ TEST_F(PdfWindowTest, TheCalculationsPdfGoesWhereTheDialogSays) {
     EXPECT_TRUE(text.contains(find<QLabel>(u"lblOdabir"_s)->text())) << text.toStdString();
     EXPECT_TRUE(text.contains(u"Ured Đurić"_s));
     EXPECT_TRUE(text.contains(u"OIB: 12345678901"_s));
+    EXPECT_TRUE(m_boxes.allAnswered());
+}
+
+// The PDF carries its calculation: it is in the register at once, "Otvori izračun…" opens it,
+// and saving what opened asks for a file of its own instead of writing over the PDF.
+TEST_F(PdfWindowTest, APdfOpensAtItsCalculationAndIsNeverSavedOver) {
+    priceABuildingDesign();
+    const QString pdf = programFolder() + u"/Ispisi/vrtic.pdf"_s;
+    m_dialogs.answer = pdf;
+    choose(u"mnuDIPDF"_s);
+    RegisterOpening offers = OfferRegister::open(OfferRegister::defaultPath());
+    ASSERT_TRUE(offers.store) << offers.notice.toStdString();
+    const QList<RegisterEntry> entries = offers.store->entries().value_or(QList<RegisterEntry>{});
+    const auto recorded = std::find_if(entries.begin(), entries.end(), [&](const RegisterEntry& e) {
+        return e.record.document == pdf;
+    });
+    ASSERT_NE(recorded, entries.end());
+    EXPECT_EQ(recorded->record.kind, DocumentKind::Pdf);
+    const WindowModel before = session().window();
+
+    restart();
+    m_dialogs.answer = pdf;
+    choose(u"mnuDOtvori"_s);
+    EXPECT_EQ(session().window().lblOdabir, before.lblOdabir);
+    EXPECT_EQ(session().window().phaseRows, before.phaseRows);
+
+    const qsizetype asked = m_dialogs.requests.size();
+    m_dialogs.answer = programFolder() + u"/vrtic"_s;
+    choose(u"mnuDSpremi"_s);
+    ASSERT_EQ(m_dialogs.requests.size(), asked + 1);
+    EXPECT_EQ(m_dialogs.requests.last().mode, FileDialogMode::Save);
+    EXPECT_TRUE(QFile::exists(programFolder() + u"/vrtic.vesk"_s));
+    QFile kept(pdf);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kept.read(5) == "%PDF-");
     EXPECT_TRUE(m_boxes.allAnswered());
 }
 
