@@ -49,6 +49,8 @@ check "the .vesk association" bash -c \
 # The window, started first in the new prefix: the first start asks for the currency (or, if
 # settings were there, the main window shows its caption).
 if command -v xvfb-run >/dev/null; then
+  # A Wine server (and its desktop) started without the display would keep the window off it.
+  "$wineserver" -w
   xvfb-run -a bash -c "
     '$wine' '$installed/vesk.exe' &
     for _ in \$(seq 60); do

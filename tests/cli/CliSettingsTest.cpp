@@ -19,13 +19,20 @@ const QByteArray kStored = "[Startup]\nSatnica=120\nZadnjaStopa=\"13,5\"\n";
 class CliSettings : public ::testing::Test {
 protected:
     void SetUp() override {
+#ifdef _WIN32
+        GTEST_SKIP()
+            << "the stored settings are written here as the Linux file; on Windows vesk-calc "
+               "reads the registry";
+#endif
         ASSERT_TRUE(QDir(m_home.path()).mkpath(u"Vesk"_s));
         QFile file(settingsPath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(kStored);
     }
 
-    QString settingsPath() const { return m_home.filePath(u"Vesk/Vesk.conf"_s); }
+    QString settingsPath() const {
+        return m_home.filePath(u"Vesk/Vesk.conf"_s);
+    }
 
     void store(const QByteArray& content) const {
         QFile file(settingsPath());

@@ -30,6 +30,9 @@ TEST(KeychainSecretStoreTest, KeepsReadsAndRemovesASecret) {
 }
 
 TEST(KeychainSecretStoreTest, NoKeyringMeansUnavailable) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows always has its Credential Manager";
+#endif
     if (privateKeyringRuns()) {
         GTEST_SKIP() << "runs only without a keyring";
     }

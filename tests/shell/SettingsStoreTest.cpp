@@ -86,6 +86,9 @@ TEST_F(SettingsStoreTest, OnlyOneSwitchesTheFlatButtonsOn) {
 }
 
 TEST_F(SettingsStoreTest, WritesReachTheFileAtOnceAsText) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the settings are in the registry on Windows, not in a file";
+#endif
     m_store.writeStandardHourPrice(QStringLiteral("120,6"));
     QFile file(test::configHome() + QStringLiteral("/Vesk/Vesk.conf"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -95,6 +98,9 @@ TEST_F(SettingsStoreTest, WritesReachTheFileAtOnceAsText) {
 }
 
 TEST_F(SettingsStoreTest, AHandEditedDecimalCommaStillReads) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the settings are in the registry on Windows, not in a file";
+#endif
     ASSERT_TRUE(QDir().mkpath(test::configHome() + QStringLiteral("/Vesk")));
     QFile file(test::configHome() + QStringLiteral("/Vesk/Vesk.conf"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -112,6 +118,9 @@ namespace {
 
 // A file where the store's folder should be: no user, root included, can write the store.
 TEST_F(SettingsStoreTest, AWriteThatCannotBeStoredSaysSo) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the settings are in the registry on Windows, not in a file";
+#endif
     const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Vesk");
     EXPECT_TRUE(m_store.writeStandardHourPrice(QStringLiteral("120")));
     ASSERT_TRUE(QDir(folder).removeRecursively());
