@@ -40,3 +40,9 @@ part qpdf qpdf "$zlib" "$libjpeg"
 qpdf=$part_prefix
 
 source "$root/scripts/windows/vesk.sh"
+source "$root/scripts/windows/bundle.sh"
+"$root/scripts/windows/wine-tests.sh" "$dist/Vesk-$version-setup.exe" "$build/host-tools/src/cli/vesk-calc"
+if [ "$suite_status" -ne 0 ]; then
+  echo "windows: the suite under Wine failed (see above); the installer passed its tests" >&2
+  exit "$suite_status"
+fi

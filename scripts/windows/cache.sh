@@ -60,7 +60,9 @@ part() {
     mkdir -p "$tmp"
     deps=("$@")
     src=$(source_dir "$package") prefix=$tmp/prefix work=$tmp/build "build_$name"
-    rm -rf "$tmp/build"
+    rm -rf "$tmp/build" "$tmp/build-libs"
+    # pkg-config and libtool files name the folder they were installed into: the final one.
+    grep -rlI --null -F "$tmp" "$tmp/prefix" | xargs -0 -r sed -i "s|$tmp|$folder|g"
     mv "$tmp" "$folder"
     echo "windows: $name built in $((SECONDS - started)) s" >&2
   fi

@@ -86,28 +86,42 @@ build_chmlib() {
   make -C "$work" -j "$jobs" install >>"$work.log" 2>&1 || { tail -40 "$work.log" >&2; return 1; }
 }
 
-# SQLite for Qt SQL's driver, as a static library for Windows (told by the .exe of its programs);
+# SQLite for Qt SQL's driver (which reads the columns' tables), as a static library for Windows (told by the .exe of its programs);
 # its build tools run here (BCC, Debian's CROSS_BUILDING).
 build_sqlite3() {
   autotools_part --enable-static --disable-shared --disable-tcl --disable-readline \
-    --disable-editline config_TARGET_EXEEXT=.exe
+    --disable-editline config_TARGET_EXEEXT=.exe \
+    CFLAGS="-O2 -DSQLITE_ENABLE_COLUMN_METADATA -DSQLITE_ENABLE_UNLOCK_NOTIFY"
   make -C "$work" -j "$jobs" CROSS_BUILDING=yes BCC=gcc BEXE= install >>"$work.log" 2>&1 ||
     { tail -40 "$work.log" >&2; return 1; }
 }
 
-# zlib and libjpeg, static, for qpdf.
+# zlib's own sources compiled into a static library (Debian's tarball has no win32/ makefile).
 build_zlib() {
-  make -C "$src" -f win32/Makefile.gcc PREFIX=x86_64-w64-mingw32- SHARED_MODE=0 \
-    BINARY_PATH="$prefix/bin" INCLUDE_PATH="$prefix/include" LIBRARY_PATH="$prefix/lib" \
-    -j "$jobs" install >"$work.log" 2>&1 || { tail -40 "$work.log" >&2; return 1; }
+  local file
+  mkdir -p "$work" "$prefix/lib" "$prefix/include"
+  for file in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast \
+    inflate inftrees trees uncompr zutil; do
+    x86_64-w64-mingw32-gcc-posix -O2 -c "$src/$file.c" -o "$work/$file.o" || return 1
+  done
+  x86_64-w64-mingw32-ar rcs "$prefix/lib/libz.a" "$work"/*.o
+  cp "$src/zlib.h" "$src/zconf.h" "$prefix/include/"
 }
 
+# libjpeg, static, for qpdf.
 build_libjpeg() {
   cmake_part -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF
 }
 
-# The library alone (no qpdf program, tests or examples), with its own native crypto.
+# The static library alone (no qpdf program, tests or examples; its DLL's install rule installs
+# nothing in a cross build), with its own native crypto.
+# qpdf names Windows' advapi32 "Advapi32", which MinGW's file system spells in lower case.
 build_qpdf() {
-  VESK_TARGETS=libqpdf VESK_COMPONENTS="lib dev" cmake_part -DBUILD_STATIC_LIBS=OFF \
+  mkdir -p "$work-libs"
+  ln -sf /usr/x86_64-w64-mingw32/lib/libadvapi32.a "$work-libs/libAdvapi32.a"
+  # The runtime libraries its Windows install copies, which a cross build does not gather.
+  mkdir -p "$work/qpdf/extra-dlls"
+  VESK_TARGETS=libqpdf VESK_COMPONENTS="dev Unspecified" cmake_part -DBUILD_SHARED_LIBS=OFF \
+    -DCMAKE_EXE_LINKER_FLAGS="-L$work-libs" -DCMAKE_SHARED_LINKER_FLAGS="-L$work-libs" \
     -DBUILD_DOC=OFF -DINSTALL_EXAMPLES=OFF -DUSE_IMPLICIT_CRYPTO=OFF -DREQUIRE_CRYPTO_NATIVE=ON
 }

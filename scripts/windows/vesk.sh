@@ -26,7 +26,9 @@ sysroot=$(sysroot_of "$sqlite3" "$qtbase" "$qtcharts" "$qttranslations" "$qtkeyc
 # The build tool that draws the icons ahead runs here, so it comes from a build for this machine.
 cmake -S "$root" -B "$build/host-tools" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DVESK_BUILD_TESTS=OFF >"$build/host-tools.log" 2>&1 || { tail -30 "$build/host-tools.log" >&2; exit 1; }
-cmake --build "$build/host-tools" --target vesk-draw-icons-ahead >>"$build/host-tools.log" 2>&1
+# and the Linux vesk-calc, whose output the installed Windows one must match.
+cmake --build "$build/host-tools" --target vesk-draw-icons-ahead vesk-calc >>"$build/host-tools.log" 2>&1 ||
+  { tail -30 "$build/host-tools.log" >&2; exit 1; }
 
 # The MinGW runtime the programs link (C++, GCC's helpers, POSIX threads).
 mingw_runtime=(/usr/lib/gcc/x86_64-w64-mingw32/12-posix/{libstdc++-6.dll,libgcc_s_seh-1.dll}
@@ -54,9 +56,17 @@ if [ "$(cat "$build/sysroot" 2>/dev/null)" != "$sysroot" ]; then
   fresh=(--fresh)
 fi
 export VESK_WINDOWS_PREFIX=$sysroot
+# The sysroot's libraries on the link path: static qpdf names libjpeg by name alone.
 cmake "${fresh[@]}" -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DCMAKE_BUILD_TYPE=Release -DVESK_WERROR=ON "${host_qt[@]}" -DCMAKE_PREFIX_PATH="$sysroot" \
   -DVESK_HOST_TOOLS="$build/host-tools/src/gui/window" \
+  -DCMAKE_EXE_LINKER_FLAGS="-L$sysroot/lib" -DCMAKE_SHARED_LINKER_FLAGS="-L$sysroot/lib" \
+  -DCMAKE_MODULE_LINKER_FLAGS="-L$sysroot/lib" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$build/wine-run" "$@"
 echo "$sysroot" >"$build/sysroot"
 cmake --build "$build" --parallel "$jobs"
+
+# The tests, each a Windows program under Wine. The installer is made and tested even when some
+# fail; the script's status says they did.
+suite_status=0
+ctest --test-dir "$build" --output-on-failure --parallel "$jobs" || suite_status=$?

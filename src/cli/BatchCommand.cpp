@@ -81,9 +81,9 @@ std::variant<QStringList, QString> headerColumns(const CsvRecord& header) {
     for (const QString& name : header.fields) {
         const QString column = name.trimmed();
         if (!batchColumns().contains(column) || columns.contains(column)) {
-            return u"the batch header names "_s +
-                   (column.isEmpty() ? u"an empty column"_s : column) + u"; its columns are "_s +
-                   batchColumns().join(u", "_s) + u", each once"_s;
+            return u"zaglavlje tablice navodi "_s +
+                   (column.isEmpty() ? u"prazan stupac"_s : column) + u"; stupci su "_s +
+                   batchColumns().join(u", "_s) + u", svaki jednom"_s;
         }
         columns.append(column);
     }
@@ -96,7 +96,8 @@ int failed(QIODevice& err, const CommandOutput& failure) {
 }
 
 int unreadable(QIODevice& err, const CsvReader& reader) {
-    err.write((u"vesk-calc: cannot read the batch: "_s + reader.errorString() + u'\n').toUtf8());
+    err.write(
+        (u"vesk-calc: tablica ne može se pročitati: "_s + reader.errorString() + u'\n').toUtf8());
     return exit_status::kUsageError;
 }
 
@@ -109,7 +110,7 @@ int runBatch(QIODevice& input, QIODevice& out, QIODevice& err, const CliSettings
     char separator = ',';
     if (!readHeader(reader, header, separator)) {
         return reader.readFailed() ? unreadable(err, reader)
-                                   : failed(err, usageFailure(u"the batch has no header row"_s));
+                                   : failed(err, usageFailure(u"tablica nema retka zaglavlja"_s));
     }
     const auto names = headerColumns(header);
     if (const auto* refused = std::get_if<QString>(&names)) {

@@ -33,13 +33,13 @@ void BatchProgress::finish(qint64 rows, qint64 bytesRead) {
 void BatchProgress::show(qint64 rows, qint64 bytesRead, bool last) {
     m_shownAt = m_clock.elapsed();
     const double seconds = std::max<double>(static_cast<double>(m_shownAt), 1.0) / 1000.0;
-    QString line = u"\rvesk-calc: "_s + QString::number(rows) + u" rows, "_s +
+    QString line = u"\rvesk-calc: obrađeno redaka: "_s + QString::number(rows) + u", "_s +
                    QString::number(std::llround(static_cast<double>(rows) / seconds)) +
-                   u" rows/s"_s;
+                   u" redaka/s"_s;
     if (!last && m_inputBytes > 0 && bytesRead > 0) {
         const double left = static_cast<double>(m_inputBytes - bytesRead) /
                             (static_cast<double>(bytesRead) / seconds);
-        line += u", "_s + QString::number(std::llround(std::max(left, 0.0))) + u" s left"_s;
+        line += u", još "_s + QString::number(std::llround(std::max(left, 0.0))) + u" s"_s;
     }
     // Blanks over the end of a longer line before.
     line += last ? u"        \n"_s : u"        "_s;

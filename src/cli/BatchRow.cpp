@@ -66,8 +66,8 @@ bool writePriced(CsvLineWriter& out, const QStringList& columns, const CsvRecord
     }
     if (record.fields.size() > columns.size()) {
         writeUsageError(out, {},
-                        u"line "_s + QString::number(record.line) +
-                            u": more fields than the header names"_s);
+                        u"redak "_s + QString::number(record.line) +
+                            u": više polja nego što zaglavlje navodi"_s);
         return false;
     }
     PriceRequest request;

@@ -11,7 +11,8 @@ bool writeAll(QIODevice& device, const QByteArray& bytes) {
 }
 
 QByteArray outputFailedText(const QIODevice& out) {
-    return (u"vesk-calc: cannot write standard output: "_s + out.errorString() + u'\n').toUtf8();
+    return (u"vesk-calc: standardni izlaz ne može se pisati: "_s + out.errorString() + u'\n')
+        .toUtf8();
 }
 
 } // namespace vesk::cli

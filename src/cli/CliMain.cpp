@@ -11,9 +11,11 @@
 #include "ServiceList.h"
 #include "Usage.h"
 #include "documents/OfficeSettings.h"
+#include "documents/SystemErrors.h"
 #include "shell/ProgramVersion.h"
 
 #include <QFile>
+#include <cerrno>
 #include <optional>
 
 namespace vesk::cli {
@@ -24,7 +26,7 @@ namespace {
 
 CommandOutput servicesCommand(const QStringList& options) {
     if (options.size() > 1 || (options.size() == 1 && options.front() != u"--json")) {
-        return usageFailure(u"services takes only --json"_s);
+        return usageFailure(u"services prima samo --json"_s);
     }
     return CommandOutput{options.isEmpty() ? serviceListText() : serviceListJson(), {}, 0};
 }
@@ -41,13 +43,17 @@ int written(const CommandOutput& output, const CliStreams& streams) {
 
 int batchCommand(const QStringList& options, const CliStreams& streams) {
     if (options.size() > 1) {
-        return written(usageFailure(u"batch takes one file, or - for standard input"_s), streams);
+        return written(usageFailure(u"batch prima jednu datoteku, ili - za standardni ulaz"_s),
+                       streams);
     }
     const QString path = options.value(0, u"-"_s);
     QFile file(path);
     if (path != u"-" && !file.open(QIODevice::ReadOnly)) {
-        return written(usageFailure(u"cannot read "_s + path + u": "_s + file.errorString()),
-                       streams);
+        const int number = errno;
+        const QString why = number != 0
+                                ? QString::number(number) + u": "_s + systemErrorText(number)
+                                : fileErrorText(file.error());
+        return written(usageFailure(path + u" ne može se pročitati: "_s + why), streams);
     }
     QIODevice& input = path == u"-" ? streams.input : file;
     std::optional<BatchProgress> progress;
@@ -98,7 +104,7 @@ int runCli(const QStringList& arguments, const CliStreams& streams, const CliPdf
         return written(CommandOutput{usageText().toUtf8(), {}, 0}, streams);
     }
     return written(
-        usageFailure(command.isEmpty() ? u"name a command"_s : u"unknown command "_s + command),
+        usageFailure(command.isEmpty() ? u"navedite naredbu"_s : u"nepoznata naredba "_s + command),
         streams);
 }
 

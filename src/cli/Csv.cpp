@@ -258,16 +258,16 @@ std::vector<CsvRecord> readCsv(QByteArrayView text) {
 }
 
 QString csvProblemText(const CsvRecord& record) {
-    const QString line = u"line "_s + QString::number(record.line) + u": "_s;
+    const QString line = u"redak "_s + QString::number(record.line) + u": "_s;
     switch (record.problem) {
     case CsvProblem::None:
         return {};
     case CsvProblem::UnclosedQuote:
-        return line + u"the quote opened on line "_s + QString::number(record.quoteLine) +
-               u" is not closed"_s;
+        return line + u"navodnik otvoren u retku "_s + QString::number(record.quoteLine) +
+               u" nije zatvoren"_s;
     case CsvProblem::TooLong:
-        return line + u"the record is longer than "_s +
-               QString::number(kMaxCsvRecordBytes / kMebibyte) + u" MiB"_s;
+        return line + u"zapis je dulji od "_s + QString::number(kMaxCsvRecordBytes / kMebibyte) +
+               u" MiB"_s;
     }
     return {};
 }

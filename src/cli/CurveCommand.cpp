@@ -6,11 +6,11 @@
 #include "curves/CurveCsv.h"
 #include "curves/CurveSamples.h"
 #include "curves/CurveSvg.h"
+#include "documents/AtomicFile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace vesk::cli {
 
@@ -46,13 +46,13 @@ std::optional<QString> takeCurveOptions(QStringList& arguments, CurveOptions& op
         }
         if (!value) {
             if (i + 1 >= arguments.size()) {
-                return name + u" needs a value"_s;
+                return name + u" traži vrijednost"_s;
             }
             value = arguments[++i];
         }
         if (name == u"--svg") {
             if (value->isEmpty()) {
-                return u"--svg needs a file name"_s;
+                return u"--svg traži ime datoteke"_s;
             }
             options.svgPath = *value;
             continue;
@@ -60,11 +60,11 @@ std::optional<QString> takeCurveOptions(QStringList& arguments, CurveOptions& op
         bool whole = false;
         options.points = value->toInt(&whole);
         if (!whole || options.points < 2 || options.points > kMostPoints) {
-            return u"--points takes a whole number from 2 to "_s + QString::number(kMostPoints);
+            return u"--points prima cijeli broj od 2 do "_s + QString::number(kMostPoints);
         }
     }
     if (options.csv && options.svgPath) {
-        return u"give --csv or --svg, not both"_s;
+        return u"navedite --csv ili --svg, ne oboje"_s;
     }
     arguments = rest;
     return std::nullopt;
@@ -155,12 +155,12 @@ QString titleOf(const CalcState& state) {
 }
 
 CommandOutput written(const QString& path, const QString& svg) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(svg.toUtf8()) < 0 || !file.commit()) {
-        return CommandOutput{
-            {},
-            (u"vesk-calc: cannot write "_s + path + u": "_s + file.errorString() + u'\n').toUtf8(),
-            exit_status::kOutputFailed};
+    if (const std::optional<WriteFailure> failure = replaceFile(path, svg.toUtf8())) {
+        return CommandOutput{{},
+                             (u"vesk-calc: "_s + path + u" ne može se pisati: "_s +
+                              failureText(*failure, u": "_s) + u'\n')
+                                 .toUtf8(),
+                             exit_status::kOutputFailed};
     }
     return {};
 }
@@ -193,9 +193,9 @@ CommandOutput runCurveCommand(const QStringList& arguments, const CliSettings& s
     if (options.csv) {
         const CurveSeries* series = chosenSeries(samples, request);
         if (series == nullptr) {
-            return usageFailure(u"--csv prints one curve: name it with "_s +
+            return usageFailure(u"--csv ispisuje jednu krivulju: navedite je s "_s +
                                 (state.unitBased ? u"--scale"_s : u"--category"_s) +
-                                u", one of: "_s + seriesNames(samples));
+                                u", jednu od: "_s + seriesNames(samples));
         }
         return CommandOutput{curveCsv(*series, samples.kind).toUtf8(), {}, 0};
     }

@@ -32,29 +32,29 @@ std::optional<QString> parseOpen(const QStringList& arguments, OpenRequest& requ
             request.json = true;
         } else if (argument == u"--report") {
             if (i + 1 >= arguments.size() || request.reportPath) {
-                return u"--report needs one value"_s;
+                return u"--report traži jednu vrijednost"_s;
             }
             request.reportPath = arguments.at(++i);
         } else if (argument.startsWith(u"--"_s) || !request.path.isEmpty()) {
-            return u"open takes one FILE, --json and --report FILE"_s;
+            return u"open prima jednu DATOTEKU, --json i --report DATOTEKA"_s;
         } else {
             request.path = argument;
         }
     }
     if (request.path.isEmpty()) {
-        return u"open needs a FILE"_s;
+        return u"open traži DATOTEKU"_s;
     }
     if (request.json && request.reportPath == u"-") {
-        return u"--report - and --json both write to standard output: give one"_s;
+        return u"--report - i --json oba pišu na standardni izlaz: navedite jedno"_s;
     }
     return std::nullopt;
 }
 
 QString differencesText(const QList<FigureDifference>& differences) {
-    QString text = u"vesk-calc: the stored figures differ from the ones recomputed now:\n"_s;
+    QString text = u"vesk-calc: spremljeni iznosi razlikuju se od sada izračunatih:\n"_s;
     for (const FigureDifference& difference : differences) {
-        text += u"  %1: stored %2, now %3\n"_s.arg(difference.label, difference.stored,
-                                                   difference.recomputed);
+        text += u"  %1: spremljeno %2, sada %3\n"_s.arg(difference.label, difference.stored,
+                                                        difference.recomputed);
     }
     return text;
 }
@@ -79,7 +79,7 @@ CommandOutput runOpenCommand(const QStringList& arguments, const CliSettings& se
     const FileContent content = readJobFile(request.path);
     if (content.failure) {
         return CommandOutput{{},
-                             (u"vesk-calc: cannot read "_s + request.path + u": "_s +
+                             (u"vesk-calc: "_s + request.path + u" ne može se pročitati: "_s +
                               failureText(*content.failure, u": "_s) + u'\n')
                                  .toUtf8(),
                              exit_status::kUsageError};
@@ -112,7 +112,7 @@ CommandOutput runOpenCommand(const QStringList& arguments, const CliSettings& se
         }
         if (const std::optional<WriteFailure> failure = replaceFile(*request.reportPath, report)) {
             output.err += (u"vesk-calc: --report "_s + *request.reportPath +
-                           u" cannot be written: "_s + failureText(*failure, u": "_s) + u'\n')
+                           u" ne može se pisati: "_s + failureText(*failure, u": "_s) + u'\n')
                               .toUtf8();
             output.status = exit_status::kRefused;
             return output;

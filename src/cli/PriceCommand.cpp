@@ -58,7 +58,7 @@ CommandOutput runPriceCommand(const QStringList& arguments, const CliSettings& s
         if (const QString failure = run.job().save(*request.savePath); !failure.isEmpty()) {
             return CommandOutput{{},
                                  (u"vesk-calc: --save "_s + *request.savePath +
-                                  u" cannot be written: "_s + failure + u'\n')
+                                  u" ne može se pisati: "_s + failure + u'\n')
                                      .toUtf8(),
                                  exit_status::kRefused};
         }

@@ -29,7 +29,7 @@ bool isDigits(const QString& text) {
 
 std::optional<UsageError> setService(PriceRequest& r, ServiceBy by, const QString& value) {
     if (r.serviceBy != ServiceBy::None) {
-        return error(u"name the service once: --service, --entry or --supervision"_s);
+        return error(u"uslugu navedite jednom: --service, --entry ili --supervision"_s);
     }
     r.serviceBy = by;
     r.service = value;
@@ -43,7 +43,7 @@ std::optional<UsageError> setCategory(PriceRequest& r, const QString& value) {
             return std::nullopt;
         }
     }
-    return error(u"--category takes I, II, III, IV, V or VI"_s);
+    return error(u"--category prima I, II, III, IV, V ili VI"_s);
 }
 
 std::optional<UsageError> setScale(PriceRequest& r, const QString& value) {
@@ -53,7 +53,7 @@ std::optional<UsageError> setScale(PriceRequest& r, const QString& value) {
             return std::nullopt;
         }
     }
-    return error(u"--scale takes 1000, 2000 or 5000"_s);
+    return error(u"--scale prima 1000, 2000 ili 5000"_s);
 }
 
 std::optional<UsageError> setVariant(PriceRequest& r, const QString& value) {
@@ -64,7 +64,7 @@ std::optional<UsageError> setVariant(PriceRequest& r, const QString& value) {
             return std::nullopt;
         }
     }
-    return error(u"--variant takes lowest, middle or highest"_s);
+    return error(u"--variant prima lowest, middle ili highest"_s);
 }
 
 // Phase numbers from 1; a batch cell may hold several, separated by blanks or ";".
@@ -73,7 +73,7 @@ std::optional<UsageError> addExcluded(PriceRequest& r, const QString& value) {
     const QStringList numbers = value.split(kSeparators, Qt::SkipEmptyParts);
     for (const QString& number : numbers) {
         if (!isDigits(number) || number.toInt() < 1 || number.toInt() > kMaxPhases) {
-            return error(u"--exclude takes a phase number from 1 to 8"_s);
+            return error(u"--exclude prima broj faze od 1 do 8"_s);
         }
         r.exclude.push_back(number.toInt());
     }
@@ -89,10 +89,10 @@ UsageError refusedValue(const QString& option, const QString& value, const QStri
 std::optional<UsageError> setVat(PriceRequest& r, const QString& value) {
     const std::optional<double> rate = flagNumber(value);
     if (!rate) {
-        return refusedValue(u"vat"_s, value, u"not a rate in percent: 25, 12,5 or 12.5"_s);
+        return refusedValue(u"vat"_s, value, u"nije stopa u postocima: 25, 12,5 ili 12.5"_s);
     }
     if (*rate < 0.0 || *rate > kHighestVatRate) {
-        return refusedValue(u"vat"_s, value, u"the rate may be from 0 to 100"_s);
+        return refusedValue(u"vat"_s, value, u"stopa može biti od 0 do 100"_s);
     }
     r.vatRate = *rate;
     return std::nullopt;
@@ -104,7 +104,7 @@ std::optional<UsageError> setBoxNumber(std::optional<QString>& field, const QStr
                                        const QString& option, double highest,
                                        const QString& tooHigh) {
     if (value.trimmed().isEmpty()) {
-        return error(u"--"_s + option + u" needs a value"_s);
+        return error(u"--"_s + option + u" traži vrijednost"_s);
     }
     const std::optional<double> number = flagNumber(value);
     if (number && *number > highest) {
@@ -121,7 +121,7 @@ constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 
 std::optional<UsageError> setRate(PriceRequest& r, const QString& value) {
     return setBoxNumber(r.rate, value, u"rate"_s, kHighestExchangeRate,
-                        u"the exchange rate may be at most 1.000.000"_s);
+                        u"tečaj može biti najviše 1.000.000"_s);
 }
 
 std::optional<UsageError> setCurrency(PriceRequest& r, const QString& value) {
@@ -131,7 +131,7 @@ std::optional<UsageError> setCurrency(PriceRequest& r, const QString& value) {
     } else if (v.compare(u"kn"_s, Qt::CaseInsensitive) == 0) {
         r.currency = Currency::Kuna;
     } else if (!v.isEmpty()) {
-        return error(u"--currency takes EUR or kn"_s);
+        return error(u"--currency prima EUR ili kn"_s);
     }
     return std::nullopt;
 }
@@ -155,7 +155,7 @@ std::optional<UsageError> setTargetFee(PriceRequest& r, const QString& value) {
 
 std::optional<UsageError> setDeviation(PriceRequest& r, const QString& value) {
     if (!isDigits(value)) {
-        return error(u"--deviation takes a whole percent without a sign: 40"_s);
+        return error(u"--deviation prima cijeli postotak bez predznaka: 40"_s);
     }
     r.deviation = value;
     return std::nullopt;
@@ -175,7 +175,7 @@ std::optional<bool> flagValue(const QString& value) {
 std::optional<UsageError> setText(std::optional<QString>& field, const QString& value,
                                   const QString& option) {
     if (value.isEmpty()) {
-        return error(u"--"_s + option + u" needs a value"_s);
+        return error(u"--"_s + option + u" traži vrijednost"_s);
     }
     field = value;
     return std::nullopt;
@@ -272,12 +272,12 @@ std::optional<UsageError> applyOption(PriceRequest& request, QStringView name,
                                       const QString& value) {
     const OptionRule* option = findOption(name);
     if (option == nullptr) {
-        return error(u"unknown option --"_s + name.toString());
+        return error(u"nepoznata opcija --"_s + name.toString());
     }
     if (option->flag) {
         const std::optional<bool> on = flagValue(value);
         if (!on) {
-            return error(u"--"_s + name.toString() + u" takes 1 or 0"_s);
+            return error(u"--"_s + name.toString() + u" prima 1 ili 0"_s);
         }
         return setFlag(request, name, *on);
     }
@@ -288,7 +288,7 @@ std::optional<UsageError> parsePriceArguments(const QStringList& arguments, Pric
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (!argument.startsWith(u"--"_s)) {
-            return error(u"unexpected argument "_s + argument);
+            return error(u"neočekivani argument "_s + argument);
         }
         QString name = argument.mid(2);
         std::optional<QString> value;
@@ -298,7 +298,7 @@ std::optional<UsageError> parsePriceArguments(const QStringList& arguments, Pric
         }
         const OptionRule* option = findOption(name);
         if (option == nullptr) {
-            return error(u"unknown option "_s + argument);
+            return error(u"nepoznata opcija "_s + argument);
         }
         if (option->flag) {
             if (auto failure = applyOption(request, name, value.value_or(u"1"_s))) {
@@ -308,7 +308,7 @@ std::optional<UsageError> parsePriceArguments(const QStringList& arguments, Pric
         }
         if (!value) {
             if (i + 1 >= arguments.size()) {
-                return error(u"--"_s + name + u" needs a value"_s);
+                return error(u"--"_s + name + u" traži vrijednost"_s);
             }
             value = arguments[++i];
         }
@@ -321,20 +321,20 @@ std::optional<UsageError> parsePriceArguments(const QStringList& arguments, Pric
 
 std::optional<UsageError> checkRequest(const PriceRequest& request) {
     if (request.serviceBy == ServiceBy::None) {
-        return error(u"name the service: --service CODE, --entry \"MENU/ENTRY\" or "
-                     u"--supervision KIND"_s);
+        return error(u"navedite uslugu: --service ŠIFRA, --entry \"IZBORNIK/STAVKA\" ili "
+                     u"--supervision VRSTA"_s);
     }
     if (request.category != 0 && request.scale != 0) {
-        return error(u"give --category or --scale, not both"_s);
+        return error(u"navedite --category ili --scale, ne oboje"_s);
     }
     if (request.reduce && !request.deviation) {
-        return error(u"--reduce goes with --deviation"_s);
+        return error(u"--reduce ide uz --deviation"_s);
     }
     if (request.decrease && request.increase) {
-        return error(u"give --decrease or --increase, not both"_s);
+        return error(u"navedite --decrease ili --increase, ne oboje"_s);
     }
     if (request.json && request.reportPath == u"-") {
-        return error(u"--report - and --json both write to standard output: give one"_s);
+        return error(u"--report - i --json oba pišu na standardni izlaz: navedite jedno"_s);
     }
     return std::nullopt;
 }

@@ -16,7 +16,7 @@ std::optional<RunEnd> PriceRun::writePdf() {
         return std::nullopt;
     }
     if (*m_request->pdfPath == u"-") {
-        return UsageError{u"--pdf takes a file name: a PDF does not go to standard output"_s};
+        return UsageError{u"--pdf prima ime datoteke: PDF se ne piše na standardni izlaz"_s};
     }
     if (m_pdf.renderer == nullptr) {
         return UsageError{u"--pdf: "_s + (m_pdf.unavailable.isEmpty()

@@ -133,8 +133,7 @@ std::optional<RunEnd> PriceRun::chooseRate() {
         return std::nullopt;
     }
     if (m_session.state().inEuro()) {
-        return UsageError{u"--rate goes with --currency kn: in euro the rate is fixed at "
-                          u"7,5345 kn"_s};
+        return UsageError{u"--rate ide uz --currency kn: u eurima je tečaj stalan, 7,5345 kn"_s};
     }
     return answered(u"rate"_s, *m_request->rate,
                     [this] { m_commands->runMenuCommand(MenuCommand::ChooseCurrency); });
@@ -147,8 +146,8 @@ std::optional<RunEnd> PriceRun::chooseService() {
     case ServiceBy::Code: {
         const ServiceRow* row = serviceRowOfCode(name);
         if (row == nullptr) {
-            return usage(u"unknown service code "_s + name + u"; --service takes one of: "_s +
-                         serviceCodes().join(u", "_s) + u" (supervision: --supervision KIND)"_s);
+            return usage(u"nepoznata šifra usluge "_s + name + u"; --service prima jednu od: "_s +
+                         serviceCodes().join(u", "_s) + u" (nadzor: --supervision VRSTA)"_s);
         }
         m_session.selectService(*row);
         break;
@@ -156,8 +155,8 @@ std::optional<RunEnd> PriceRun::chooseService() {
     case ServiceBy::Entry: {
         const ServiceRow* row = findMenuEntryPlain(name);
         if (row == nullptr) {
-            return usage(u"unknown menu entry "_s + name +
-                         u"; vesk-calc services lists every entry"_s);
+            return usage(u"nepoznata stavka izbornika "_s + name +
+                         u"; sve stavke navodi vesk-calc services"_s);
         }
         m_session.chooseMenuEntry(name);
         break;
@@ -165,15 +164,15 @@ std::optional<RunEnd> PriceRun::chooseService() {
     case ServiceBy::Supervision: {
         const int index = supervisionIndexOf(name);
         if (index < 0) {
-            return usage(u"unknown kind of supervision "_s + name +
-                         u"; --supervision takes one of: "_s + supervisionKinds().join(u", "_s));
+            return usage(u"nepoznata vrsta nadzora "_s + name +
+                         u"; --supervision prima jednu od: "_s + supervisionKinds().join(u", "_s));
         }
         m_session.openSupervisionPanel();
         m_session.chooseSupervisionKind(index);
         break;
     }
     case ServiceBy::None:
-        return usage(u"name the service"_s);
+        return usage(u"navedite uslugu"_s);
     }
     if (m_request->name) {
         m_session.nameBoxFocused();
@@ -188,7 +187,7 @@ std::optional<RunEnd> PriceRun::typeValue() {
     }
     beginStep(u"value"_s, *m_request->value);
     if (m_session.editInput(*m_request->value) != InputVerdict::Taken) {
-        return usage(u"--value takes a whole number of at most 12 digits: 1000000"_s);
+        return usage(u"--value prima cijeli broj od najviše 12 znamenki: 1000000"_s);
     }
     return refusalSinceLastLook(u"Refused"_s);
 }
@@ -202,7 +201,7 @@ std::optional<RunEnd> PriceRun::compute() {
         return clickScale();
     }
     if (m_request->category != 0 || m_request->scale != 0) {
-        return usage(serviceName() + u" is priced without a category or a scale"_s);
+        return usage(serviceName() + u" se računa bez stupnja složenosti i mjerila"_s);
     }
     beginStep(u"compute"_s, std::nullopt);
     m_commands->runToolbarCommand(ToolbarButton::Compute);
@@ -211,12 +210,12 @@ std::optional<RunEnd> PriceRun::compute() {
 
 std::optional<RunEnd> PriceRun::clickCategory() {
     if (m_request->category == 0) {
-        return usage(serviceName() + u" needs --category, one of: "_s +
+        return usage(serviceName() + u" traži --category, jedan od: "_s +
                      clickableCategories(m_session));
     }
     const int index = m_request->category - 1;
     if (!m_session.categoryClickable(index)) {
-        return usage(serviceName() + u" offers --category "_s + clickableCategories(m_session));
+        return usage(serviceName() + u" nudi --category "_s + clickableCategories(m_session));
     }
     beginStep(u"category"_s, romanCategory(m_request->category));
     m_session.categoryClicked(index);
@@ -226,7 +225,7 @@ std::optional<RunEnd> PriceRun::clickCategory() {
 std::optional<RunEnd> PriceRun::clickScale() {
     const std::optional<int> index = mapScaleIndex(m_request->scale);
     if (!index || !m_session.scaleClickable(*index)) {
-        return usage(serviceName() + u" needs --scale, one of: "_s + clickableScales(m_session));
+        return usage(serviceName() + u" traži --scale, jedno od: "_s + clickableScales(m_session));
     }
     beginStep(u"scale"_s, QString::number(m_request->scale));
     m_session.scaleClicked(*index);
@@ -241,7 +240,7 @@ std::optional<RunEnd> PriceRun::applyDeviation() {
     // file it opens beside the dialog has no part in a run without a window.
     const CalcState& state = m_session.state();
     if (state.unitBased || state.supervision) {
-        return usage(serviceName() + u" takes no deviation"_s);
+        return usage(serviceName() + u" ne prima odstupanje"_s);
     }
     beginStep(u"deviation"_s, *m_request->deviation);
     m_commands->runDeviations();
@@ -276,9 +275,9 @@ std::optional<RunEnd> PriceRun::excludePhases() {
     for (const int number : m_request->exclude) {
         const CalcState& state = m_session.state();
         if (!state.phasesShown || number > state.phaseCount) {
-            return usage(state.phasesShown ? serviceName() + u" has the phases 1 to "_s +
+            return usage(state.phasesShown ? serviceName() + u" ima faze od 1 do "_s +
                                                  QString::number(state.phaseCount)
-                                           : serviceName() + u" has no phases"_s);
+                                           : serviceName() + u" nema faza"_s);
         }
         if (!state.phaseGridEnabled || !state.phases[static_cast<size_t>(number - 1)].enabled) {
             continue;
@@ -335,7 +334,7 @@ std::optional<RunEnd> PriceRun::writeReport() {
 std::optional<RunEnd> PriceRun::writeEnded(const std::optional<WriteFailure>& failure) {
     std::optional<RunEnd> end = refusalSinceLastLook(u"WriteFailed"_s);
     if (Refusal* refusal = refusalNamed(end, u"WriteFailed"); refusal != nullptr && failure) {
-        refusal->reason = u"cannot be written: "_s + failure->description;
+        refusal->reason = u"ne može se pisati: "_s + failure->description;
     }
     return end;
 }

@@ -64,26 +64,26 @@ Refusal noNormHoursRefusal(const QString& step) {
 QString refusedValueReason(QStringView option, const QString& value) {
     const std::optional<double> number = flagNumber(value);
     if (option == u"deviation") {
-        return u"the rate may be at most "_s + QString::number(kMaxDeviationRate);
+        return u"stopa može biti najviše "_s + QString::number(kMaxDeviationRate);
     }
     if (!number) {
-        return u"not a number"_s;
+        return u"nije broj"_s;
     }
     if (option == u"rate") {
-        return u"the exchange rate may not be negative"_s;
+        return u"tečaj ne smije biti negativan"_s;
     }
     if (option == u"hour-price") {
-        return *number < 0.0 ? u"the price may not be negative"_s
-                             : u"a price in euro takes at most two decimals"_s;
+        return *number < 0.0 ? u"cijena ne smije biti negativna"_s
+                             : u"cijena u eurima ima najviše dvije decimale"_s;
     }
     if (option == u"increase" && *number <= -100.0) {
-        return u"the rate must be above -100"_s;
+        return u"stopa mora biti veća od -100"_s;
     }
-    return u"the rate may be at most 50"_s;
+    return u"stopa može biti najviše 50"_s;
 }
 
 QString refusalText(const Refusal& refusal) {
-    const QString first = refusal.reason.isEmpty() ? u"refused at "_s + refusal.step
+    const QString first = refusal.reason.isEmpty() ? u"odbijeno kod "_s + refusal.step
                                                    : refusal.step + u": "_s + refusal.reason;
     return u"vesk-calc: "_s + first + u'\n' + refusal.title + u'\n' + refusal.message + u'\n';
 }

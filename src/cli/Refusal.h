@@ -27,7 +27,7 @@ Refusal noNormHoursRefusal(const QString& step);
 // Why the box of `option` (without "--") refused `value`, in the terms of its rule.
 QString refusedValueReason(QStringView option, const QString& value);
 
-// "vesk-calc: --decrease 51: the rate may be at most 50" or "vesk-calc: refused at
+// "vesk-calc: --decrease 51: stopa može biti najviše 50" or "vesk-calc: odbijeno kod
 // --category V", then the box's title and text, each line ended by "\n".
 QString refusalText(const Refusal& refusal);
 

@@ -28,7 +28,7 @@ std::optional<QString> dateOption(const QString& name, const QString& text,
                                   std::optional<QDate>& date) {
     date = QDate::fromString(text, u"yyyy-MM-dd"_s);
     if (!date->isValid()) {
-        return name + u" takes a date as YYYY-MM-DD, not "_s + text;
+        return name + u" prima datum kao GGGG-MM-DD, ne "_s + text;
     }
     return std::nullopt;
 }
@@ -44,7 +44,7 @@ QString statusList() {
 std::optional<QString> parseStatus(const QString& text, std::optional<OfferStatus>& status) {
     status = statusOfName(text);
     if (!status) {
-        return u"unknown status "_s + text + u": one of "_s + statusList();
+        return u"nepoznat status "_s + text + u": jedan od "_s + statusList();
     }
     return std::nullopt;
 }
@@ -63,7 +63,7 @@ std::optional<QString> parseOption(const QStringList& arguments, qsizetype& i,
     const bool pair = option == u"--set-status";
     const qsizetype needed = pair ? 2 : 1;
     if (i + needed >= arguments.size()) {
-        return option + (pair ? u" needs a number and a status"_s : u" needs one value"_s);
+        return option + (pair ? u" traži broj i status"_s : u" traži jednu vrijednost"_s);
     }
     const QString& value = arguments.at(++i);
     if (option == u"--status") {
@@ -87,11 +87,11 @@ std::optional<QString> parseOption(const QStringList& arguments, qsizetype& i,
         bool number = false;
         request.entry = value.toLongLong(&number);
         if (!number || *request.entry <= 0) {
-            return u"--set-status takes the number of an entry, not "_s + value;
+            return u"--set-status prima broj stavke, ne "_s + value;
         }
         return parseStatus(arguments.at(++i), request.status);
     }
-    return u"unknown option "_s + option;
+    return u"nepoznata opcija "_s + option;
 }
 
 std::optional<QString> parseRegister(const QStringList& arguments, RegisterRequest& request) {
@@ -103,12 +103,12 @@ std::optional<QString> parseRegister(const QStringList& arguments, RegisterReque
     const bool listing = request.json || request.filter.status || request.filter.from ||
                          request.filter.to || !request.filter.search.isEmpty();
     if (request.note && !request.entry) {
-        return u"--note goes with --set-status"_s;
+        return u"--note ide uz --set-status"_s;
     }
     if (static_cast<int>(listing) + static_cast<int>(request.entry.has_value()) +
             static_cast<int>(request.rebuild) >
         1) {
-        return u"register lists, or changes one entry (--set-status), or rebuilds: one of them"_s;
+        return u"register ispisuje popis, mijenja jednu stavku (--set-status) ili gradi registar (--rebuild): jedno od toga"_s;
     }
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLibrary>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -67,7 +68,7 @@ constexpr int kStandardError = 2;
 void keepQtErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg) {
         const QByteArray line = message.toLocal8Bit() + '\n';
-        (void)!write(STDERR_FILENO, line.constData(), static_cast<size_t>(line.size()));
+        std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
     }
 }
 

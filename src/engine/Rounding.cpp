@@ -11,8 +11,15 @@ namespace {
 
 constexpr std::array<double, 10> kPowersOfTen{1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 
+// Half away from zero, from the exact distance to the whole part (MinGW's std::round gives 1 for
+// 0.49999999999999994, as floor(x + 0.5) does).
+double roundWholeAwayFromZero(double value) {
+    const double whole = std::trunc(value);
+    return std::fabs(value - whole) >= 0.5 ? whole + std::copysign(1.0, value) : whole;
+}
+
 double roundWhole(double value, HalfRule rule) {
-    return rule == HalfRule::ToEven ? roundWholeHalfEven(value) : std::round(value);
+    return rule == HalfRule::ToEven ? roundWholeHalfEven(value) : roundWholeAwayFromZero(value);
 }
 
 // The slow, exact path: round the shortest decimal form of `value` digit by digit.

@@ -60,6 +60,8 @@ std::optional<DocumentRecord> offerOfPdf(const QFileInfo& pdf, const Calculation
         documents.offerTotal = addShownAmount(documents.offerTotal, chosenAmountShown(*state));
         offer = offerWithCalculation(offer, *state, documents, pdf.lastModified().date());
     }
+    // The offer's text file only where it is still beside its PDF.
+    offer.files.removeIf([](const QString& file) { return !QFileInfo::exists(file); });
     offer.files.append(pdf.absoluteFilePath());
     return offer;
 }

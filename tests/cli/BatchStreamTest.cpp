@@ -24,7 +24,7 @@ TEST(BatchStream, AnOverLongLineIsARowErrorAndTheRunGoesOn) {
     const qsizetype message = rows[0].fields.indexOf(u"message"_s);
     const qsizetype grandTotal = rows[0].fields.indexOf(u"grandTotal"_s);
     EXPECT_EQ(rows[1].fields[grandTotal], u"6250"_s);
-    EXPECT_EQ(rows[2].fields[message], u"line 3: the record is longer than 1 MiB"_s);
+    EXPECT_EQ(rows[2].fields[message], u"redak 3: zapis je dulji od 1 MiB"_s);
     EXPECT_EQ(rows[3].fields[grandTotal], u"6250"_s);
 }
 
@@ -44,7 +44,7 @@ TEST(BatchStream, AHeaderOverTheLimitEndsTheRun) {
     const BatchResult result = runBatchOn(QByteArray(cli::kMaxCsvRecordBytes + 1, 's'));
     EXPECT_EQ(result.status, 1);
     EXPECT_TRUE(result.out.isEmpty());
-    EXPECT_TRUE(result.err.startsWith("vesk-calc: line 1: the record is longer than 1 MiB\n"))
+    EXPECT_TRUE(result.err.startsWith("vesk-calc: redak 1: zapis je dulji od 1 MiB\n"))
         << result.err.toStdString();
 }
 } // namespace

@@ -106,11 +106,11 @@ struct CurveUsageCase {
 
 // clang-format off
 const CurveUsageCase kUsage[] = {
-    {"one curve to name", {u"--service"_s, u"Avisoko"_s, u"--csv"_s}, "--csv prints one curve: name it with --category, one of: I, II, III, IV, V"},
-    {"one scale to name", {u"--service"_s, u"PPUPUN"_s, u"--csv"_s}, "--csv prints one curve: name it with --scale, one of: 1000, 2000, 5000"},
-    {"too few points",    {u"--service"_s, u"Avisoko"_s, u"--points"_s, u"1"_s}, "--points takes a whole number from 2 to 10000"},
-    {"csv and svg",       {u"--service"_s, u"KonzA"_s, u"--csv"_s, u"--svg"_s, u"x.svg"_s}, "give --csv or --svg, not both"},
-    {"no service",        {u"--csv"_s}, "name the service: --service CODE, --entry \"MENU/ENTRY\" or --supervision KIND"},
+    {"one curve to name", {u"--service"_s, u"Avisoko"_s, u"--csv"_s}, "--csv ispisuje jednu krivulju: navedite je s --category, jednu od: I, II, III, IV, V"},
+    {"one scale to name", {u"--service"_s, u"PPUPUN"_s, u"--csv"_s}, "--csv ispisuje jednu krivulju: navedite je s --scale, jednu od: 1000, 2000, 5000"},
+    {"too few points",    {u"--service"_s, u"Avisoko"_s, u"--points"_s, u"1"_s}, "--points prima cijeli broj od 2 do 10000"},
+    {"csv and svg",       {u"--service"_s, u"KonzA"_s, u"--csv"_s, u"--svg"_s, u"x.svg"_s}, "navedite --csv ili --svg, ne oboje"},
+    {"no service",        {u"--csv"_s}, "navedite uslugu: --service ŠIFRA, --entry \"IZBORNIK/STAVKA\" ili --supervision VRSTA"},
 };
 // clang-format on
 
@@ -127,7 +127,8 @@ TEST(CliCurve, AnSvgThatCannotBeWrittenFails) {
     const CalcRun run = runCalc(
         {u"curve"_s, u"--service"_s, u"KonzA"_s, u"--svg"_s, u"/nonexistent/folder/k.svg"_s});
     EXPECT_EQ(run.status, 3);
-    EXPECT_TRUE(run.err.startsWith("vesk-calc: cannot write /nonexistent/folder/k.svg"))
+    EXPECT_TRUE(run.err.startsWith(
+        "vesk-calc: /nonexistent/folder/k.svg ne može se pisati: 2: Datoteka ili mapa ne postoji"))
         << run.err.toStdString();
 }
 

@@ -118,7 +118,7 @@ TEST_F(CliJobFile, ChangedStoredFiguresEndWithTheirOwnStatusAndBothFigures) {
 
     const CalcRun opened = runCalc({u"open"_s, job});
     EXPECT_EQ(opened.status, 4);
-    EXPECT_TRUE(opened.err.contains(("Odabrani iznos: stored 1,00, now " + amount).toUtf8()))
+    EXPECT_TRUE(opened.err.contains(("Odabrani iznos: spremljeno 1,00, sada " + amount).toUtf8()))
         << opened.err.toStdString();
     EXPECT_EQ(opened.out, runCalc(kJob).out) << "the recomputed calculation is printed";
 }

@@ -50,35 +50,33 @@ struct RefusedValue {
 
 TEST(CliNumbers, ARefusedValueNamesItsOptionAndItself) {
     const RefusedValue kCases[] = {
-        {{u"--decrease"_s, u"51"_s}, 2, "vesk-calc: --decrease 51: the rate may be at most 50"},
-        {{u"--decrease"_s, u"50.5"_s}, 2, "vesk-calc: --decrease 50,5: the rate may be at most 50"},
+        {{u"--decrease"_s, u"51"_s}, 2, "vesk-calc: --decrease 51: stopa može biti najviše 50"},
+        {{u"--decrease"_s, u"50.5"_s}, 2, "vesk-calc: --decrease 50,5: stopa može biti najviše 50"},
         {{u"--increase"_s, u"-100"_s},
          2,
-         "vesk-calc: --increase -100: the rate must be above -100"},
-        {{u"--hour-price"_s, u"abc"_s}, 2, "vesk-calc: --hour-price abc: not a number"},
+         "vesk-calc: --increase -100: stopa mora biti veća od -100"},
+        {{u"--hour-price"_s, u"abc"_s}, 2, "vesk-calc: --hour-price abc: nije broj"},
         {{u"--hour-price"_s, u"-5"_s},
          2,
-         "vesk-calc: --hour-price -5: the price may not be negative"},
-        {{u"--rate"_s, u"-7.5"_s},
-         2,
-         "vesk-calc: --rate -7,5: the exchange rate may not be negative"},
-        {{u"--deviation"_s, u"81"_s}, 2, "vesk-calc: --deviation 81: the rate may be at most 80"},
+         "vesk-calc: --hour-price -5: cijena ne smije biti negativna"},
+        {{u"--rate"_s, u"-7.5"_s}, 2, "vesk-calc: --rate -7,5: tečaj ne smije biti negativan"},
+        {{u"--deviation"_s, u"81"_s}, 2, "vesk-calc: --deviation 81: stopa može biti najviše 80"},
         {{u"--hour-price"_s, u"32768"_s},
          1,
          "vesk-calc: --hour-price 32768: Cijena norma sata može biti najviše 32.767."},
         {{u"--hour-price"_s, QString(400, u'9')}, 2, nullptr},
         {{u"--rate"_s, u"1000001"_s},
          1,
-         "vesk-calc: --rate 1000001: the exchange rate may be at most 1.000.000"},
-        {{u"--vat"_s, u"100.5"_s}, 1, "vesk-calc: --vat 100.5: the rate may be from 0 to 100"},
-        {{u"--vat"_s, u"-10"_s}, 1, "vesk-calc: --vat -10: the rate may be from 0 to 100"},
+         "vesk-calc: --rate 1000001: tečaj može biti najviše 1.000.000"},
+        {{u"--vat"_s, u"100.5"_s}, 1, "vesk-calc: --vat 100.5: stopa može biti od 0 do 100"},
+        {{u"--vat"_s, u"-10"_s}, 1, "vesk-calc: --vat -10: stopa može biti od 0 do 100"},
         {{u"--vat"_s, QString(400, u'9')}, 1, nullptr},
         {{u"--vat"_s, u"1e308"_s},
          1,
-         "vesk-calc: --vat 1e308: not a rate in percent: 25, 12,5 or 12.5"},
+         "vesk-calc: --vat 1e308: nije stopa u postocima: 25, 12,5 ili 12.5"},
         {{u"--vat"_s, u"nan"_s},
          1,
-         "vesk-calc: --vat nan: not a rate in percent: 25, 12,5 or 12.5"},
+         "vesk-calc: --vat nan: nije stopa u postocima: 25, 12,5 ili 12.5"},
     };
     for (const RefusedValue& c : kCases) {
         const CalcRun run = runCalc(kAvisoko + c.arguments);
@@ -103,7 +101,8 @@ TEST(CliNumbers, ARefusedCalculationNamesItsStep) {
     EXPECT_TRUE(run.out.contains("\"step\": \"compute\"")) << run.out.toStdString();
     const CalcRun text = runCalc({u"price"_s, u"--service"_s, u"GNkanal"_s, u"--value"_s,
                                   u"220000"_s, u"--category"_s, u"IV"_s});
-    EXPECT_TRUE(text.err.startsWith("vesk-calc: refused at --category IV\n Ne može\nZa ovu p. v."))
+    EXPECT_TRUE(
+        text.err.startsWith("vesk-calc: odbijeno kod --category IV\n Ne može\nZa ovu p. v."))
         << text.err.toStdString();
 }
 
@@ -113,7 +112,7 @@ TEST(CliNumbers, AReportThatCannotBeWrittenNamesItsPath) {
             runCalc(kAvisoko + QStringList{QString::fromLatin1(option), u"/nonexistent/a.txt"_s});
         EXPECT_EQ(run.status, 2) << option;
         EXPECT_TRUE(run.err.contains("vesk-calc: " + QByteArray(option) +
-                                     " /nonexistent/a.txt: cannot be written: "))
+                                     " /nonexistent/a.txt: ne može se pisati: "))
             << run.err.toStdString();
     }
 }

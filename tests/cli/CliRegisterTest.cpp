@@ -104,19 +104,18 @@ TEST_F(CliRegister, RefusesWhatItCannotDo) {
     };
     const QList<Case> usage{
         {{u"--status"_s, u"otvorena"_s},
-         "vesk-calc: unknown status otvorena: one of \"u izradi\", \"poslana\", "
+         "vesk-calc: nepoznat status otvorena: jedan od \"u izradi\", \"poslana\", "
          "\"prihvaćena\", \"odbijena\", \"istekla\""},
         {{u"--from"_s, u"1.3.2024."_s},
-         "vesk-calc: --from takes a date as YYYY-MM-DD, not 1.3.2024."},
-        {{u"--to"_s, u"2024-02-30"_s},
-         "vesk-calc: --to takes a date as YYYY-MM-DD, not 2024-02-30"},
-        {{u"--set-status"_s, u"1"_s}, "vesk-calc: --set-status needs a number and a status"},
+         "vesk-calc: --from prima datum kao GGGG-MM-DD, ne 1.3.2024."},
+        {{u"--to"_s, u"2024-02-30"_s}, "vesk-calc: --to prima datum kao GGGG-MM-DD, ne 2024-02-30"},
+        {{u"--set-status"_s, u"1"_s}, "vesk-calc: --set-status traži broj i status"},
         {{u"--set-status"_s, u"x"_s, u"poslana"_s},
-         "vesk-calc: --set-status takes the number of an entry, not x"},
-        {{u"--note"_s, u"x"_s}, "vesk-calc: --note goes with --set-status"},
+         "vesk-calc: --set-status prima broj stavke, ne x"},
+        {{u"--note"_s, u"x"_s}, "vesk-calc: --note ide uz --set-status"},
         {{u"--rebuild"_s, u"--json"_s},
-         "vesk-calc: register lists, or changes one entry (--set-status), or rebuilds: one of "
-         "them"},
+         "vesk-calc: register ispisuje popis, mijenja jednu stavku (--set-status) ili gradi "
+         "registar (--rebuild): jedno od toga"},
     };
     for (const Case& c : usage) {
         const CalcRun run = calc(QStringList{u"register"_s} + c.arguments);

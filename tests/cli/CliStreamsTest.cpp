@@ -29,8 +29,9 @@ TEST(CliStreams, AFullDiskFailsEveryCommand) {
     for (const QStringList& arguments : kCommands) {
         const CalcRun run = runCalcInto(arguments, u"/dev/full"_s, {});
         EXPECT_EQ(run.status, kOutputFailed) << arguments.join(u' ').toStdString();
-        EXPECT_TRUE(run.err.endsWith("vesk-calc: cannot write standard output: No space left on "
-                                     "device\n"))
+        EXPECT_TRUE(
+            run.err.endsWith("vesk-calc: standardni izlaz ne može se pisati: No space left on "
+                             "device\n"))
             << run.err.toStdString();
     }
 }
@@ -49,7 +50,7 @@ TEST(CliStreams, ReportOnStandardOutputIsTheReportFile) {
 TEST(CliStreams, ABatchOfZerosEndsAtTheFirstMebibyte) {
     const CalcRun run = runCalc({u"batch"_s, u"/dev/zero"_s});
     EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(run.err.startsWith("vesk-calc: line 1: the record is longer than 1 MiB\n"))
+    EXPECT_TRUE(run.err.startsWith("vesk-calc: redak 1: zapis je dulji od 1 MiB\n"))
         << run.err.toStdString();
 }
 
@@ -100,8 +101,8 @@ TEST(CliStreams, BatchProgressShowsOnATerminalOnly) {
     const CalcRun shown = runCalcInto(batch, {}, terminal.path());
     EXPECT_EQ(shown.status, 0);
     const QByteArray progress = terminal.written();
-    EXPECT_TRUE(progress.contains("rows, ")) << progress.toStdString();
-    EXPECT_TRUE(progress.contains(" rows/s")) << progress.toStdString();
+    EXPECT_TRUE(progress.contains("obrađeno redaka: ")) << progress.toStdString();
+    EXPECT_TRUE(progress.contains(" redaka/s")) << progress.toStdString();
 
     const CalcRun piped = runCalc(batch);
     EXPECT_EQ(piped.status, 0);

@@ -88,11 +88,11 @@ TEST(CsvRead, ProblemsNameTheirLines) {
     open.line = 12;
     open.problem = CsvProblem::UnclosedQuote;
     open.quoteLine = 14;
-    EXPECT_EQ(csvProblemText(open), u"line 12: the quote opened on line 14 is not closed"_s);
+    EXPECT_EQ(csvProblemText(open), u"redak 12: navodnik otvoren u retku 14 nije zatvoren"_s);
     CsvRecord tooLong;
     tooLong.line = 3;
     tooLong.problem = CsvProblem::TooLong;
-    EXPECT_EQ(csvProblemText(tooLong), u"line 3: the record is longer than 1 MiB"_s);
+    EXPECT_EQ(csvProblemText(tooLong), u"redak 3: zapis je dulji od 1 MiB"_s);
 }
 
 TEST(CsvWrite, QuotesOnlyWhatMustBeQuoted) {

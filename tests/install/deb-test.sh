@@ -93,9 +93,12 @@ expected+=("$pdf_module")
 for file in "${expected[@]}"; do
   [ -f "$root/$file" ] || [ -L "$root/$file" ] || fail "the package lacks /$file"
 done
-# Nothing else: no test programs, tools or libraries of the build.
+# Nothing else: no test programs, tools or libraries of the build. (A lookup table, not a
+# pipe into grep -q: under pipefail the writer's SIGPIPE would read as a missing file.)
+declare -A is_expected
+for file in "${expected[@]}"; do is_expected[$file]=1; done
 while IFS= read -r file; do
-  printf '%s\n' "${expected[@]}" | grep -qxF "$file" || fail "the package also holds /$file"
+  [ -n "${is_expected[$file]:-}" ] || fail "the package also holds /$file"
 done < <(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | sort)
 for program in vesk vesk-calc vesk-help; do
   [ -x "$root/usr/bin/$program" ] || fail "/usr/bin/$program is not executable"
@@ -130,9 +133,9 @@ if [ -f /usr/share/bash-completion/bash_completion ]; then
       "$root/usr/share/bash-completion/completions/vesk-calc" "$@"
   }
   [ "$(completed vesk-calc pr)" = price ] || fail "completion of 'pr' is '$(completed vesk-calc pr)'"
-  completed vesk-calc price --service Avi | grep -qx Avisoko || fail "no service code completed"
-  completed vesk-calc price --supervision NE | grep -qx NEinst || fail "no supervision kind completed"
-  completed vesk-calc price --hour | grep -qx -- --hour-price || fail "no option completed"
+  grep -qx Avisoko <<<"$(completed vesk-calc price --service Avi)" || fail "no service code completed"
+  grep -qx NEinst <<<"$(completed vesk-calc price --supervision NE)" || fail "no supervision kind completed"
+  grep -qx -- --hour-price <<<"$(completed vesk-calc price --hour)" || fail "no option completed"
 fi
 cmp -s "$root/usr/share/vesk/Vesk.chm" "$source_root/docs/manual/Vesk.chm" ||
   fail "/usr/share/vesk/Vesk.chm is not the manual of docs/manual"

@@ -71,7 +71,7 @@ TEST(PdfCliTest, AnUnwritablePathIsRefusedAndNothingIsLeft) {
         runVeskCalc({u"price"_s, u"--service"_s, u"Avisoko"_s, u"--value"_s, u"1500000"_s,
                      u"--category"_s, u"II"_s, u"--pdf"_s, u"-"_s});
     EXPECT_EQ(toOutput.status, 1);
-    EXPECT_TRUE(toOutput.err.contains(u"--pdf takes a file name"_s)) << toOutput.err.toStdString();
+    EXPECT_TRUE(toOutput.err.contains(u"--pdf prima ime datoteke"_s)) << toOutput.err.toStdString();
 }
 
 // A fontconfig that knows no font at all: the document is still set in the program's own

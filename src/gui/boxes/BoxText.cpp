@@ -29,16 +29,12 @@ QString cutLine(const QString& line) {
     return line.left(end) + kLeftOut;
 }
 
-QString markupOf(const QString& text) {
-    return text.toHtmlEscaped();
-}
-
 QString tableRow(const QString& line) {
     QString row = u"<tr>"_s;
     const QStringList cells = line.split(u'\t');
     for (qsizetype i = 0; i < cells.size(); ++i) {
         row += (i == 0 ? u"<td>"_s : u"<td align=\"right\" style=\"padding-left:16px\">"_s) +
-               markupOf(cells.at(i)) + u"</td>"_s;
+               cells.at(i).toHtmlEscaped() + u"</td>"_s;
     }
     return row + u"</tr>"_s;
 }
@@ -115,8 +111,9 @@ QString boxMarkup(const QStringList& lines) {
             html += u"</table>"_s;
         }
         inTable = row;
-        html += row ? tableRow(line)
-                    : u"<div>"_s + (line.isEmpty() ? u"&nbsp;"_s : markupOf(line)) + u"</div>"_s;
+        html +=
+            row ? tableRow(line)
+                : u"<div>"_s + (line.isEmpty() ? u"&nbsp;"_s : line.toHtmlEscaped()) + u"</div>"_s;
     }
     if (inTable) {
         html += u"</table>"_s;

@@ -11,7 +11,7 @@ namespace vesk {
 // kLongestBoxLine characters, "…" where something was left out. The last lines, where a box
 // asks its question, stay.
 inline constexpr qsizetype kMostBoxLines = 60;
-inline constexpr qsizetype kLongestBoxLine = 400;
+inline constexpr qsizetype kLongestBoxLine = 1000;
 QStringList boxLines(const QString& text);
 
 // `lines` with only `kept` of them, the ones in the middle given up for a "…" line.

@@ -1,5 +1,7 @@
 #include "ChmArchive.h"
 
+#include "platform/ChmFileName.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <chm_lib.h>
@@ -41,7 +43,7 @@ std::unique_ptr<ChmArchive> ChmArchive::open(const QString& filePath, qint64 obj
     const QFileInfo info(filePath);
     if (!info.isFile() || !info.isReadable() || !hasItsfSignature(filePath))
         return nullptr;
-    chmFile* file = chm_open(QFile::encodeName(info.absoluteFilePath()).constData());
+    chmFile* file = chm_open(chmOpenName(info.absoluteFilePath()).constData());
     if (!file)
         return nullptr;
     return std::unique_ptr<ChmArchive>(new ChmArchive(file, objectLimit));

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# The Windows installer tested under Wine, in a Wine prefix of its own:
+#   wine-tests.sh SETUP.EXE LINUX_VESK_CALC
+# installs silently (/S); the installed vesk-calc.exe gives the same JSON and the same report
+# bytes as the Linux build for a table of flows over every family, in kuna and in euro, with
+# Croatian letters in every path; the installed vesk.exe brings up its first-start question
+# under Xvfb; the silent uninstaller removes the programs and keeps Documents\Vesk.
+set -euo pipefail
+setup=$(realpath "$1")
+linux_calc=$(realpath "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/vesk-wine-tests.XXXXXX")
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+cleanup() {
+  "$wineserver" -k 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+passed=0
+failed=0
+pass() { passed=$((passed + 1)); }
+fail() { failed=$((failed + 1)); echo "FAILED: $*" >&2; }
+check() { # check DESCRIPTION COMMAND...
+  local what=$1
+  shift
+  if "$@"; then pass; else fail "$what"; fi
+}
+windows_path() { echo "Z:${1//\//\\}"; }
+
+"$wine" wineboot --init >/dev/null 2>&1
+"$wineserver" -w
+user_home=$(find "$WINEPREFIX/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -n 1)
+installed=$user_home/AppData/Local/Programs/Vesk
+documents=$user_home/Documents/Vesk
+
+# The silent installation.
+"$wine" "$setup" /S
+"$wineserver" -w
+for file in vesk.exe vesk-calc.exe vesk-help.exe Vesk.chm Vesk-uninstall.exe platforms/qwindows.dll \
+  fonts/DejaVuSans.ttf translations/qtbase_hr.qm; do
+  check "installed $file" test -f "$installed/$file"
+done
+check "the .vesk association" bash -c \
+  "'$wine' reg query 'HKCU\\Software\\Classes\\.vesk' 2>/dev/null | grep -q Vesk.Izracun"
+
+# The window, started first in the new prefix: the first start asks for the currency (or, if
+# settings were there, the main window shows its caption).
+if command -v xvfb-run >/dev/null; then
+  xvfb-run -a bash -c "
+    '$wine' '$installed/vesk.exe' &
+    for _ in \$(seq 60); do
+      sleep 1
+      xwininfo -root -tree 2>/dev/null | grep -q -e '\" Valuta obračuna\"' -e '\" Vesk - program' && { echo shown >'$work/window'; break; }
+    done
+    xwininfo -root -tree >'$work/windows.txt' 2>&1
+    '$wineserver' -k" >"$work/xvfb.log" 2>&1 || true
+  check "vesk.exe shows its window" test -f "$work/window"
+  [ -f "$work/window" ] || grep -v 'has no name' "$work/windows.txt" "$work/xvfb.log" >&2 || true
+else
+  fail "xvfb-run is missing: the window is not tested"
+fi
+check "Documents\\Vesk made by the installed program" test -d "$documents"
+
+# The same figures and bytes as the Linux build, over every family, in kuna and in euro. The
+# report's date is the one of SOURCE_DATE_EPOCH on both.
+export SOURCE_DATE_EPOCH=1767225600
+linux_settings=$work/linux-settings
+mkdir -p "$linux_settings"
+outputs="$work/Izračuni čćđšž"
+mkdir -p "$outputs"
+while IFS= read -r flow; do
+  [[ -z "$flow" || "$flow" == \#* ]] && continue
+  for currency in kn EUR; do
+    eval "arguments=($flow)" # our own table: its quotes group a name with spaces
+    arguments+=(--currency "$currency")
+    name=$(echo "${arguments[*]}" | tr -c 'A-Za-z0-9' '_')
+    linux_report="$outputs/linux $name Đurđevac.txt"
+    windows_report="$outputs/windows $name Đurđevac.txt"
+    XDG_CONFIG_HOME=$linux_settings "$linux_calc" price "${arguments[@]}" --json \
+      --report "$linux_report" >"$work/linux.json" || true
+    "$wine" "$installed/vesk-calc.exe" price "${arguments[@]}" --json \
+      --report "$(windows_path "$windows_report")" >"$work/windows.json" || true
+    check "JSON of ${arguments[*]}" cmp -s "$work/linux.json" "$work/windows.json"
+    if [ -e "$linux_report" ]; then
+      check "report of ${arguments[*]}" cmp -s "$linux_report" "$windows_report"
+    else
+      check "no report where Linux refused: ${arguments[*]}" test ! -e "$windows_report"
+    fi
+  done
+done <"$here/flows.txt"
+linux_written=$(find "$outputs" -name 'linux *' -size +0 | wc -l)
+written=$(find "$outputs" -name 'windows *' -size +0 | wc -l)
+check "the reports written ($written, as on Linux)" test "$written" -eq "$linux_written" -a "$written" -gt 20
+
+# The silent uninstallation keeps the user's documents.
+mkdir -p "$documents/Ispisi"
+echo kept >"$documents/Ispisi/izračun.txt"
+"$wine" "$installed/Vesk-uninstall.exe" /S
+"$wineserver" -w
+sleep 1
+"$wineserver" -w
+check "the programs removed" test ! -e "$installed/vesk.exe"
+check "the uninstaller removed" test ! -e "$installed/Vesk-uninstall.exe"
+check "Documents\\Vesk kept" test -f "$documents/Ispisi/izračun.txt"
+
+echo "wine tests: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,11 @@
+#include "ChmFileName.h"
+
+#include <QFile>
+
+namespace vesk::chm {
+
+QByteArray chmOpenName(const QString& absolutePath) {
+    return QFile::encodeName(absolutePath);
+}
+
+} // namespace vesk::chm
