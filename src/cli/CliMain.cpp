@@ -11,9 +11,11 @@
 #include "ServiceList.h"
 #include "Usage.h"
 #include "documents/OfficeSettings.h"
+#include "documents/SystemErrors.h"
 #include "shell/ProgramVersion.h"
 
 #include <QFile>
+#include <cerrno>
 #include <optional>
 
 namespace vesk::cli {
@@ -47,8 +49,11 @@ int batchCommand(const QStringList& options, const CliStreams& streams) {
     const QString path = options.value(0, u"-"_s);
     QFile file(path);
     if (path != u"-" && !file.open(QIODevice::ReadOnly)) {
-        return written(usageFailure(path + u" ne može se pročitati: "_s + file.errorString()),
-                       streams);
+        const int number = errno;
+        const QString why = number != 0
+                                ? QString::number(number) + u": "_s + systemErrorText(number)
+                                : fileErrorText(file.error());
+        return written(usageFailure(path + u" ne može se pročitati: "_s + why), streams);
     }
     QIODevice& input = path == u"-" ? streams.input : file;
     std::optional<BatchProgress> progress;

@@ -6,11 +6,11 @@
 #include "curves/CurveCsv.h"
 #include "curves/CurveSamples.h"
 #include "curves/CurveSvg.h"
+#include "documents/AtomicFile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace vesk::cli {
 
@@ -155,13 +155,12 @@ QString titleOf(const CalcState& state) {
 }
 
 CommandOutput written(const QString& path, const QString& svg) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(svg.toUtf8()) < 0 || !file.commit()) {
-        return CommandOutput{
-            {},
-            (u"vesk-calc: "_s + path + u" ne može se pisati: "_s + file.errorString() + u'\n')
-                .toUtf8(),
-            exit_status::kOutputFailed};
+    if (const std::optional<WriteFailure> failure = replaceFile(path, svg.toUtf8())) {
+        return CommandOutput{{},
+                             (u"vesk-calc: "_s + path + u" ne može se pisati: "_s +
+                              failureText(*failure, u": "_s) + u'\n')
+                                 .toUtf8(),
+                             exit_status::kOutputFailed};
     }
     return {};
 }

@@ -45,9 +45,6 @@ std::string_view printed(TextBuffer& buffer, std::to_chars_result end) {
     return {buffer.data(), static_cast<size_t>(end.ptr - buffer.data())};
 }
 
-// Below this many units of the last place a value's digits come from a whole number.
-constexpr double kWholeDigitsBelow = 1e15;
-
 constexpr std::array<std::uint64_t, 4> kUnitsPerWhole{1, 10, 100, 1000};
 
 // The decimal digits of `number` at the end of `text`, grouped by "." when asked; the

@@ -18,6 +18,10 @@ enum class NumberPattern {
     Percent3,     // "0.000"   0,500
 };
 
+// Below this many units of the last place a value's digits come from a whole number, and a
+// whole value reads back from its text unchanged.
+inline constexpr double kWholeDigitsBelow = 1e15;
+
 QString formatNumber(double value, NumberPattern pattern);
 
 // Makes `text` read `before`, formatNumber(value, pattern) and `after` (Latin-1), in the

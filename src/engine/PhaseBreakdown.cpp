@@ -5,6 +5,8 @@
 #include "PhaseFigures.h"
 #include "Rounding.h"
 
+#include <cmath>
+
 namespace vesk {
 
 using namespace Qt::Literals::StringLiterals;
@@ -49,14 +51,15 @@ bool hasNoPhases(const CalcState& state) {
 }
 
 void computePhaseAmounts(CalcState& state) {
+    // Copies, so that writing the phases does not make the compiler read the state again.
     const double price = state.hourPrice;
+    const double nsMin = state.nsMin;
+    const double nsMax = state.nsMax;
     forEachPhase(state, [&](PhaseRow& phase) {
-        phase.amountMin =
-            ShownNumber::of(phaseAmount(phase.sharePercent, phase.enabled, price, state.nsMin),
-                            NumberPattern::Cents);
-        phase.amountMax =
-            ShownNumber::of(phaseAmount(phase.sharePercent, phase.enabled, price, state.nsMax),
-                            NumberPattern::Cents);
+        phase.amountMin = ShownNumber::of(
+            phaseAmount(phase.sharePercent, phase.enabled, price, nsMin), NumberPattern::Cents);
+        phase.amountMax = ShownNumber::of(
+            phaseAmount(phase.sharePercent, phase.enabled, price, nsMax), NumberPattern::Cents);
     });
 }
 
@@ -145,13 +148,18 @@ ComputeResult chooseMiddle(CalcState& state) {
     // Sums that must stay within 32 bits after every phase; the amount is the lines' own sum.
     double hours = 0.0;
     double amount = 0.0;
+    const double price = state.hourPrice;
+    const bool wholePrice = price == std::trunc(price);
     for (int i = 0; i < state.phaseCount; ++i) {
         const PhaseRow& phase = state.phases[static_cast<size_t>(i)];
         const double ns = roundHalfEven(phaseShare(phase.sharePercent, phase.enabled, middle));
         phaseNs[static_cast<size_t>(i)] = ns;
         hours = roundHalfEven(hours + ns);
-        amount = addShownAmount(
-            amount, ShownNumber::of(ns * state.hourPrice, NumberPattern::Cents).shown());
+        const double line = ns * price;
+        // Whole hours at a whole price make a whole line, shown as it is and summed exactly.
+        amount = wholePrice && std::fabs(line) < kWholeDigitsBelow
+                     ? amount + line
+                     : addShownAmount(amount, ShownNumber::of(line, NumberPattern::Cents).shown());
         if (!fitsInt32(hours) || !fitsInt32(roundHalfEven(amount))) {
             return {Outcome::TooLarge, {tooLargeMessage()}};
         }
@@ -160,7 +168,7 @@ ComputeResult chooseMiddle(CalcState& state) {
         PhaseRow& phase = state.phases[static_cast<size_t>(i)];
         const double ns = phaseNs[static_cast<size_t>(i)];
         phase.ns = ShownNumber::of(ns, NumberPattern::General);
-        phase.amountChosen = ShownNumber::of(ns * state.hourPrice, NumberPattern::Cents);
+        phase.amountChosen = ShownNumber::of(ns * price, NumberPattern::Cents);
     }
     state.chosenNs = normHourTotal(hours);
     state.chosenAmount = ShownNumber::of(amount, NumberPattern::Cents);

@@ -127,7 +127,8 @@ TEST(CliCurve, AnSvgThatCannotBeWrittenFails) {
     const CalcRun run = runCalc(
         {u"curve"_s, u"--service"_s, u"KonzA"_s, u"--svg"_s, u"/nonexistent/folder/k.svg"_s});
     EXPECT_EQ(run.status, 3);
-    EXPECT_TRUE(run.err.startsWith("vesk-calc: /nonexistent/folder/k.svg ne može se pisati"))
+    EXPECT_TRUE(run.err.startsWith(
+        "vesk-calc: /nonexistent/folder/k.svg ne može se pisati: 2: Datoteka ili mapa ne postoji"))
         << run.err.toStdString();
 }
 

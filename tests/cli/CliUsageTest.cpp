@@ -70,7 +70,7 @@ const UsageCase kCases[] = {
     {"services option", {u"services"_s, u"--all"_s}, "services prima samo --json"},
     {"batch header", {u"batch"_s, QStringLiteral(VESK_CLI_DATA "/batch-bad-header.csv")}, "zaglavlje tablice navodi categroy; stupci su service, entry, supervision, value, category, scale, currency, rate, deviation, reduce, hour-price, variant, exclude, decrease, increase, vat, name, svaki jednom"},
     {"batch empty", {u"batch"_s, u"-"_s}, "tablica nema retka zaglavlja"},
-    {"batch file missing", {u"batch"_s, u"/nonexistent/jobs.csv"_s}, "/nonexistent/jobs.csv ne može se pročitati: No such file or directory"},
+    {"batch file missing", {u"batch"_s, u"/nonexistent/jobs.csv"_s}, "/nonexistent/jobs.csv ne može se pročitati: 2: Datoteka ili mapa ne postoji"},
 };
 // clang-format on
 
