@@ -6,7 +6,7 @@
 #include <vector>
 
 // Files attached to a PDF document as the format has them (the catalog's /EmbeddedFiles name
-// tree of file specifications), which PDF readers list as attachments. qpdf reads and writes
+// tree of /Filespec dictionaries), which PDF readers list as attachments. qpdf reads and writes
 // the structure; nothing here parses PDF by hand.
 namespace vesk {
 
