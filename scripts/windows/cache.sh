@@ -40,7 +40,7 @@ source_version() {
 part() {
   local name=$1 package=$2
   shift 2
-  local version key folder helper started tmp
+  local version key folder helper started tmp named
   version=$(source_version "$package")
   key=$( {
     declare -f "build_$name"
@@ -62,7 +62,9 @@ part() {
     src=$(source_dir "$package") prefix=$tmp/prefix work=$tmp/build "build_$name"
     rm -rf "$tmp/build" "$tmp/build-libs"
     # pkg-config and libtool files name the folder they were installed into: the final one.
-    grep -rlI --null -F "$tmp" "$tmp/prefix" | xargs -0 -r sed -i "s|$tmp|$folder|g"
+    # A part with none (Qt's translations: one binary file) is no failure: grep's 1 is let by.
+    mapfile -d '' named < <(grep -rlI --null -F "$tmp" "$tmp/prefix" || [ $? -eq 1 ])
+    [ ${#named[@]} -eq 0 ] || sed -i "s|$tmp|$folder|g" "${named[@]}"
     mv "$tmp" "$folder"
     echo "windows: $name built in $((SECONDS - started)) s" >&2
   fi
