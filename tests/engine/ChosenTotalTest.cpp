@@ -102,14 +102,7 @@ TEST(ChosenTotalTest, AServiceWithoutPhasesPricesTheNormHoursItShows) {
         for (const PriceVariant variant :
              {PriceVariant::Lowest, PriceVariant::Middle, PriceVariant::Highest}) {
             SCOPED_TRACE(int{supervision} * 10 + static_cast<int>(variant));
-            CalcState state;
-            state.serviceCode = supervision ? QString() : QStringLiteral("KonzA");
-            state.pricing = testing_support::pricingOfCode(state.serviceCode);
-            state.supervision = supervision;
-            state.budgetValue = 1000000;
-            state.hourPrice = 100;
-            state.nsMin = 377;
-            state.nsMax = 461;
+            CalcState state = testing_support::phaselessState(supervision, 377, 461);
             priceNormHourTotals(state, 1.0);
             state.pricePanelShown = true;
             ASSERT_FALSE(choose(state, variant).refused());

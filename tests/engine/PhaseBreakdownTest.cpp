@@ -115,14 +115,7 @@ TEST(PhaseBreakdownTest, AZeroShareGivesZeroAmounts) {
 
 TEST(PhaseBreakdownTest, NoPhaseServicesScaleLowestAndHighestOnly) {
     for (const bool supervision : {false, true}) {
-        CalcState state;
-        state.serviceCode = supervision ? QString() : QStringLiteral("KonzA");
-        state.pricing = testing_support::pricingOfCode(state.serviceCode);
-        state.supervision = supervision;
-        state.budgetValue = 1000000;
-        state.hourPrice = 100;
-        state.nsMin = 21;
-        state.nsMax = 24;
+        CalcState state = testing_support::phaselessState(supervision, 21, 24);
         state.adjustFactor = 1.5;
         state.totalMin = ShownNumber::of(2100, NumberPattern::GroupedCents);
         state.totalMax = ShownNumber::of(2400, NumberPattern::GroupedCents);

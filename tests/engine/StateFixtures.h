@@ -3,6 +3,7 @@
 #include "PricingOfCode.h"
 #include "engine/CalcState.h"
 
+#include <cstdint>
 #include <initializer_list>
 
 namespace vesk::testing_support {
@@ -25,6 +26,20 @@ inline CalcState designState(const char* code, std::initializer_list<int> shares
         state.phases[static_cast<size_t>(i)].sharePercent = share;
         ++i;
     }
+    return state;
+}
+
+// A service without phases (consulting, or a supervision), 1.000.000 kn at 100 kn an hour,
+// with the norm hours its curve gave.
+inline CalcState phaselessState(bool supervision, double nsMin, std::int32_t nsMax) {
+    CalcState state;
+    state.serviceCode = supervision ? QString() : QStringLiteral("KonzA");
+    state.pricing = pricingOfCode(state.serviceCode);
+    state.supervision = supervision;
+    state.budgetValue = 1000000;
+    state.hourPrice = 100;
+    state.nsMin = nsMin;
+    state.nsMax = nsMax;
     return state;
 }
 
