@@ -110,7 +110,8 @@ const std::map<RecordedAction, Play>& plays() {
          }},
         {RecordedAction::Category,
          [](const Actor& a) {
-             return withIndex(a, kCategoryCount - 1, [&a](int i) { a.session.categoryClicked(i); });
+             return withIndex(a, kCategoryCount - 1,
+                              [&a](int i) { a.session.categoryClicked(*Category::atIndex(i)); });
          }},
         {RecordedAction::Scale,
          [](const Actor& a) {

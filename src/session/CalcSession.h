@@ -83,11 +83,11 @@ public:
     void resetCategories();
 
     // The options; a click on a disabled, hidden or already chosen option changes nothing.
-    void categoryClicked(int index); // optK(index), 0..5
-    void scaleClicked(int index);    // optM(index), 0..2
+    void categoryClicked(Category category);
+    void scaleClicked(int index); // optM(index), 0..2
     // Whether the option is shown and enabled now, so that a click on it is taken (unless it
     // is the one chosen already); what the window's options show.
-    bool categoryClickable(int index) const;
+    bool categoryClickable(Category category) const;
     bool scaleClickable(int index) const;
 
     void nameBoxFocused();

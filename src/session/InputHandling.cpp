@@ -62,25 +62,25 @@ void CalcSession::changeInput(const QString& digits) {
 
 void CalcSession::resetCategories() {
     // Category VI too, so that a changed value never computes with a stale VI.
-    m_state.category = 0;
+    m_state.category.reset();
     for (int k = 0; k < kCategoryCount; ++k) {
         m_state.categoryEnabled[static_cast<size_t>(k)] = k + 1 <= m_state.topCategory;
     }
 }
 
-void CalcSession::categoryClicked(int index) {
+void CalcSession::categoryClicked(Category category) {
     const RecordedEntry recorded(m_recorder, RecordedAction::Category,
-                                 [&] { return QJsonArray{index}; });
-    if (!categoryClickable(index) || m_state.category == index + 1) {
+                                 [&] { return QJsonArray{category.index()}; });
+    if (!categoryClickable(category) || m_state.category == category) {
         return;
     }
-    m_state.category = index + 1;
+    m_state.category = category;
     m_state.adjustmentNoteShown = false;
     m_state.adjustFactor = 1.0;
     m_state.deviationNote.clear();
     if (!m_state.budgetValue) {
         show(noValueMessage(m_state.unitBased));
-        m_state.category = 0;
+        m_state.category.reset();
         render();
         return;
     }
@@ -105,13 +105,13 @@ void CalcSession::scaleClicked(int index) {
     runComputation();
 }
 
-bool CalcSession::categoryClickable(int index) const {
-    if (index < 0 || index >= kCategoryCount || !m_state.categoriesShown) {
+bool CalcSession::categoryClickable(Category category) const {
+    if (!m_state.categoriesShown) {
         return false;
     }
     // The last option stands only in the six columns of the electrical designs.
-    const bool inColumns = index < kCategoryCount - 1 || m_state.categoryColumns == kCategoryCount;
-    return inColumns && m_state.categoryEnabled[static_cast<size_t>(index)];
+    const bool inColumns = category != Category::VI || m_state.categoryColumns == kCategoryCount;
+    return inColumns && m_state.categoryEnabled[static_cast<size_t>(category.index())];
 }
 
 bool CalcSession::scaleClickable(int index) const {
