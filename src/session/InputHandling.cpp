@@ -1,5 +1,6 @@
 // The input box, the category and scale options and the name box.
 #include "CalcSession.h"
+#include "RenderOnReturn.h"
 #include "SelectionMessages.h"
 #include "engine/ComputeDriver.h"
 #include "engine/NumberFormat.h"
@@ -26,6 +27,7 @@ InputVerdict CalcSession::takeInput(const FilteredInput& input, const QString& p
                               ? inputText(m_state)
                               : formatNumber(inputValue(input.digits), NumberPattern::Grouped)};
     });
+    const RenderOnReturn rendered{*this};
     if (input.verdict != InputVerdict::Refused) {
         changeInput(input.digits);
     }
@@ -35,7 +37,6 @@ InputVerdict CalcSession::takeInput(const FilteredInput& input, const QString& p
     } else {
         m_state.inputSelection.caretToEnd();
     }
-    render();
     return input.verdict;
 }
 
@@ -61,6 +62,7 @@ void CalcSession::changeInput(const QString& digits) {
 }
 
 void CalcSession::resetCategories() {
+    const RenderOnReturn rendered{*this};
     // Category VI too, so that a changed value never computes with a stale VI.
     m_state.category.reset();
     for (int k = 0; k < kCategoryCount; ++k) {
@@ -71,6 +73,7 @@ void CalcSession::resetCategories() {
 void CalcSession::categoryClicked(Category category) {
     const RecordedEntry recorded(m_recorder, RecordedAction::Category,
                                  [&] { return QJsonArray{category.index()}; });
+    const RenderOnReturn rendered{*this};
     if (!categoryClickable(category) || m_state.category == category) {
         return;
     }
@@ -81,7 +84,6 @@ void CalcSession::categoryClicked(Category category) {
     if (!m_state.budgetValue) {
         show(noValueMessage(m_state.unitBased));
         m_state.category.reset();
-        render();
         return;
     }
     m_state.currency.countAtRate(m_state.exchangeRate);
@@ -91,6 +93,7 @@ void CalcSession::categoryClicked(Category category) {
 void CalcSession::scaleClicked(int index) {
     const RecordedEntry recorded(m_recorder, RecordedAction::Scale,
                                  [&] { return QJsonArray{index}; });
+    const RenderOnReturn rendered{*this};
     if (!scaleClickable(index) || m_state.mapScale == mapScaleAt(index)) {
         return;
     }
@@ -99,7 +102,6 @@ void CalcSession::scaleClicked(int index) {
     if (!m_state.budgetValue) {
         show(noValueMessage(m_state.unitBased));
         m_state.mapScale = 0;
-        render();
         return;
     }
     runComputation();
@@ -120,15 +122,15 @@ bool CalcSession::scaleClickable(int index) const {
 }
 
 void CalcSession::nameBoxFocused() {
+    const RenderOnReturn rendered{*this};
     m_state.nameSelection.select(0, static_cast<int>(m_state.jobName.size()));
-    render();
 }
 
 void CalcSession::nameBoxEdited(const QString& text) {
     const RecordedEntry recorded(m_recorder, RecordedAction::Name,
                                  [&] { return QJsonArray{text}; });
+    const RenderOnReturn rendered{*this};
     m_state.jobName = text;
-    render();
 }
 
 } // namespace vesk
