@@ -7,7 +7,7 @@ rm -rf "$build/bundle"
 mkdir -p "$bundle"/{platforms,styles,sqldrivers,translations,fonts}
 
 cp "$build"/{vesk,vesk-calc,vesk-help}.exe "$bundle/"
-cp "$build"/{vesk-chart,vesk-ftp,vesk-keychain,vesk-pdf-writer}.dll "$bundle/"
+cp "$build"/{vesk-chart,vesk-ftp,vesk-keychain,vesk-qpdf,vesk-pdf-writer}.dll "$bundle/"
 cp "$sysroot/plugins/platforms/qwindows.dll" "$bundle/platforms/"
 cp "$sysroot/plugins/styles/qwindowsvistastyle.dll" "$bundle/styles/"
 cp "$sysroot/plugins/sqldrivers/qsqlite.dll" "$bundle/sqldrivers/"
