@@ -70,3 +70,5 @@ cmake --build "$build" --parallel "$jobs"
 # fail; the script's status says they did.
 suite_status=0
 ctest --test-dir "$build" --output-on-failure --parallel "$jobs" || suite_status=$?
+# Wine's processes of the suite's prefix end with it, not seconds later beside the next step.
+WINEPREFIX=$wine_prefix /usr/lib/wine/wineserver -k 2>/dev/null || true
