@@ -40,16 +40,16 @@ std::vector<int> choicesAt(const Sweep& sweep, const CliSettings& settings) {
     const PriceRequest request = sweep.request();
     PriceRun probe(request, settings);
     EXPECT_FALSE(probe.runUpToService()) << sweep.where();
-    probe.session().editInput(*request.value);
+    probe.session().input().editInput(*request.value);
     std::vector<int> choices;
     const CalcState& state = probe.session().state();
     for (int i = 0; state.categoriesShown && i < kCategoryCount; ++i) {
-        if (probe.session().categoryClickable(i)) {
+        if (probe.session().options().categoryClickable(i)) {
             choices.push_back(i + 1);
         }
     }
     for (int i = 0; state.scalesShown && i < kScaleCount; ++i) {
-        if (probe.session().scaleClickable(i)) {
+        if (probe.session().options().scaleClickable(i)) {
             choices.push_back(mapScaleAt(i));
         }
     }
