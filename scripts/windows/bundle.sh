@@ -7,7 +7,7 @@ rm -rf "$build/bundle"
 mkdir -p "$bundle"/{platforms,styles,sqldrivers,translations,fonts}
 
 cp "$build"/{vesk,vesk-calc,vesk-help}.exe "$bundle/"
-cp "$build"/src/gui/{vesk-chart,vesk-ftp,vesk-keychain}.dll "$build/src/cli/vesk-pdf-writer.dll" \
+cp "$build"/src/gui/{vesk-chart,vesk-ftp,vesk-keychain,vesk-qpdf}.dll "$build/src/cli/vesk-pdf-writer.dll" \
   "$bundle/"
 cp "$sysroot/plugins/platforms/qwindows.dll" "$bundle/platforms/"
 cp "$sysroot/plugins/styles/qwindowsvistastyle.dll" "$bundle/styles/"

@@ -74,9 +74,11 @@ int runCli(const QStringList& arguments, const CliStreams& streams, const CliPdf
             CommandOutput{(u"vesk-calc "_s + runningVersion().text() + u'\n').toUtf8(), {}, 0},
             streams);
     }
-    if (const std::optional<QString> help = commandUsageText(command);
-        help && (options.contains(u"--help"_s) || options.contains(u"-h"_s))) {
-        return written(CommandOutput{help->toUtf8(), {}, 0}, streams);
+    // A command's help text is made only when asked for: it lists every service.
+    if (options.contains(u"--help"_s) || options.contains(u"-h"_s)) {
+        if (const std::optional<QString> help = commandUsageText(command)) {
+            return written(CommandOutput{help->toUtf8(), {}, 0}, streams);
+        }
     }
     if (command == u"services") {
         return written(servicesCommand(options), streams);
