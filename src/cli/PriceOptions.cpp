@@ -37,13 +37,12 @@ std::optional<UsageError> setService(PriceRequest& r, ServiceBy by, const QStrin
 }
 
 std::optional<UsageError> setCategory(PriceRequest& r, const QString& value) {
-    for (int k = 1; k <= kCategoryCount; ++k) {
-        if (value == romanCategory(k)) {
-            r.category = k;
-            return std::nullopt;
-        }
+    const std::optional<Category> category = Category::ofNumeral(value);
+    if (!category) {
+        return error(u"--category prima I, II, III, IV, V ili VI"_s);
     }
-    return error(u"--category prima I, II, III, IV, V ili VI"_s);
+    r.category = category;
+    return std::nullopt;
 }
 
 std::optional<UsageError> setScale(PriceRequest& r, const QString& value) {
@@ -324,7 +323,7 @@ std::optional<UsageError> checkRequest(const PriceRequest& request) {
         return error(u"navedite uslugu: --service ŠIFRA, --entry \"IZBORNIK/STAVKA\" ili "
                      u"--supervision VRSTA"_s);
     }
-    if (request.category != 0 && request.scale != 0) {
+    if (request.category && request.scale != 0) {
         return error(u"navedite --category ili --scale, ne oboje"_s);
     }
     if (request.reduce && !request.deviation) {

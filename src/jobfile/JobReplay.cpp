@@ -84,8 +84,7 @@ const std::map<RecordedAction, Play>& plays() {
              if (!path) {
                  return Played::BadArguments;
              }
-             return a.session.selection().chooseMenuEntry(*path) ? Played::Done
-                                                                 : Played::UnknownService;
+             return a.session.selection().chooseMenuEntry(*path) ? Played::Done : Played::UnknownService;
          }},
         {RecordedAction::WorkingCurrency,
          [](const Actor& a) {
@@ -112,12 +111,11 @@ const std::map<RecordedAction, Play>& plays() {
         {RecordedAction::Category,
          [](const Actor& a) {
              return withIndex(a, kCategoryCount - 1,
-                              [&a](int i) { a.session.options().categoryClicked(i); });
+                              [&a](int i) { a.session.options().categoryClicked(*Category::atIndex(i)); });
          }},
         {RecordedAction::Scale,
          [](const Actor& a) {
-             return withIndex(a, kScaleCount - 1,
-                              [&a](int i) { a.session.options().scaleClicked(i); });
+             return withIndex(a, kScaleCount - 1, [&a](int i) { a.session.options().scaleClicked(i); });
          }},
         {RecordedAction::Name,
          [](const Actor& a) {
@@ -125,9 +123,8 @@ const std::map<RecordedAction, Play>& plays() {
          }},
         {RecordedAction::Variant,
          [](const Actor& a) {
-             return withIndex(a, 3, [&a](int i) {
-                 a.session.priceStrip().chooseVariant(static_cast<PriceVariant>(i));
-             });
+             return withIndex(
+                 a, 3, [&a](int i) { a.session.priceStrip().chooseVariant(static_cast<PriceVariant>(i)); });
          }},
         {RecordedAction::PhaseIncluded,
          [](const Actor& a) {
@@ -139,9 +136,7 @@ const std::map<RecordedAction, Play>& plays() {
              return Played::Done;
          }},
         {RecordedAction::Enter,
-         [](const Actor& a) {
-             return withNothing(a, [&a] { a.session.computation().enterPressed(); });
-         }},
+         [](const Actor& a) { return withNothing(a, [&a] { a.session.computation().enterPressed(); }); }},
         {RecordedAction::Toolbar,
          [](const Actor& a) {
              return withIndex(a, buttonIndex(ToolbarButton::TotalNs),
@@ -186,7 +181,7 @@ QString replayJob(const JobFile& job, CalcSession& session, Commands& commands,
                   JobChannel& channel) {
     session.startOver(static_cast<std::int16_t>(job.standardHourPrice), job.vatRate);
     session.workingCurrency().use(job.workingCurrency,
-                                  TypedPrice{job.euroHourPrice, job.euroHourPriceText});
+                               TypedPrice{job.euroHourPrice, job.euroHourPriceText});
     channel.recorder.forget();
     for (qsizetype i = 0; i < job.actions.size(); ++i) {
         const JobAction& action = job.actions.at(i);

@@ -5,20 +5,20 @@
 
 namespace vesk {
 
-void OptionClicks::categoryClicked(int index) {
+void OptionClicks::categoryClicked(Category category) {
     const RecordedEntry recorded(m_core.recorder(), RecordedAction::Category,
-                                 [&] { return QJsonArray{index}; });
+                                 [&] { return QJsonArray{category.index()}; });
     const RenderOnReturn rendered{m_core};
-    if (!categoryClickable(index) || m_state.category == index + 1) {
+    if (!categoryClickable(category) || m_state.category == category) {
         return;
     }
-    m_state.category = index + 1;
+    m_state.category = category;
     m_state.adjustmentNoteShown = false;
     m_state.adjustFactor = 1.0;
     m_state.deviationNote.clear();
     if (!m_state.budgetValue) {
         m_core.show(noValueMessage(m_state.unitBased));
-        m_state.category = 0;
+        m_state.category.reset();
         return;
     }
     m_state.currency.countAtRate(m_state.exchangeRate);
@@ -42,13 +42,13 @@ void OptionClicks::scaleClicked(int index) {
     m_computation.runComputation();
 }
 
-bool OptionClicks::categoryClickable(int index) const {
-    if (index < 0 || index >= kCategoryCount || !m_state.categoriesShown) {
+bool OptionClicks::categoryClickable(Category category) const {
+    if (!m_state.categoriesShown) {
         return false;
     }
     // The last option stands only in the six columns of the electrical designs.
-    const bool inColumns = index < kCategoryCount - 1 || m_state.categoryColumns == kCategoryCount;
-    return inColumns && m_state.categoryEnabled[static_cast<size_t>(index)];
+    const bool inColumns = category != Category::VI || m_state.categoryColumns == kCategoryCount;
+    return inColumns && m_state.categoryEnabled[static_cast<size_t>(category.index())];
 }
 
 bool OptionClicks::scaleClickable(int index) const {

@@ -2,6 +2,7 @@
 
 #include "Computation.h"
 #include "SessionCore.h"
+#include "engine/Category.h"
 
 // The category options optK and the map scale options optM; a click on a disabled, hidden or
 // already chosen option changes nothing, one before a value was typed says so.
@@ -14,11 +15,11 @@ public:
         , m_state(core.state())
         , m_computation(computation) {}
 
-    void categoryClicked(int index); // optK(index), 0..5
-    void scaleClicked(int index);    // optM(index), 0..2
+    void categoryClicked(Category category);
+    void scaleClicked(int index); // optM(index), 0..2
     // Whether the option is shown and enabled now, so that a click on it is taken (unless it
     // is the one chosen already); what the window's options show.
-    bool categoryClickable(int index) const;
+    bool categoryClickable(Category category) const;
     bool scaleClickable(int index) const;
 
 private:

@@ -59,7 +59,7 @@ void ValueInput::changeInput(const QString& digits) {
 void ValueInput::resetCategories() {
     const RenderOnReturn rendered{m_core};
     // Category VI too, so that a changed value never computes with a stale VI.
-    m_state.category = 0;
+    m_state.category.reset();
     for (int k = 0; k < kCategoryCount; ++k) {
         m_state.categoryEnabled[static_cast<size_t>(k)] = k + 1 <= m_state.topCategory;
     }

@@ -26,9 +26,9 @@ const std::vector<Flow>& flows() {
              d.choose(kBuilding);
              d.type(u"1000000"_s);
          },
-         [](Desk& d) { d.session.options().categoryClicked(2); }},
+         [](Desk& d) { d.session.options().categoryClicked(Category::III); }},
         {"a disabled category", [](Desk& d) { d.choose(kBuilding); },
-         [](Desk& d) { d.session.options().categoryClicked(5); }},
+         [](Desk& d) { d.session.options().categoryClicked(Category::VI); }},
         {"a supervision kind from the menu, its panel opened first", [](Desk&) {},
          [](Desk& d) { d.session.selection().chooseMenuEntry(u"Nadzor i savjet/Nadzor/zgrada"); }},
         {"a design after a conversion asks whether to go on in kuna",

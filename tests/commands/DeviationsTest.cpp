@@ -151,8 +151,8 @@ TEST_F(DeviationsTest, AnEmptyRateCancels) {
 }
 
 TEST_F(DeviationsTest, WithoutAChosenVariantTheTotalsShowTheNewNormHours) {
-    session.options().categoryClicked(1);
-    session.options().categoryClicked(2);
+    session.options().categoryClicked(Category::II);
+    session.options().categoryClicked(Category::III);
     ASSERT_EQ(state().selectedVariant, PriceVariant::None);
     playDialog([](DeviationsDialog& dialog) {
         dialog.chooseIdentical();
@@ -219,7 +219,7 @@ TEST_F(CommandsTest, PlansAndSupervisionHaveNoDeviations) {
     commands.runToolbarCommand(7);
     choose(u"Nadzor i savjet/Nadzor/zgrada"_s);
     type(u"1000000"_s);
-    session.options().categoryClicked(2);
+    session.options().categoryClicked(Category::III);
     commands.runToolbarCommand(7);
     EXPECT_EQ(deviations.runs, 0);
     EXPECT_EQ(boxes.boxCount(), 0);

@@ -153,14 +153,14 @@ TEST_F(CommandsTest, ClearingEmptiesTheResultsAndTheCategoryButKeepsTheValue) {
     commands.runToolbarCommand(11);
     EXPECT_FALSE(state().totalMin.value.has_value());
     EXPECT_EQ(view().lblOdabir.text, u"0"_s);
-    EXPECT_EQ(state().category, 0);
+    EXPECT_EQ(state().category, std::nullopt);
     EXPECT_FALSE(view().optK[2].checked);
     EXPECT_TRUE(view().lblMV.text.isEmpty());
     EXPECT_FALSE(view().lblMV.shown);
     EXPECT_EQ(view().lblSlijed.text, u"Unesite PV pa stupanj složenosti"_s);
     EXPECT_EQ(view().txtPV.text, u"1.000.000"_s);
 
-    session.options().categoryClicked(2);
+    session.options().categoryClicked(Category::III);
     EXPECT_EQ(view().lblSumamin.text, u"30.500,00"_s);
 }
 

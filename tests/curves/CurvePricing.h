@@ -50,7 +50,7 @@ struct PricedSession {
         type(value);
         switch (trigger) {
         case Trigger::Category:
-            session.options().categoryClicked(option - 1);
+            session.options().categoryClicked(*Category::numbered(option));
             break;
         case Trigger::Scale:
             session.options().scaleClicked(option == 1000 ? 0 : option == 2000 ? 1 : 2);

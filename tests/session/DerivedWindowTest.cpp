@@ -24,7 +24,7 @@ const std::vector<Road>& roads() {
          [](Hands& h) {
              h.choose(u"Arhitekti/Projekti zgrada"_s);
              h.type(u"1500000"_s);
-             h.session.options().categoryClicked(1);
+             h.session.options().categoryClicked(Category::II);
              h.session.priceStrip().chooseVariant(PriceVariant::Middle);
              h.session.nameBox().edited(u"Kuća Šimić"_s);
              h.session.nameBox().focused();

@@ -10,7 +10,7 @@ using testing_support::Road;
 void priceDesign(testing_support::Hands& hands) {
     hands.choose(u"Arhitekti/Projekti zgrada"_s);
     hands.type(u"1500000"_s);
-    hands.session.options().categoryClicked(1);
+    hands.session.options().categoryClicked(Category::II);
     ASSERT_NE(hands.state().totalMax.shown(), 0.0);
 }
 
@@ -26,10 +26,9 @@ TEST(PriceAnswers, AnAcceptedPriceRepricesTheAmountsOnDisplay) {
         QString shownPrice;
     };
     const Case cases[] = {
-        {"one-off", [](CalcSession& s) { s.prices().takeOneOffHourPrice(120.0, u"120"_s); }, 100,
-         u"120"_s},
-        {"standard", [](CalcSession& s) { s.prices().takeStandardHourPrice(150.4, u"150,4"_s); },
-         150, u"150,4"_s},
+        {"one-off", [](CalcSession& s) { s.prices().takeOneOffHourPrice(120.0, u"120"_s); }, 100, u"120"_s},
+        {"standard", [](CalcSession& s) { s.prices().takeStandardHourPrice(150.4, u"150,4"_s); }, 150,
+         u"150,4"_s},
     };
     testing_support::Hands atStandardPrice;
     priceDesign(atStandardPrice);

@@ -116,7 +116,7 @@ TEST(SelectionRoad, FromTheMenuEntryToTheFirstPrice) {
         }
         switch (c.steps.trigger) {
         case Trigger::Category:
-            hands.session.options().categoryClicked(c.steps.option);
+            hands.session.options().categoryClicked(*Category::atIndex(c.steps.option));
             break;
         case Trigger::Scale:
             hands.session.options().scaleClicked(c.steps.option);

@@ -50,16 +50,14 @@ void SessionBinding::connectInput() {
             }
         });
     });
-    connect(&m_window, &MainWindow::categoryClicked, this, [this](int index) {
-        rendered([this, index] { m_session.options().categoryClicked(index); });
+    connect(&m_window, &MainWindow::categoryClicked, this, [this](Category category) {
+        rendered([this, category] { m_session.options().categoryClicked(category); });
     });
-    connect(&m_window, &MainWindow::scaleClicked, this, [this](int index) {
-        rendered([this, index] { m_session.options().scaleClicked(index); });
-    });
+    connect(&m_window, &MainWindow::scaleClicked, this,
+            [this](int index) { rendered([this, index] { m_session.options().scaleClicked(index); }); });
     // After the click that brought the focus has placed the caret, so the selection stays.
     connect(&m_window, &MainWindow::nameBoxFocused, this, [this] {
-        QTimer::singleShot(0, this,
-                           [this] { rendered([this] { m_session.nameBox().focused(); }); });
+        QTimer::singleShot(0, this, [this] { rendered([this] { m_session.nameBox().focused(); }); });
     });
     connect(&m_window, &MainWindow::nameEdited, this, [this](const QString& text) {
         rendered([this, &text] { m_session.nameBox().edited(text); });
@@ -68,9 +66,7 @@ void SessionBinding::connectInput() {
 
 void SessionBinding::connectResults() {
     const auto variant = [this](PriceVariant chosen) {
-        return [this, chosen] {
-            rendered([this, chosen] { m_session.priceStrip().chooseVariant(chosen); });
-        };
+        return [this, chosen] { rendered([this, chosen] { m_session.priceStrip().chooseVariant(chosen); }); };
     };
     connect(&m_window, &MainWindow::lowestClicked, this, variant(PriceVariant::Lowest));
     connect(&m_window, &MainWindow::middleClicked, this, variant(PriceVariant::Middle));
@@ -79,8 +75,7 @@ void SessionBinding::connectResults() {
         const bool included =
             m_window.elements().phases[static_cast<size_t>(row)].chkF->isChecked();
         // A refused click leaves the box as the model holds it.
-        rendered(
-            [this, row, included] { m_session.priceStrip().phaseIncludedClicked(row, included); });
+        rendered([this, row, included] { m_session.priceStrip().phaseIncludedClicked(row, included); });
     });
 }
 

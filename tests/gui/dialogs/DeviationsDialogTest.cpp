@@ -73,7 +73,7 @@ struct Calculation {
         const ServiceRow* row = findMenuEntryPlain(plainPath);
         session.selection().chooseMenuEntry(row->menuPath, row->menuCaption);
         session.input().editInput(u"1000000"_s);
-        session.options().categoryClicked(category - 1);
+        session.options().categoryClicked(*Category::numbered(category));
     }
 };
 

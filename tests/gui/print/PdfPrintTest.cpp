@@ -74,7 +74,7 @@ protected:
     void priceBuildingDesign() {
         ASSERT_TRUE(m_session.selection().chooseMenuEntry(u"Arhitekti/Projekti zgrada"));
         m_session.input().editInput(u"1500000"_s);
-        m_session.options().categoryClicked(1);
+        m_session.options().categoryClicked(Category::II);
         m_session.priceStrip().chooseVariant(PriceVariant::Middle);
         m_session.render();
         m_session.nameBox().edited(u"Kuća Šimić, Đakovo"_s);

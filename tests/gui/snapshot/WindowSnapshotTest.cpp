@@ -42,7 +42,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
         ASSERT_TRUE(session().selection().chooseMenuEntry(u"Arhitekti/Projekti zgrada"));
         session().input().editInput(u"1500000"_s);
-        session().options().categoryClicked(1);
+        session().options().categoryClicked(Category::II);
         session().priceStrip().chooseVariant(PriceVariant::Middle);
         session().render();
         session().nameBox().edited(u"Kuća Šimić"_s);
