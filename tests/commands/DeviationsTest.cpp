@@ -48,7 +48,8 @@ TEST_F(DeviationsTest, IdenticalBuildingsReduceByFortyPercent) {
     EXPECT_EQ(view().lblSlijed.text, u"G O T O V O"_s);
     EXPECT_EQ(view().lblSumaNs.text, u"206"_s);
     ASSERT_EQ(help.opened.size(), 1u);
-    EXPECT_EQ(help.opened[0].first, QDir(folder.path()).filePath(kHelpFile));
+    EXPECT_EQ(help.opened[0].first,
+              QDir::toNativeSeparators(QDir(folder.path()).filePath(kHelpFile)));
     EXPECT_EQ(help.opened[0].second, u"1221"_s);
     EXPECT_EQ(help.closeAllCount, 1);
     EXPECT_TRUE(state().helpTopic.isEmpty());

@@ -230,8 +230,11 @@ TEST_F(CommandsTest, HelpFilesOpenAtTheirDefaultPage) {
     commands.runToolbarCommand(23);
     commands.runToolbarCommand(24);
     ASSERT_EQ(help.opened.size(), 2u);
-    EXPECT_EQ(help.opened[0].first, QDir(folder.path()).filePath(u"Pravilnici/Pravilnici.chm"_s));
-    EXPECT_EQ(help.opened[1].first, QDir(folder.path()).filePath(u"Vesk.chm"_s));
+    EXPECT_EQ(
+        help.opened[0].first,
+        QDir::toNativeSeparators(QDir(folder.path()).filePath(u"Pravilnici/Pravilnici.chm"_s)));
+    EXPECT_EQ(help.opened[1].first,
+              QDir::toNativeSeparators(QDir(folder.path()).filePath(u"Vesk.chm"_s)));
     EXPECT_TRUE(help.opened[0].second.isEmpty());
     EXPECT_EQ(boxes.boxCount(), 0);
 }
