@@ -125,7 +125,7 @@ TEST_F(CurveWindowTest, SeriesAreEnginePricesAtTheirValues) {
     for (const ChartFamily& family : kChartFamilies) {
         SCOPED_TRACE(family.name);
         restart();
-        ASSERT_TRUE(session().chooseMenuEntry(family.entry));
+        ASSERT_TRUE(session().selection().chooseMenuEntry(family.entry));
         window().render(session().window());
         CurveChartWindow& curves = openCurves();
         int checked = 0;
@@ -137,8 +137,9 @@ TEST_F(CurveWindowTest, SeriesAreEnginePricesAtTheirValues) {
             }
             const CurveSeries& sampled = curves.samples().series.at(index.toInt());
             const bool upper = line->name() == upperSeriesName(sampled);
-            const int option =
-                family.trigger == Trigger::Scale ? sampled.mapScale : sampled.category;
+            const int option = family.trigger == Trigger::Scale ? sampled.mapScale
+                               : sampled.category               ? sampled.category->number()
+                                                                : 0;
             for (int i = 0; i < line->count(); i += 17) {
                 const QPointF point = line->at(i);
                 PricedSession priced(family.entry);
