@@ -39,7 +39,7 @@ void designPrice(benchmark::State& bench) {
     double value = kFirstValue;
     for (auto _ : bench) {
         state.budgetValue = value;
-        state.category = 3;
+        state.category = vesk::Category::III;
         vesk::computeCalculation(state);
         vesk::chooseMiddle(state);
         benchmark::DoNotOptimize(state.chosenAmount.value);

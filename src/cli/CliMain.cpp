@@ -15,7 +15,6 @@
 #include "shell/ProgramVersion.h"
 
 #include <QFile>
-#include <cerrno>
 #include <optional>
 
 namespace vesk::cli {
@@ -48,8 +47,9 @@ int batchCommand(const QStringList& options, const CliStreams& streams) {
     }
     const QString path = options.value(0, u"-"_s);
     QFile file(path);
+    clearSystemError();
     if (path != u"-" && !file.open(QIODevice::ReadOnly)) {
-        const int number = errno;
+        const int number = lastSystemError();
         const QString why = number != 0
                                 ? QString::number(number) + u": "_s + systemErrorText(number)
                                 : fileErrorText(file.error());
@@ -74,9 +74,11 @@ int runCli(const QStringList& arguments, const CliStreams& streams, const CliPdf
             CommandOutput{(u"vesk-calc "_s + runningVersion().text() + u'\n').toUtf8(), {}, 0},
             streams);
     }
-    if (const std::optional<QString> help = commandUsageText(command);
-        help && (options.contains(u"--help"_s) || options.contains(u"-h"_s))) {
-        return written(CommandOutput{help->toUtf8(), {}, 0}, streams);
+    // A command's help text is made only when asked for: it lists every service.
+    if (options.contains(u"--help"_s) || options.contains(u"-h"_s)) {
+        if (const std::optional<QString> help = commandUsageText(command)) {
+            return written(CommandOutput{help->toUtf8(), {}, 0}, streams);
+        }
     }
     if (command == u"services") {
         return written(servicesCommand(options), streams);

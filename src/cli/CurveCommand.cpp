@@ -102,7 +102,7 @@ QJsonObject samplesJson(const CurveSamples& samples, const QString& title) {
             points.append(row);
         }
         series.append(QJsonObject{{u"name"_s, curve.name},
-                                  {u"category"_s, curve.category},
+                                  {u"category"_s, curve.category ? curve.category->number() : 0},
                                   {u"scale"_s, curve.mapScale},
                                   {u"current"_s, curve.current},
                                   {u"points"_s, points}});
@@ -132,9 +132,9 @@ QJsonObject samplesJson(const CurveSamples& samples, const QString& title) {
 // The curve --csv prints: the one asked for, the calculation's own, or the only one.
 const CurveSeries* chosenSeries(const CurveSamples& samples, const PriceRequest& request) {
     for (const CurveSeries& series : samples.series) {
-        const bool asked = request.category != 0 ? series.category == request.category
-                           : request.scale != 0  ? series.mapScale == request.scale
-                                                 : series.current || samples.series.size() == 1;
+        const bool asked = request.category     ? series.category == request.category
+                           : request.scale != 0 ? series.mapScale == request.scale
+                                                : series.current || samples.series.size() == 1;
         if (asked) {
             return &series;
         }

@@ -77,7 +77,7 @@ QJsonObject priceJson(const CalcState& state) {
         {u"title"_s, state.title},
         {u"value"_s, number(state.budgetValue)},
         {u"currency"_s, state.currency.entryLabel()},
-        {u"category"_s, textOrNull(romanCategory(state.category))},
+        {u"category"_s, textOrNull(categoryNumeral(state.category))},
         {u"scale"_s, state.mapScale != 0 ? QJsonValue(state.mapScale) : QJsonValue()},
         {u"nsMin"_s, normHours ? QJsonValue(state.nsMin) : QJsonValue()},
         {u"nsMax"_s, normHours ? QJsonValue(state.nsMax) : QJsonValue()},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Category.h"
 #include "engine/Currency.h"
 #include "engine/PriceVariant.h"
 
@@ -22,8 +23,8 @@ struct PriceRequest {
     ServiceBy serviceBy = ServiceBy::None;
     QString service;
     std::optional<QString> value; // the digits typed into the input box
-    int category = 0;             // 1..6, 0 = none given
-    int scale = 0;                // 1000, 2000, 5000, 0 = none given
+    std::optional<Category> category;
+    int scale = 0; // 1000, 2000, 5000, 0 = none given
 
     std::optional<Currency> currency; // Euro or Kuna; the stored setting when absent
     std::optional<QString> rate;      // the answer to " Unos novog tečaja"

@@ -45,9 +45,9 @@ QString serviceOption(ServiceBy by) {
 // The categories a click is taken on now, for the message that names them.
 QString clickableCategories(const CalcSession& session) {
     QStringList names;
-    for (int k = 0; k < kCategoryCount; ++k) {
-        if (session.categoryClickable(k)) {
-            names.append(romanCategory(k + 1));
+    for (const Category category : Category::all()) {
+        if (session.categoryClickable(category)) {
+            names.append(category.numeral());
         }
     }
     return names.join(u", "_s);
@@ -200,7 +200,7 @@ std::optional<RunEnd> PriceRun::compute() {
     if (state.scalesShown) {
         return clickScale();
     }
-    if (m_request->category != 0 || m_request->scale != 0) {
+    if (m_request->category || m_request->scale != 0) {
         return usage(serviceName() + u" se računa bez stupnja složenosti i mjerila"_s);
     }
     beginStep(u"compute"_s, std::nullopt);
@@ -209,16 +209,16 @@ std::optional<RunEnd> PriceRun::compute() {
 }
 
 std::optional<RunEnd> PriceRun::clickCategory() {
-    if (m_request->category == 0) {
+    if (!m_request->category) {
         return usage(serviceName() + u" traži --category, jedan od: "_s +
                      clickableCategories(m_session));
     }
-    const int index = m_request->category - 1;
-    if (!m_session.categoryClickable(index)) {
+    const Category category = *m_request->category;
+    if (!m_session.categoryClickable(category)) {
         return usage(serviceName() + u" nudi --category "_s + clickableCategories(m_session));
     }
-    beginStep(u"category"_s, romanCategory(m_request->category));
-    m_session.categoryClicked(index);
+    beginStep(u"category"_s, category.numeral());
+    m_session.categoryClicked(category);
     return refusalSinceLastLook(QString::fromLatin1(outcomeName(Outcome::FormulaRefused)));
 }
 

@@ -9,7 +9,7 @@ PriceRun::PriceRun(const PriceRequest& request, const CliSettings& settings, Cli
     , m_world(m_geometry, settings.stamp.today)
     , m_deviations(request.deviation.value_or(QString()), request.reduce)
     , m_channel(m_boxes, m_deviations, m_world, m_world)
-    , m_session(m_channel, m_geometry, settings.standardHourPrice,
+    , m_session(m_channel.boxes, m_geometry, settings.standardHourPrice,
                 request.vatRate.value_or(settings.vatRate), WindowDerivation::OnRead) {
     begin();
 }
@@ -21,7 +21,7 @@ void PriceRun::startOver(const PriceRequest& request) {
     m_boxes.forget();
     m_geometry = DesignGeometry();
     m_deviations = CliDeviations(request.deviation.value_or(QString()), request.reduce);
-    m_channel.forget();
+    m_channel.recorder.forget();
     m_session.setRecorder(nullptr);
     m_session.startOver(m_settings.standardHourPrice, request.vatRate.value_or(m_settings.vatRate));
     m_boxesSeen = 0;
@@ -35,16 +35,16 @@ void PriceRun::begin() {
     m_commands.emplace(m_session, CommandsEnvironment{{},
                                                       {},
                                                       m_world,
-                                                      m_channel,
-                                                      m_channel,
+                                                      m_channel.help,
+                                                      m_channel.settings,
                                                       m_world,
-                                                      m_channel,
+                                                      m_channel.deviations,
                                                       m_world,
                                                       m_settings.stamp.version});
     m_job.emplace(m_session, *m_commands, m_channel, m_settings.stamp.version);
     // What the run did is kept only for a job file, saved or carried by the PDF.
     if (m_request->savePath || m_request->pdfPath) {
-        m_session.setRecorder(&m_channel);
+        m_session.setRecorder(&m_channel.recorder);
     }
     m_session.useWorkingCurrency(m_request->currency.value_or(m_settings.workingCurrency),
                                  m_settings.euroHourPrice);

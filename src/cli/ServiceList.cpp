@@ -35,8 +35,8 @@ QString unitOf(const ServiceRow& row) {
 
 QStringList categoriesOf(const ServiceRow& row) {
     QStringList categories;
-    for (int k = 1; k <= row.topCategory; ++k) {
-        categories.append(romanCategory(k));
+    for (const Category category : Category::upTo(row.topCategory)) {
+        categories.append(category.numeral());
     }
     return categories;
 }

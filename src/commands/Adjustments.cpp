@@ -122,6 +122,7 @@ void Commands::generalChange(bool increase) {
 }
 
 void Commands::roundPhaseNs() {
+    const RenderOnReturn rendered{m_session};
     if (phaseNormHoursAdjustable(m_session.state())) {
         m_session.roundPhaseNs();
     }

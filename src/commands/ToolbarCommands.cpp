@@ -149,6 +149,7 @@ bool Commands::runMenuCommand(MenuCommand command) {
 }
 
 void Commands::setWorkingCurrency(Currency currency) {
+    const RenderOnReturn rendered{m_session};
     m_env.settings.writeWorkingCurrency(currency);
     m_session.useWorkingCurrency(currency, m_session.state().euroHourPrice);
 }

@@ -17,11 +17,11 @@ QString amountCurrency(const CalcState& state) {
     return state.currency.priceLabel();
 }
 
-std::optional<CurvePrice> priceAt(const CalcState& state, double value, int category,
-                                  int mapScale) {
+std::optional<CurvePrice> priceAt(const CalcState& state, double value,
+                                  std::optional<Category> category, int mapScale) {
     // A new value clears the results and frees every option, as typing it does; a click
     // then starts from adjustFactor 1 without a deviation.
-    if (state.topCategory > 0 && (category < 1 || category > state.topCategory)) {
+    if (state.topCategory > 0 && (!category || category->number() > state.topCategory)) {
         return std::nullopt;
     }
     CalcState probe = state;

@@ -28,9 +28,10 @@ struct CurvePrice {
     double amountMax = 0.0; // both the fee for a percentage fee
 };
 
-// The price at `value` (whole, entry currency or accounting units) in `category` (1..6, 0
-// for none) or at `mapScale` (0 for none); nothing where the program would refuse it
-// (outside the range, above a category limit, a category or scale the curves rule out).
-std::optional<CurvePrice> priceAt(const CalcState& state, double value, int category, int mapScale);
+// The price at `value` (whole, entry currency or accounting units) in `category` (none
+// for a service without categories) or at `mapScale` (0 for none); nothing where the program would
+// refuse it (outside the range, above a category limit, a category or scale the curves rule out).
+std::optional<CurvePrice> priceAt(const CalcState& state, double value,
+                                  std::optional<Category> category, int mapScale);
 
 } // namespace vesk

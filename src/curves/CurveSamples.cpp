@@ -52,17 +52,20 @@ std::vector<CurveMark> marksOf(const CalcState& state, CurveKind kind) {
 // One series per category, per scale, or the service's one curve.
 std::vector<CurveSeries> seriesOf(const CalcState& state, CurveKind kind, double low) {
     std::vector<CurveSeries> series;
-    if (kind == CurveKind::UnitNormHours && !priceAt(state, low, 0, 0)) {
+    if (kind == CurveKind::UnitNormHours && !priceAt(state, low, std::nullopt, 0)) {
         for (const int scale : kMapScales) {
-            series.push_back(
-                {u"M 1:"_s + QString::number(scale), 0, scale, state.mapScale == scale, {}});
+            series.push_back({u"M 1:"_s + QString::number(scale),
+                              std::nullopt,
+                              scale,
+                              state.mapScale == scale,
+                              {}});
         }
     } else if (kind != CurveKind::UnitNormHours && state.topCategory > 0) {
-        for (int k = 1; k <= state.topCategory; ++k) {
-            series.push_back({romanCategory(k), k, 0, state.category == k, {}});
+        for (const Category category : Category::upTo(state.topCategory)) {
+            series.push_back({category.numeral(), category, 0, state.category == category, {}});
         }
     } else {
-        series.push_back({QString(), 0, 0, true, {}});
+        series.push_back({QString(), std::nullopt, 0, true, {}});
     }
     return series;
 }

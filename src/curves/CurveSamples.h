@@ -22,7 +22,7 @@ struct CurvePoint {
 
 struct CurveSeries {
     QString name; // "I".."VI", "M 1:1000", or "" for the one curve of a service
-    int category = 0;
+    std::optional<Category> category;
     int mapScale = 0;
     bool current = false; // the calculation's own category or scale
     std::vector<CurvePoint> points;

@@ -1,7 +1,5 @@
 #include "CalcState.h"
 
-#include <array>
-
 namespace vesk {
 
 void setHourPrice(CalcState& state, const ShownNumber& price) {
@@ -22,20 +20,9 @@ void setExchangeRate(CalcState& state, double rate, const QString& typed) {
     state.exchangeRateText = typed;
 }
 
-QString romanCategory(int category) {
-    static const std::array<QString, 7> kNumerals{QString(),
-                                                  QStringLiteral("I"),
-                                                  QStringLiteral("II"),
-                                                  QStringLiteral("III"),
-                                                  QStringLiteral("IV"),
-                                                  QStringLiteral("V"),
-                                                  QStringLiteral("VI")};
-    return category >= 0 && category < 7 ? kNumerals[static_cast<size_t>(category)] : QString();
-}
-
 QString categoryLabel(const CalcState& state) {
-    if (state.categoriesShown && state.category > 0) {
-        return romanCategory(state.category);
+    if (state.categoriesShown && state.category) {
+        return state.category->numeral();
     }
     if (state.scalesShown && mapScaleIndex(state.mapScale)) {
         return QStringLiteral("Mj 1:") + QString::number(state.mapScale);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalcCurrency.h"
+#include "Category.h"
 #include "Currency.h"
 #include "MapScale.h"
 #include "PriceVariant.h"
@@ -21,7 +22,6 @@
 namespace vesk {
 
 inline constexpr int kMaxPhases = 8;
-inline constexpr int kCategoryCount = 6;
 inline constexpr int kSupervisionKinds = 15;
 // What the job's name box holds until the user names the job; documents then use the title.
 inline const QString kJobNamePlaceholder = QStringLiteral("Naziv - Objekt - Usluga");
@@ -118,7 +118,7 @@ struct CalcState {
     // The value as typed in kuna before a conversion to euro rounded it; the way back
     // restores it. Any edit of the box forgets it.
     std::optional<double> budgetBeforeConversion;
-    int category = 0; // 1..6, 0 = none
+    std::optional<Category> category;
     std::array<bool, kCategoryCount> categoryEnabled{true, true, true, true, true, true};
     int mapScale = 0; // 1000, 2000, 5000, 0 = none
     std::array<bool, kScaleCount> scaleEnabled{true, true, true};
@@ -204,8 +204,6 @@ void setHourPrice(CalcState& state, double price, const QString& typed);
 void setExchangeRate(CalcState& state, double rate);
 void setExchangeRate(CalcState& state, double rate, const QString& typed);
 
-// The category chosen for a computation, as a roman numeral ("" for none).
-QString romanCategory(int category);
 // What the documents write for the choice: the chosen category ("I".."VI") while the
 // category frame shows, else the chosen scale ("Mj 1:1000"...) while the scale frame shows;
 // "" with nothing chosen.

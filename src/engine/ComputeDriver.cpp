@@ -30,17 +30,18 @@ void disableCategories(CalcState& state, int upTo) {
 bool refuseCategoryByLimits(CalcState& state) {
     const double value = state.budget();
     const auto& limit = state.categoryLimit;
-    const int k = state.category;
-    if (limit[0] != 0 && value >= limit[0] && (limit[1] == 0 || value <= limit[1]) && k == 1) {
-        state.category = 0;
+    const std::optional<Category> k = state.category;
+    if (limit[0] != 0 && value >= limit[0] && (limit[1] == 0 || value <= limit[1]) &&
+        k == Category::I) {
+        state.category.reset();
         state.categoryEnabled[0] = false;
         return true;
     }
-    if (limit[1] != 0 && value >= limit[1] && (k == 1 || k == 2)) {
+    if (limit[1] != 0 && value >= limit[1] && (k == Category::I || k == Category::II)) {
         disableCategories(state, 2);
         return true;
     }
-    if (limit[2] != 0 && value >= limit[2] && k >= 1 && k <= 3) {
+    if (limit[2] != 0 && value >= limit[2] && k && *k <= Category::III) {
         disableCategories(state, 3);
         return true;
     }

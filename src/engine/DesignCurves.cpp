@@ -40,14 +40,14 @@ constexpr std::array kTables{
 
 constexpr double kSewerNoHighCategoriesUpTo = 220000.0;
 constexpr double kSewerNoTopCategoryUpTo = 1500000.0;
-constexpr int kSewerTopCategory = 5;
+constexpr Category kSewerTopCategory = Category::V;
 
-// The lowest category the sewer rules take away at x, 0 for none.
-int firstSewerCategoryRuledOut(double xKuna) {
+// The lowest category the sewer rules take away at x, none for none.
+std::optional<Category> firstSewerCategoryRuledOut(double xKuna) {
     if (xKuna <= kSewerNoHighCategoriesUpTo) {
-        return 4;
+        return Category::IV;
     }
-    return xKuna <= kSewerNoTopCategoryUpTo ? kSewerTopCategory : 0;
+    return xKuna <= kSewerNoTopCategoryUpTo ? std::optional(kSewerTopCategory) : std::nullopt;
 }
 
 Message sewerCategoryRefusal(BoxAnchor anchor) {
@@ -65,11 +65,11 @@ bool refuseSewerCategory(CalcState& state, double xKuna, std::vector<Message>& m
     if (!sewerCategoryRuledOut(xKuna, state.category)) {
         return false;
     }
-    const int first = firstSewerCategoryRuledOut(xKuna);
-    for (int k = first; k <= kSewerTopCategory; ++k) {
-        state.categoryEnabled[static_cast<size_t>(k - 1)] = false;
+    const Category first = *firstSewerCategoryRuledOut(xKuna);
+    for (int k = first.index(); k <= kSewerTopCategory.index(); ++k) {
+        state.categoryEnabled[static_cast<size_t>(k)] = false;
     }
-    state.category = 0;
+    state.category.reset();
     state.formulaRefused = true;
     messages.push_back(sewerCategoryRefusal(
         first == kSewerTopCategory ? BoxAnchor::InputWidth15Middle : BoxAnchor::InputWidthMiddle));
@@ -91,14 +91,16 @@ const CurveTable* findDesignCurves(QStringView code) {
     return nullptr;
 }
 
-bool sewerCategoryRuledOut(double xKuna, int category) {
-    const int first = firstSewerCategoryRuledOut(xKuna);
-    return first != 0 && category >= first && category <= kSewerTopCategory;
+bool sewerCategoryRuledOut(double xKuna, std::optional<Category> category) {
+    const std::optional<Category> first = firstSewerCategoryRuledOut(xKuna);
+    return first && category && *category >= *first && *category <= kSewerTopCategory;
 }
 
-std::optional<CurveHours> curveHours(const CurveTable& table, double xKuna, int category,
-                                     double multiplier) {
-    const int pair = table.pairing == CurvePairing::OneForAll ? 1 : category;
+std::optional<CurveHours> curveHours(const CurveTable& table, double xKuna,
+                                     std::optional<Category> category, double multiplier) {
+    const int pair = table.pairing == CurvePairing::OneForAll ? 1
+                     : category                               ? category->number()
+                                                              : 0;
     if (pair < 1 || pair > table.categories) {
         return std::nullopt;
     }
@@ -108,8 +110,8 @@ std::optional<CurveHours> curveHours(const CurveTable& table, double xKuna, int 
     return CurveHours{lower.at(xKuna, factor), upper.at(xKuna, factor)};
 }
 
-std::optional<CurveHours> designCurveHours(QStringView code, double xKuna, int category,
-                                           double multiplier) {
+std::optional<CurveHours> designCurveHours(QStringView code, double xKuna,
+                                           std::optional<Category> category, double multiplier) {
     const CurveTable* table = findDesignCurves(code);
     if (table == nullptr) {
         return std::nullopt;

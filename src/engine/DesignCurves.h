@@ -39,16 +39,16 @@ const CurveTable* findDesignCurves(QStringView code);
 
 // The curves of a table at x kuna, the multiplier applied where the table takes it: the pair
 // its pairing names. Nothing for a category outside a table priced by category.
-std::optional<CurveHours> curveHours(const CurveTable& table, double xKuna, int category,
-                                     double multiplier);
+std::optional<CurveHours> curveHours(const CurveTable& table, double xKuna,
+                                     std::optional<Category> category, double multiplier);
 
 // curveHours of the table of a design or consulting service; nothing for a code without one.
-std::optional<CurveHours> designCurveHours(QStringView code, double xKuna, int category,
-                                           double multiplier);
+std::optional<CurveHours> designCurveHours(QStringView code, double xKuna,
+                                           std::optional<Category> category, double multiplier);
 
 // The sewer rule (external water supply and sewers) rules out categories IV and V up to
 // 220 000 kn and V up to 1 500 000 kn.
-bool sewerCategoryRuledOut(double xKuna, int category);
+bool sewerCategoryRuledOut(double xKuna, std::optional<Category> category);
 
 // Fills nsMin and nsMax for the chosen category. A table with the sewer rule may refuse instead
 // (FormulaRefused, formulaRefused set); upper norm hours beyond 32 bits give

@@ -78,12 +78,13 @@ Outcome computeBracketFee(CalcState& state, std::span<const FeeBracket> brackets
 
 } // namespace
 
-std::optional<double> electricalDesignFee(int category, double budget, double exchangeRate,
-                                          double multiplier, double adjustFactor) {
-    if (category < 1 || category > kCategoryCount) {
+std::optional<double> electricalDesignFee(std::optional<Category> category, double budget,
+                                          double exchangeRate, double multiplier,
+                                          double adjustFactor) {
+    if (!category) {
         return std::nullopt;
     }
-    const DesignFeeRate& rate = kDesignFeeRates[static_cast<size_t>(category - 1)];
+    const DesignFeeRate& rate = kDesignFeeRates[static_cast<size_t>(category->index())];
     const double x = exchangeRate * budget;
     const double percent = rate.c / std::pow(x / kDesignFeeReferenceKuna, rate.e);
     const double feeKuna =

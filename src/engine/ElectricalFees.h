@@ -12,11 +12,12 @@
 // adjustFactor is 1. The typed value is turned into kuna with exchangeRate.
 namespace vesk {
 
-// The fee of electrical design ("Einst") in category 1..6 for a budget value in the entry
+// The fee of electrical design ("Einst") in a category for a budget value in the entry
 // currency at `exchangeRate` kuna a unit, in that currency: rounded half to even in kuna,
 // then divided back. Nothing for no category.
-std::optional<double> electricalDesignFee(int category, double budget, double exchangeRate,
-                                          double multiplier, double adjustFactor);
+std::optional<double> electricalDesignFee(std::optional<Category> category, double budget,
+                                          double exchangeRate, double multiplier,
+                                          double adjustFactor);
 
 // A bracketed percentage fee ("KonzE", "NEinst") in the entry currency, rounded half to even:
 // the rate of the bracket that holds the value in kuna.

@@ -38,12 +38,12 @@ constexpr std::array kTables{
 // Where a category's lower curve is not the upper curve of the category below.
 struct LowerCurveException {
     QStringView kind;
-    int category;
+    Category category;
     PowerCurve lower;
 };
 
 constexpr std::array kLowerCurveExceptions{
-    LowerCurveException{u"kraj", 5, {0.004803, 0.7853}},
+    LowerCurveException{u"kraj", Category::V, {0.004803, 0.7853}},
 };
 
 const SupervisionCurveTable* findTable(QStringView kind) {
@@ -55,24 +55,25 @@ const SupervisionCurveTable* findTable(QStringView kind) {
     return nullptr;
 }
 
-const PowerCurve& lowerCurve(const SupervisionCurveTable& table, int category) {
+const PowerCurve& lowerCurve(const SupervisionCurveTable& table, Category category) {
     for (const LowerCurveException& exception : kLowerCurveExceptions) {
         if (exception.kind == table.kind && exception.category == category) {
             return exception.lower;
         }
     }
-    return table.curves[static_cast<size_t>(category - 1)];
+    return table.curves[static_cast<size_t>(category.index())];
 }
 
 } // namespace
 
-std::optional<CurveHours> supervisionCurveHours(QStringView kind, double xKuna, int category) {
+std::optional<CurveHours> supervisionCurveHours(QStringView kind, double xKuna,
+                                                std::optional<Category> category) {
     const SupervisionCurveTable* table = findTable(kind);
-    if (table == nullptr || category < 1 || category > table->categories) {
+    if (table == nullptr || !category || category->number() > table->categories) {
         return std::nullopt;
     }
-    const PowerCurve& upper = table->curves[static_cast<size_t>(category)];
-    return CurveHours{lowerCurve(*table, category).at(xKuna), upper.at(xKuna)};
+    const PowerCurve& upper = table->curves[static_cast<size_t>(category->number())];
+    return CurveHours{lowerCurve(*table, *category).at(xKuna), upper.at(xKuna)};
 }
 
 Outcome evaluateSupervisionCurves(CalcState& state, std::vector<Message>& messages) {

@@ -15,7 +15,8 @@ namespace vesk {
 
 // The curves of a kind of works at x kuna for category 1..n; nothing for a kind without
 // curves or a category outside its table.
-std::optional<CurveHours> supervisionCurveHours(QStringView kind, double xKuna, int category);
+std::optional<CurveHours> supervisionCurveHours(QStringView kind, double xKuna,
+                                                std::optional<Category> category);
 
 // Fills nsMin and nsMax for `supervisionKind` and the chosen category. A kind
 // without curves, no category or one above the kind's categories gives Nothing

@@ -18,7 +18,7 @@ JobDocument::JobDocument(CalcSession& session, Commands& commands, JobChannel& c
     , m_startVatRate(session.state().vatRate)
     , m_startCurrency(session.state().workingCurrency)
     , m_startEuroHourPrice(session.state().euroHourPrice) {
-    m_channel.forget();
+    m_channel.recorder.forget();
 }
 
 JobFile JobDocument::job() const {
@@ -29,7 +29,7 @@ JobFile JobDocument::job() const {
     job.workingCurrency = m_startCurrency;
     job.euroHourPrice = m_startEuroHourPrice.value;
     job.euroHourPriceText = m_startEuroHourPrice.text;
-    job.actions = m_channel.actions();
+    job.actions = m_channel.recorder.actions();
     job.results = shownResults(m_session.state());
     return job;
 }
@@ -66,7 +66,7 @@ QString JobDocument::adopt(const CheckedJob& checked, const QString& path,
     m_startCurrency = checked.job.workingCurrency;
     m_startEuroHourPrice = TypedPrice{checked.job.euroHourPrice, checked.job.euroHourPriceText};
     m_path = path;
-    m_saved = m_channel.actions();
+    m_saved = m_channel.recorder.actions();
     m_identity = std::move(opened);
     return {};
 }
@@ -85,7 +85,7 @@ bool JobDocument::fileChangedElsewhere() const {
 }
 
 bool JobDocument::modified() const {
-    return !m_path.isEmpty() && m_channel.actions() != m_saved;
+    return !m_path.isEmpty() && m_channel.recorder.actions() != m_saved;
 }
 
 } // namespace vesk

@@ -16,7 +16,7 @@ namespace vesk {
 
 class CalcSession;
 class Commands;
-class JobChannel;
+struct JobChannel;
 
 class JobDocument final : public CalculationSource {
 public:

@@ -110,7 +110,8 @@ const std::map<RecordedAction, Play>& plays() {
          }},
         {RecordedAction::Category,
          [](const Actor& a) {
-             return withIndex(a, kCategoryCount - 1, [&a](int i) { a.session.categoryClicked(i); });
+             return withIndex(a, kCategoryCount - 1,
+                              [&a](int i) { a.session.categoryClicked(*Category::atIndex(i)); });
          }},
         {RecordedAction::Scale,
          [](const Actor& a) {
@@ -181,7 +182,7 @@ QString replayJob(const JobFile& job, CalcSession& session, Commands& commands,
     session.startOver(static_cast<std::int16_t>(job.standardHourPrice), job.vatRate);
     session.useWorkingCurrency(job.workingCurrency,
                                TypedPrice{job.euroHourPrice, job.euroHourPriceText});
-    channel.forget();
+    channel.recorder.forget();
     for (qsizetype i = 0; i < job.actions.size(); ++i) {
         const JobAction& action = job.actions.at(i);
         // One arg() for all: a name the file gives may itself hold "%1".
@@ -192,9 +193,9 @@ QString replayJob(const JobFile& job, CalcSession& session, Commands& commands,
             return u"Radnja „%1” (%2. u datoteci) ne postoji u ovoj inačici programa."_s.arg(
                 fileText(action.entry), place);
         }
-        channel.beginReplay(action);
+        channel.replay.begin(action);
         const Played played = play->second(Actor{session, commands, action.arguments});
-        const QString fault = channel.endReplay();
+        const QString fault = channel.replay.end();
         if (played == Played::UnknownService) {
             return u"Usluga „%1” ne postoji u ovoj inačici programa."_s.arg(
                 fileText(action.arguments.at(0).toString()));
@@ -221,14 +222,19 @@ JobCheck checkJobText(const QByteArray& bytes, const QString& programVersion) {
     QuietWorld world;
     DesignGeometry geometry;
     JobChannel channel(world, world, world, world);
-    CalcSession session(channel, geometry,
+    CalcSession session(channel.boxes, geometry,
                         static_cast<std::int16_t>(reading.job->standardHourPrice),
                         reading.job->vatRate, WindowDerivation::OnRead);
-    session.setRecorder(&channel);
-    Commands commands(
-        session,
-        CommandsEnvironment{
-            QString(), {}, world, channel, channel, world, channel, world, programVersion});
+    session.setRecorder(&channel.recorder);
+    Commands commands(session, CommandsEnvironment{QString(),
+                                                   {},
+                                                   world,
+                                                   channel.help,
+                                                   channel.settings,
+                                                   world,
+                                                   channel.deviations,
+                                                   world,
+                                                   programVersion});
     const QString error = replayJob(*reading.job, session, commands, channel);
     if (!error.isEmpty()) {
         return {std::nullopt, error};

@@ -14,7 +14,7 @@ namespace vesk {
 
 class CalcSession;
 class Commands;
-class JobChannel;
+struct JobChannel;
 
 // Replays the job's actions on `session` and `commands`, whose boxes, deviations dialog,
 // settings and help go through `channel`. The calculation starts over from the job's

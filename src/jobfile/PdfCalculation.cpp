@@ -20,6 +20,10 @@ CalculationsInPdf calculationsInPdf(const QByteArray& pdf) {
         found.error = u"Izračun u PDF dokumentu veći je od %1 MB, pa se ne otvara."_s.arg(
             kLargestJobFile / (qint64{1024} * 1024));
         return found;
+    case AttachmentOutcome::Unavailable:
+        found.error = u"PDF dokument nije moguće pročitati: programu nedostaje njegov dio za PDF "
+                      u"dokumente (vesk-qpdf), pa ga treba ponovo instalirati."_s;
+        return found;
     case AttachmentOutcome::Read:
         break;
     }

@@ -46,10 +46,10 @@ void showOptions(const CalcState& state, WindowModel& window) {
     window.categoryColumns = state.categoryColumns;
     window.optK[5].shown = state.categoryColumns == 6;
     window.lblK[5].shown = state.categoryColumns == 6;
-    for (int k = 0; k < kCategoryCount; ++k) {
-        Element& option = window.optK[static_cast<size_t>(k)];
-        option.checked = state.category == k + 1;
-        option.enabled = state.categoryEnabled[static_cast<size_t>(k)];
+    for (const Category category : Category::all()) {
+        const auto k = static_cast<size_t>(category.index());
+        window.optK[k].checked = state.category == category;
+        window.optK[k].enabled = state.categoryEnabled[k];
     }
     window.fraMjerilo.shown = state.scalesShown;
     for (int k = 0; k < kScaleCount; ++k) {

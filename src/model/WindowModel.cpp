@@ -49,8 +49,8 @@ WindowModel::WindowModel()
     , lblOdabir(label(u"0"_s, TextColour::Blue, u"Klik, srednji broj Ns"_s))
     , lblSumamax(label({}, TextColour::DarkRed, u"Klik, odabrano"_s))
     , picNdzr(hidden({})) {
-    for (int k = 0; k < kCategoryCount; ++k) {
-        lblK[static_cast<size_t>(k)].text = romanCategory(k + 1);
+    for (const Category category : Category::all()) {
+        lblK[static_cast<size_t>(category.index())].text = category.numeral();
     }
     lblK[5].shown = false;
     optK[5].shown = false;

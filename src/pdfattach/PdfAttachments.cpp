@@ -46,6 +46,9 @@ AttachmentReading readAttachments(const QByteArray& pdf, const QString& suffix,
     case qpdf_files::Outcome::TooLarge:
         reading.outcome = AttachmentOutcome::TooLarge;
         return reading;
+    case qpdf_files::Outcome::Unavailable:
+        reading.outcome = AttachmentOutcome::Unavailable;
+        return reading;
     case qpdf_files::Outcome::Read:
         break;
     }

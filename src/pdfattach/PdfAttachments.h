@@ -26,7 +26,8 @@ std::optional<QByteArray> withAttachments(const QByteArray& pdf,
 // The bytes begin as a PDF file does ("%PDF-").
 bool looksLikePdf(const QByteArray& bytes);
 
-enum class AttachmentOutcome { Read, Unreadable, TooLarge };
+// Unavailable: the program lacks its part that reads PDF documents (an incomplete installation).
+enum class AttachmentOutcome { Read, Unreadable, TooLarge, Unavailable };
 
 struct AttachmentReading {
     AttachmentOutcome outcome = AttachmentOutcome::Read;

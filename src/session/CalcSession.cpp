@@ -1,5 +1,6 @@
 #include "CalcSession.h"
 
+#include "RenderOnReturn.h"
 #include "catalogue/Catalogue.h"
 #include "engine/BoundConversion.h"
 #include "engine/ComputeDriver.h"
@@ -47,9 +48,11 @@ CalcSession::CalcSession(Boxes& boxes, const WindowGeometry& geometry,
     : m_derivation(derivation)
     , m_boxes(boxes, geometry, &m_state) {
     takeSettings(standardHourPrice, vatRate);
+    render();
 }
 
 void CalcSession::startOver(std::int16_t standardHourPrice, double vatRate) {
+    const RenderOnReturn rendered{*this};
     m_state = CalcState{};
     m_bounds = BoundsSource{};
     takeSettings(standardHourPrice, vatRate);
@@ -61,25 +64,30 @@ void CalcSession::takeSettings(std::int16_t standardHourPrice, double vatRate) {
     m_state.vatRate = vatRate;
     setHourPrice(m_state, standardHourPrice, QString::number(standardHourPrice));
     m_state.supervisionCaptions = supervisionCaptions();
-    render();
 }
 
 void CalcSession::render() {
-    if (m_derivation == WindowDerivation::OnRead) {
-        m_windowStale = true;
-        return;
+    m_windowStale = true;
+    if (m_actionDepth == 0 && m_derivation == WindowDerivation::OnRender) {
+        derive();
     }
-    showResults(m_state, m_window ? *m_window : m_window.emplace());
 }
 
+void CalcSession::leaveAction() {
+    --m_actionDepth;
+    render();
+}
+
+void CalcSession::derive() const {
+    m_windowStale = false;
+    showResults(m_state, m_window ? *m_window : m_window.emplace());
+    ++m_derivations;
+}
+
+// Read inside an entry point (a box shown halfway), the model is derived up to that moment.
 const WindowModel& CalcSession::window() const {
-    if (!m_window) {
-        m_window.emplace();
-        m_windowStale = true;
-    }
-    if (m_windowStale) {
-        m_windowStale = false;
-        showResults(m_state, *m_window);
+    if (!m_window || m_windowStale) {
+        derive();
     }
     return *m_window;
 }
@@ -97,6 +105,7 @@ void CalcSession::showAll(const ComputeResult& result) {
 void CalcSession::chooseVariant(PriceVariant variant) {
     const RecordedEntry recorded(m_recorder, RecordedAction::Variant,
                                  [&] { return QJsonArray{static_cast<int>(variant)}; });
+    const RenderOnReturn rendered{*this};
     if (!m_state.pricePanelShown) {
         return;
     }
@@ -113,19 +122,18 @@ void CalcSession::chooseVariant(PriceVariant variant) {
         showAll(chooseHighest(m_state));
         break;
     }
-    render();
 }
 
 void CalcSession::phaseIncludedClicked(int row, bool included) {
     const RecordedEntry recorded(m_recorder, RecordedAction::PhaseIncluded, [&] {
         return QJsonArray{row, included};
     });
+    const RenderOnReturn rendered{*this};
     if (m_state.phaseGridEnabled && row >= 0 && row < m_state.phaseCount &&
         m_state.phases[static_cast<size_t>(row)].enabled != included) {
         m_state.phases[static_cast<size_t>(row)].enabled = included;
         showAll(togglePhase(m_state, row));
     }
-    render();
 }
 
 void CalcSession::setBounds(const ServiceRow& row, bool withLimits) {
@@ -156,16 +164,15 @@ CalcState CalcSession::stateWithBoundsInForce() const {
 }
 
 ComputeResult CalcSession::runComputation() {
+    const RenderOnReturn rendered{*this};
     keepBoundsInForce();
     ComputeResult result = computeCalculation(m_state);
-    for (const Message& message : result.messages) {
-        show(message);
-    }
-    render();
+    showAll(result);
     return result;
 }
 
 void CalcSession::computeCommand() {
+    const RenderOnReturn rendered{*this};
     if (!m_state.inputShown || m_state.categoriesShown || m_state.scalesShown ||
         m_state.step == Step::Done) {
         return;
@@ -183,7 +190,6 @@ void CalcSession::computeCommand() {
     if (value < m_state.pvLow || value > m_state.pvHigh) {
         m_boxes.placeAt(BoxAnchor::InputFrame);
         m_boxes.showOutOfRange(m_state.unitBased);
-        render();
         return;
     }
     ComputeResult result = runComputation();
@@ -203,7 +209,6 @@ void CalcSession::computeCommand() {
     if (m_state.currency.entry() == Currency::AccountingUnits) {
         m_state.step = Step::ChooseVariant;
     }
-    render();
 }
 
 // Only the Enter that computes is recorded: a held key must not fill the job with presses that
@@ -213,6 +218,7 @@ bool CalcSession::enterPressed() {
         return false;
     }
     const RecordedEntry recorded(m_recorder, RecordedAction::Enter);
+    const RenderOnReturn rendered{*this};
     m_state.enterComputes = false;
     computeCommand();
     return true;
@@ -235,18 +241,18 @@ Currency currencyOfRate(double rate, std::optional<double> lastEuroRate) {
 } // namespace
 
 void CalcSession::chooseExchangeRate(double rate, const QString& typed) {
+    const RenderOnReturn rendered{*this};
     const Currency currency = currencyOfRate(rate, m_lastEuroRate);
     setExchangeRate(m_state, rate, typed);
     m_state.currency.chooseRate(currency, rate);
     setHourPrice(m_state, ShownNumber::of(hourPriceInCurrency(m_state.standardHourPrice, rate),
                                           NumberPattern::General));
-    render();
 }
 
 void CalcSession::chooseUnitInEuro(double euroPerUnit) {
+    const RenderOnReturn rendered{*this};
     m_state.chosenUnitInEuro = euroPerUnit;
     enterWorkingCurrency();
-    render();
 }
 
 } // namespace vesk

@@ -27,10 +27,12 @@ namespace testing_support {
 struct StateEditor;
 } // namespace testing_support
 
-// When render() derives the window model: at once, for a window and anything that holds the
-// model; or when window() is next read, for a run without a window that reads it between
-// actions only (vesk-calc), so that the model is derived where it is read.
+// When the window model is derived after an entry point: as it returns, for a window and
+// anything that holds the model; or when window() is next read, for a run without a window
+// that reads it between actions only (vesk-calc), so that the model is derived where it is read.
 enum class WindowDerivation { OnRender, OnRead };
+
+class RenderOnReturn;
 
 class CalcSession {
 public:
@@ -43,7 +45,7 @@ public:
     // The calculation as the next computation sees it: the range and the category limits
     // converted for the present kunaFactor (a conversion of the currency leaves them behind).
     CalcState stateWithBoundsInForce() const;
-    // The window model as render() derived it; read only.
+    // The window model of the present state; read only.
     const WindowModel& window() const;
     PositionedBoxes& boxes() { return m_boxes; }
     // Told of every entry point the user reaches, of the commands' too; none by default.
@@ -83,11 +85,11 @@ public:
     void resetCategories();
 
     // The options; a click on a disabled, hidden or already chosen option changes nothing.
-    void categoryClicked(int index); // optK(index), 0..5
-    void scaleClicked(int index);    // optM(index), 0..2
+    void categoryClicked(Category category);
+    void scaleClicked(int index); // optM(index), 0..2
     // Whether the option is shown and enabled now, so that a click on it is taken (unless it
     // is the one chosen already); what the window's options show.
-    bool categoryClickable(int index) const;
+    bool categoryClickable(Category category) const;
     bool scaleClickable(int index) const;
 
     void nameBoxFocused();
@@ -111,7 +113,8 @@ public:
     int show(const Message& message);
     // Shows the boxes of an engine operation in turn.
     void showAll(const ComputeResult& result);
-    // Derives the window model from the state (see WindowDerivation).
+    // The window model to be derived from the state: at once outside an entry point (see
+    // WindowDerivation), else when the outermost entry point returns.
     void render();
 
     // The accepted answers of the price and tax prompts. A new price reprices the amounts
@@ -163,6 +166,11 @@ public:
     void prepareWindowPicture();
 
 private:
+    friend class RenderOnReturn;
+    void enterAction() { ++m_actionDepth; }
+    void leaveAction();
+    void derive() const;
+
     void takeSettings(std::int16_t standardHourPrice, double vatRate);
     // A price put aside by a conversion, or any when takeEuroPrice, gives way to the standard
     // euro price.
@@ -196,6 +204,10 @@ private:
     mutable bool m_windowStale = false;
     // Made when first derived: a run that never reads it (a batch row) never builds it.
     mutable std::optional<WindowModel> m_window;
+    // The entry points running now, one inside another; the outermost derives the model.
+    int m_actionDepth = 0;
+    // How often the model was derived, for the tests that count derivations per action.
+    mutable int m_derivations = 0;
     PositionedBoxes m_boxes;
     BoundsSource m_bounds;
     ActionRecorder* m_recorder = nullptr;

@@ -1,6 +1,7 @@
 // The four entries of "&Savjetovanje": technical consulting of the investor.
 #include "CalcSession.h"
 #include "InputHeadings.h"
+#include "RenderOnReturn.h"
 #include "catalogue/Catalogue.h"
 
 namespace vesk {
@@ -8,6 +9,7 @@ namespace vesk {
 using namespace Qt::Literals::StringLiterals;
 
 void CalcSession::chooseConsulting(const ServiceRow& row) {
+    const RenderOnReturn rendered{*this};
     takeServiceOf(row);
     m_state.title = row.title;
     m_state.unitBased = false;
@@ -34,7 +36,6 @@ void CalcSession::chooseConsulting(const ServiceRow& row) {
     changeInput(QString());
     m_state.step = Step::ValueThenCompute;
     m_state.requestFocus(FocusTarget::InputBox);
-    render();
 }
 
 } // namespace vesk

@@ -1,5 +1,6 @@
 // The input box, the category and scale options and the name box.
 #include "CalcSession.h"
+#include "RenderOnReturn.h"
 #include "SelectionMessages.h"
 #include "engine/ComputeDriver.h"
 #include "engine/NumberFormat.h"
@@ -26,6 +27,7 @@ InputVerdict CalcSession::takeInput(const FilteredInput& input, const QString& p
                               ? inputText(m_state)
                               : formatNumber(inputValue(input.digits), NumberPattern::Grouped)};
     });
+    const RenderOnReturn rendered{*this};
     if (input.verdict != InputVerdict::Refused) {
         changeInput(input.digits);
     }
@@ -35,7 +37,6 @@ InputVerdict CalcSession::takeInput(const FilteredInput& input, const QString& p
     } else {
         m_state.inputSelection.caretToEnd();
     }
-    render();
     return input.verdict;
 }
 
@@ -61,27 +62,28 @@ void CalcSession::changeInput(const QString& digits) {
 }
 
 void CalcSession::resetCategories() {
+    const RenderOnReturn rendered{*this};
     // Category VI too, so that a changed value never computes with a stale VI.
-    m_state.category = 0;
+    m_state.category.reset();
     for (int k = 0; k < kCategoryCount; ++k) {
         m_state.categoryEnabled[static_cast<size_t>(k)] = k + 1 <= m_state.topCategory;
     }
 }
 
-void CalcSession::categoryClicked(int index) {
+void CalcSession::categoryClicked(Category category) {
     const RecordedEntry recorded(m_recorder, RecordedAction::Category,
-                                 [&] { return QJsonArray{index}; });
-    if (!categoryClickable(index) || m_state.category == index + 1) {
+                                 [&] { return QJsonArray{category.index()}; });
+    const RenderOnReturn rendered{*this};
+    if (!categoryClickable(category) || m_state.category == category) {
         return;
     }
-    m_state.category = index + 1;
+    m_state.category = category;
     m_state.adjustmentNoteShown = false;
     m_state.adjustFactor = 1.0;
     m_state.deviationNote.clear();
     if (!m_state.budgetValue) {
         show(noValueMessage(m_state.unitBased));
-        m_state.category = 0;
-        render();
+        m_state.category.reset();
         return;
     }
     m_state.currency.countAtRate(m_state.exchangeRate);
@@ -91,6 +93,7 @@ void CalcSession::categoryClicked(int index) {
 void CalcSession::scaleClicked(int index) {
     const RecordedEntry recorded(m_recorder, RecordedAction::Scale,
                                  [&] { return QJsonArray{index}; });
+    const RenderOnReturn rendered{*this};
     if (!scaleClickable(index) || m_state.mapScale == mapScaleAt(index)) {
         return;
     }
@@ -99,19 +102,18 @@ void CalcSession::scaleClicked(int index) {
     if (!m_state.budgetValue) {
         show(noValueMessage(m_state.unitBased));
         m_state.mapScale = 0;
-        render();
         return;
     }
     runComputation();
 }
 
-bool CalcSession::categoryClickable(int index) const {
-    if (index < 0 || index >= kCategoryCount || !m_state.categoriesShown) {
+bool CalcSession::categoryClickable(Category category) const {
+    if (!m_state.categoriesShown) {
         return false;
     }
     // The last option stands only in the six columns of the electrical designs.
-    const bool inColumns = index < kCategoryCount - 1 || m_state.categoryColumns == kCategoryCount;
-    return inColumns && m_state.categoryEnabled[static_cast<size_t>(index)];
+    const bool inColumns = category != Category::VI || m_state.categoryColumns == kCategoryCount;
+    return inColumns && m_state.categoryEnabled[static_cast<size_t>(category.index())];
 }
 
 bool CalcSession::scaleClickable(int index) const {
@@ -120,15 +122,15 @@ bool CalcSession::scaleClickable(int index) const {
 }
 
 void CalcSession::nameBoxFocused() {
+    const RenderOnReturn rendered{*this};
     m_state.nameSelection.select(0, static_cast<int>(m_state.jobName.size()));
-    render();
 }
 
 void CalcSession::nameBoxEdited(const QString& text) {
     const RecordedEntry recorded(m_recorder, RecordedAction::Name,
                                  [&] { return QJsonArray{text}; });
+    const RenderOnReturn rendered{*this};
     m_state.jobName = text;
-    render();
 }
 
 } // namespace vesk

@@ -1,6 +1,7 @@
 // Choosing a design service, a study or a spatial plan, and what every choice resets.
 #include "CalcSession.h"
 #include "InputHeadings.h"
+#include "RenderOnReturn.h"
 #include "SelectionMessages.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/FamilyDefaults.h"
@@ -27,6 +28,7 @@ QString plainEntry(const QStringList& menuPath, QStringView caption) {
 bool CalcSession::chooseMenuEntry(const QStringList& menuPath, QStringView caption) {
     const RecordedEntry recorded(m_recorder, RecordedAction::Service,
                                  [&] { return QJsonArray{plainEntry(menuPath, caption)}; });
+    const RenderOnReturn rendered{*this};
     if (menuPath.size() == 1 && menuPath.first() == QStringView(kSupervisionMenu) &&
         caption == QStringView(kSupervisionPanelEntry)) {
         openSupervisionPanel();
@@ -38,6 +40,7 @@ bool CalcSession::chooseMenuEntry(const QStringList& menuPath, QStringView capti
 bool CalcSession::chooseMenuEntry(QStringView plainPath) {
     const RecordedEntry recorded(m_recorder, RecordedAction::Service,
                                  [&] { return QJsonArray{plainPath.toString()}; });
+    const RenderOnReturn rendered{*this};
     if (plainPath == u"Nadzor i savjet/Nadzor") {
         openSupervisionPanel();
         return true;
@@ -61,6 +64,7 @@ void CalcSession::selectService(const ServiceRow& row) {
     const RecordedEntry recorded(m_recorder, RecordedAction::Service, [&] {
         return QJsonArray{plainEntry(row.menuPath, row.menuCaption)};
     });
+    const RenderOnReturn rendered{*this};
     switch (row.family) {
     case ServiceFamily::Design:
         selectDesign(row);
@@ -78,6 +82,7 @@ void CalcSession::selectService(const ServiceRow& row) {
 }
 
 void CalcSession::resetSelection() {
+    const RenderOnReturn rendered{*this};
     m_state.topCategory = 5;
     clearResults(m_state);
     resetCategories();
@@ -97,7 +102,6 @@ void CalcSession::resetSelection() {
     m_state.categoryLimit = {0, 0, 0};
     m_state.supervision = false;
     m_bounds = {};
-    render();
 }
 
 // The phase frame, the category and scale frames and the price strip.
@@ -185,7 +189,6 @@ void CalcSession::selectDesign(const ServiceRow& row) {
         m_state.topCategory = 6;
         m_state.categoryEnabled[5] = true;
     }
-    render();
 }
 
 void CalcSession::selectSpatialPlan(const ServiceRow& row) {
@@ -232,7 +235,6 @@ void CalcSession::selectSpatialPlan(const ServiceRow& row) {
             m_state.scaleEnabled = {true, true, true};
         }
     }
-    render();
 }
 
 // Every service starts in euro at the fixed rate, its bounds converted with it; a price
@@ -289,6 +291,7 @@ void CalcSession::useWorkingCurrency(Currency currency, const TypedPrice& euroHo
     const RecordedEntry recorded(m_recorder, RecordedAction::WorkingCurrency, [&] {
         return QJsonArray{workingCurrencyCode(currency), euroHourPrice.value, euroHourPrice.text};
     });
+    const RenderOnReturn rendered{*this};
     m_state.workingCurrency = currency == Currency::Euro ? Currency::Euro : Currency::Kuna;
     if (!m_state.inEuro()) {
         m_state.chosenUnitInEuro.reset();
@@ -303,10 +306,10 @@ void CalcSession::useWorkingCurrency(Currency currency, const TypedPrice& euroHo
     } else {
         leaveFixedEuroRate();
     }
-    render();
 }
 
 void CalcSession::askContinueInKuna() {
+    const RenderOnReturn rendered{*this};
     if (m_state.currency.converted()) {
         const WindowGeometry& geometry = m_boxes.geometry();
         m_boxes.setPosition({geometry.windowLeft() + geometry.logoLeft(),
@@ -327,7 +330,6 @@ void CalcSession::askContinueInKuna() {
         setExchangeRate(m_state, m_state.currency.kunaFactor());
     }
     m_state.requestFocus(FocusTarget::InputBox);
-    render();
 }
 
 } // namespace vesk

@@ -1,6 +1,7 @@
 // The supervision panel "&Nadzor" and the choice of the supervised works.
 #include "CalcSession.h"
 #include "InputHeadings.h"
+#include "RenderOnReturn.h"
 #include "catalogue/Catalogue.h"
 #include "engine/BoundConversion.h"
 #include "engine/ComputeDriver.h"
@@ -18,6 +19,7 @@ constexpr int kElectricalWorks = 14; // "NEinst"
 void CalcSession::openSupervisionPanel() {
     const RecordedEntry recorded(m_recorder, RecordedAction::Service,
                                  [&] { return QJsonArray{u"Nadzor i savjet/Nadzor"_s}; });
+    const RenderOnReturn rendered{*this};
     m_state.supervisionChoice = -1;
     clearResults(m_state);
     hideRegions();
@@ -41,12 +43,12 @@ void CalcSession::openSupervisionPanel() {
                                      NumberPattern::GroupedCents));
         setExchangeRate(m_state, m_state.currency.kunaFactor());
     }
-    render();
 }
 
 void CalcSession::chooseSupervisionKind(int index) {
     const RecordedEntry recorded(m_recorder, RecordedAction::SupervisionKind,
                                  [&] { return QJsonArray{index}; });
+    const RenderOnReturn rendered{*this};
     const ServiceRow* row = supervisionRow(index);
     if (row == nullptr || !m_state.supervisionPanelShown) {
         return;
@@ -93,7 +95,6 @@ void CalcSession::chooseSupervisionKind(int index) {
             ValueRange{m_state.pvLow * m_state.savedRate, m_state.pvHigh * m_state.savedRate};
     }
     m_state.requestFocus(FocusTarget::InputBox);
-    render();
 }
 
 } // namespace vesk

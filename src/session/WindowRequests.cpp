@@ -1,32 +1,33 @@
 // What the window shows beside the calculation: the help topic, the supervision panel, the
 // wait note and the fee ratio.
 #include "CalcSession.h"
+#include "RenderOnReturn.h"
 
 namespace vesk {
 
 void CalcSession::showHelpTopic(const QString& topic) {
+    const RenderOnReturn rendered{*this};
     m_state.helpTopic = topic;
-    render();
 }
 
 void CalcSession::forgetHelpTopic() {
+    const RenderOnReturn rendered{*this};
     m_state.helpTopic.clear();
-    render();
 }
 
 void CalcSession::hideSupervisionPanel() {
+    const RenderOnReturn rendered{*this};
     m_state.supervisionPanelShown = false;
-    render();
 }
 
 void CalcSession::showWaitNote(bool shown) {
+    const RenderOnReturn rendered{*this};
     m_state.waitNoteShown = shown;
-    render();
 }
 
 void CalcSession::prepareWindowPicture() {
+    const RenderOnReturn rendered{*this};
     m_state.feeRatioShown = false;
-    render();
 }
 
 } // namespace vesk

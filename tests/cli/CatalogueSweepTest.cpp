@@ -43,9 +43,9 @@ std::vector<int> choicesAt(const Sweep& sweep, const CliSettings& settings) {
     probe.session().editInput(*request.value);
     std::vector<int> choices;
     const CalcState& state = probe.session().state();
-    for (int i = 0; state.categoriesShown && i < kCategoryCount; ++i) {
-        if (probe.session().categoryClickable(i)) {
-            choices.push_back(i + 1);
+    for (const Category category : Category::all()) {
+        if (state.categoriesShown && probe.session().categoryClickable(category)) {
+            choices.push_back(category.number());
         }
     }
     for (int i = 0; state.scalesShown && i < kScaleCount; ++i) {
@@ -74,7 +74,11 @@ enum class Priced { Amount, RuledOut, Failed };
 // leave out at that value.
 Priced prices(const Sweep& sweep, const CliSettings& settings, int choice, bool overLimit) {
     PriceRequest request = sweep.request();
-    (choice >= 1000 ? request.scale : request.category) = choice;
+    if (choice >= 1000) {
+        request.scale = choice;
+    } else {
+        request.category = Category::numbered(choice);
+    }
     PriceRun run(request, settings);
     const std::optional<RunEnd> end = run.run();
     const Refusal* refusal = end ? std::get_if<Refusal>(&*end) : nullptr;

@@ -87,7 +87,7 @@ TEST_F(CliJobFile, AJobSavedInTheWindowOpensOnTheCommandLine) {
     JobBench window;
     window.session.chooseMenuEntry(u"Arhitekti/Projekti zgrada");
     window.session.editInput(u"2500000"_s);
-    window.session.categoryClicked(2);
+    window.session.categoryClicked(Category::III);
     window.commands.runToolbarCommand(ToolbarButton::Middle);
     const QString job = path(u"prozor.vesk"_s);
     ASSERT_EQ(window.document.save(job), QString());

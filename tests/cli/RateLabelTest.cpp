@@ -52,7 +52,7 @@ TEST(RateLabel, ASupervisionAtAChosenRateIsReportedInThatCurrency) {
         request.serviceBy = ServiceBy::Supervision;
         request.service = c.kind;
         request.value = c.value;
-        request.category = c.category;
+        request.category = Category::numbered(c.category);
         request.rate = u"7,5"_s;
         request.hourPrice = c.hourPrice;
         request.variant = PriceVariant::Middle;

@@ -14,7 +14,7 @@ const QString kIncreaseTitle = u" Unos stope uvećanja norma sati svih faza"_s;
 void phasedCalculation(Desk& desk, std::vector<int> shares, double nsMin, int nsMax) {
     desk.choose(kBuilding);
     desk.type(u"1000000"_s);
-    desk.session.categoryClicked(2);
+    desk.session.categoryClicked(Category::III);
     CalcState& state = desk.edit();
     state.phaseCount = static_cast<int>(shares.size());
     for (size_t i = 0; i < shares.size(); ++i) {
@@ -160,7 +160,7 @@ TEST_F(CommandsTest, DecreaseByTenOnFortyAndSixtyPercentPhases) {
 TEST_F(CommandsTest, GeneralChangesNeedAChosenAmount) {
     choose(kBuilding);
     type(u"1000000"_s);
-    session.categoryClicked(2);
+    session.categoryClicked(Category::III);
     for (const int button : {8, 9}) {
         boxes.expectMessage(kNoNormHours);
         commands.runToolbarCommand(button);

@@ -154,7 +154,7 @@ struct Desk {
         choose(plainPath);
         type(value);
         if (category > 0) {
-            session.categoryClicked(category - 1);
+            session.categoryClicked(*Category::numbered(category));
         } else {
             commands.runToolbarCommand(0);
         }

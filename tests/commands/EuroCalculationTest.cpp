@@ -33,7 +33,7 @@ struct EuroDesk : Desk {
         }
         type(value);
         if (category > 0) {
-            session.categoryClicked(category - 1);
+            session.categoryClicked(*Category::numbered(category));
         } else {
             commands.runToolbarCommand(0);
         }
@@ -106,7 +106,7 @@ TEST_F(EuroTest, RangesAreTheKunaBoundsAtTheFixedRate) {
     EXPECT_EQ(state().pvHigh, 19908421);
     type(u"19907"_s);
     boxes.expectMessage(u" Unos izvan granice"_s);
-    session.categoryClicked(1);
+    session.categoryClicked(Category::II);
     EXPECT_EQ(boxes.boxCount(), 1);
 }
 
@@ -316,9 +316,9 @@ TEST_F(EuroTest, AChosenUnitCountsForTheNextCalculationOnly) {
     EXPECT_EQ(state().pvHigh, 9954211);
     type(u"9953"_s);
     boxes.expectMessage(u" Unos izvan granice"_s);
-    session.categoryClicked(1);
+    session.categoryClicked(Category::II);
     type(u"100000"_s);
-    session.categoryClicked(1);
+    session.categoryClicked(Category::II);
     ASSERT_TRUE(state().totalMin.value.has_value());
     const WindowModel computed = view();
     commands.runToolbarCommand(1);

@@ -153,14 +153,14 @@ TEST_F(CommandsTest, ClearingEmptiesTheResultsAndTheCategoryButKeepsTheValue) {
     commands.runToolbarCommand(11);
     EXPECT_FALSE(state().totalMin.value.has_value());
     EXPECT_EQ(view().lblOdabir.text, u"0"_s);
-    EXPECT_EQ(state().category, 0);
+    EXPECT_EQ(state().category, std::nullopt);
     EXPECT_FALSE(view().optK[2].checked);
     EXPECT_TRUE(view().lblMV.text.isEmpty());
     EXPECT_FALSE(view().lblMV.shown);
     EXPECT_EQ(view().lblSlijed.text, u"Unesite PV pa stupanj složenosti"_s);
     EXPECT_EQ(view().txtPV.text, u"1.000.000"_s);
 
-    session.categoryClicked(2);
+    session.categoryClicked(Category::III);
     EXPECT_EQ(view().lblSumamin.text, u"30.500,00"_s);
 }
 
@@ -230,8 +230,11 @@ TEST_F(CommandsTest, HelpFilesOpenAtTheirDefaultPage) {
     commands.runToolbarCommand(23);
     commands.runToolbarCommand(24);
     ASSERT_EQ(help.opened.size(), 2u);
-    EXPECT_EQ(help.opened[0].first, QDir(folder.path()).filePath(u"Pravilnici/Pravilnici.chm"_s));
-    EXPECT_EQ(help.opened[1].first, QDir(folder.path()).filePath(u"Vesk.chm"_s));
+    EXPECT_EQ(
+        help.opened[0].first,
+        QDir::toNativeSeparators(QDir(folder.path()).filePath(u"Pravilnici/Pravilnici.chm"_s)));
+    EXPECT_EQ(help.opened[1].first,
+              QDir::toNativeSeparators(QDir(folder.path()).filePath(u"Vesk.chm"_s)));
     EXPECT_TRUE(help.opened[0].second.isEmpty());
     EXPECT_EQ(boxes.boxCount(), 0);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "session/CalcSession.h"
 #include "model/Boxes.h"
 #include "model/DesignGeometry.h"
+#include "session/CalcSession.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -50,7 +50,7 @@ struct PricedSession {
         type(value);
         switch (trigger) {
         case Trigger::Category:
-            session.categoryClicked(option - 1);
+            session.categoryClicked(*Category::numbered(option));
             break;
         case Trigger::Scale:
             session.scaleClicked(option == 1000 ? 0 : option == 2000 ? 1 : 2);

@@ -49,7 +49,9 @@ TEST_P(CurveFamilies, PointsAreFullPricesAtTheirValues) {
     ASSERT_EQ(static_cast<int>(samples.series.size()), family.seriesCount);
     for (const CurveSeries& series : samples.series) {
         ASSERT_GE(series.points.size(), 10U) << series.name.toStdString();
-        const int option = family.trigger == Trigger::Scale ? series.mapScale : series.category;
+        const int option = family.trigger == Trigger::Scale ? series.mapScale
+                           : series.category                ? series.category->number()
+                                                            : 0;
         for (size_t i = 0; i < series.points.size(); i += 7) {
             for (const size_t at : {i, series.points.size() - 1}) {
                 const CurvePoint& point = series.points[at];

@@ -114,7 +114,7 @@ TEST(CalculationBody, OmitsTheNotesAndTheColumnHeadWhenTheWindowShowsNone) {
 
 TEST(CalculationBody, ACategoryVCalculationNamesCategoryV) {
     Calculation c = buildingDesign();
-    c.state.category = 5;
+    c.state.category = Category::V;
     const QStringList body = calculationBody(c.state, false, kStamp);
     EXPECT_EQ(lineStartingWith(body, u"Stupanj"_s), u"Stupanj složenosti: V"_s);
 }
@@ -184,7 +184,7 @@ TEST(CategoryLabel, ReadsTheChosenOptionOfTheShownFrame) {
         CalcState state;
         state.categoriesShown = c.categories;
         state.scalesShown = c.scales;
-        state.category = c.category + 1;
+        state.category = Category::atIndex(c.category);
         state.mapScale = c.scale >= 0 ? mapScaleAt(c.scale) : 0;
         EXPECT_EQ(categoryLabel(state), c.expected) << c.name;
     }

@@ -34,7 +34,7 @@ CalcState service(const QString& code, const QString& title, double budget, int 
     state.pricing = pricingOfCode(code);
     state.title = title;
     state.budgetValue = budget;
-    state.category = category;
+    state.category = Category::numbered(category);
     state.hourPrice = 100.0;
     state.vatRate = 25.0;
     return state;

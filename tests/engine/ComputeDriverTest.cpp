@@ -92,7 +92,7 @@ TEST_P(CategoryLimitTest, RefusesTheLowCategoriesForLargeWorks) {
     state.categoryLimit = c.limits;
     const ComputeResult result = computeCalculation(state);
     EXPECT_EQ(result.outcome == Outcome::CategoryRefused, c.refused);
-    EXPECT_EQ(state.category, c.categoryAfter);
+    EXPECT_EQ(state.category, Category::numbered(c.categoryAfter));
     EXPECT_EQ(state.categoryEnabled, c.enabledAfter);
     if (c.refused) {
         ASSERT_EQ(result.messages.size(), 1u);

@@ -107,7 +107,7 @@ TEST_P(SewerBoundsTest, RulesOutHighCategoriesForSmallWorks) {
     EXPECT_EQ(state.formulaRefused, c.refused);
     EXPECT_EQ(state.categoryEnabled, c.enabledAfter);
     if (c.refused) {
-        EXPECT_EQ(state.category, 0);
+        EXPECT_EQ(state.category, std::nullopt);
         EXPECT_EQ(state.nsMax, 0);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].title, QStringLiteral(" Ne može"));
@@ -117,7 +117,7 @@ TEST_P(SewerBoundsTest, RulesOutHighCategoriesForSmallWorks) {
         EXPECT_EQ(messages[0].buttons, QStringList{QStringLiteral("&U &redu")});
         EXPECT_EQ(messages[0].anchor, c.anchor);
     } else {
-        EXPECT_EQ(state.category, c.category);
+        EXPECT_EQ(state.category, Category::numbered(c.category));
         EXPECT_GT(state.nsMax, 0);
     }
 }

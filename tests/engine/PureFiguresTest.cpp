@@ -88,27 +88,27 @@ TEST(NormHourFiguresTest, TheUpperNormHoursMustFit32Bits) {
 }
 
 TEST(NormHourFiguresTest, DesignCurvesAnswerForKnownCodesAndCategoriesOnly) {
-    EXPECT_FALSE(designCurveHours(u"Nepoznato", 1e6, 3, 1).has_value());
-    EXPECT_FALSE(designCurveHours(u"Avisoko", 1e6, 0, 1).has_value());
-    EXPECT_FALSE(designCurveHours(u"Avisoko", 1e6, 6, 1).has_value());
-    EXPECT_FALSE(designCurveHours(u"Gvoda", 1e6, 4, 1).has_value()); // three categories
-    ASSERT_TRUE(designCurveHours(u"Gvoda", 1e6, 3, 1).has_value());
+    EXPECT_FALSE(designCurveHours(u"Nepoznato", 1e6, Category::III, 1).has_value());
+    EXPECT_FALSE(designCurveHours(u"Avisoko", 1e6, std::nullopt, 1).has_value());
+    EXPECT_FALSE(designCurveHours(u"Avisoko", 1e6, Category::VI, 1).has_value());
+    EXPECT_FALSE(designCurveHours(u"Gvoda", 1e6, Category::IV, 1).has_value()); // three categories
+    ASSERT_TRUE(designCurveHours(u"Gvoda", 1e6, Category::III, 1).has_value());
     // Consulting has one pair of curves whatever the category.
-    const auto consulting = designCurveHours(u"KonzA", 1e6, 0, 1);
+    const auto consulting = designCurveHours(u"KonzA", 1e6, std::nullopt, 1);
     ASSERT_TRUE(consulting.has_value());
-    EXPECT_EQ(designCurveHours(u"KonzA", 1e6, 4, 1)->upper, consulting->upper);
+    EXPECT_EQ(designCurveHours(u"KonzA", 1e6, Category::IV, 1)->upper, consulting->upper);
     EXPECT_LT(consulting->lower, consulting->upper);
 }
 
 TEST(NormHourFiguresTest, TheMultiplierScalesOnlyTheTablesThatTakeIt) {
-    const auto plain = designCurveHours(u"Avisoko", 2e6, 2, 1.0);
-    const auto scaled = designCurveHours(u"Avisoko", 2e6, 2, 1.5);
+    const auto plain = designCurveHours(u"Avisoko", 2e6, Category::II, 1.0);
+    const auto scaled = designCurveHours(u"Avisoko", 2e6, Category::II, 1.5);
     ASSERT_TRUE(plain && scaled);
     EXPECT_DOUBLE_EQ(scaled->upper, 1.5 * plain->upper);
-    EXPECT_EQ(designCurveHours(u"Gtlo", 2e6, 2, 1.5)->upper,
-              designCurveHours(u"Gtlo", 2e6, 2, 1.0)->upper);
-    EXPECT_EQ(designCurveHours(u"KonzA", 2e6, 0, 1.5)->lower,
-              designCurveHours(u"KonzA", 2e6, 0, 1.0)->lower);
+    EXPECT_EQ(designCurveHours(u"Gtlo", 2e6, Category::II, 1.5)->upper,
+              designCurveHours(u"Gtlo", 2e6, Category::II, 1.0)->upper);
+    EXPECT_EQ(designCurveHours(u"KonzA", 2e6, std::nullopt, 1.5)->lower,
+              designCurveHours(u"KonzA", 2e6, std::nullopt, 1.0)->lower);
 }
 
 // The window's norm hours are the pure curves rounded: a chart and the window agree.
@@ -118,7 +118,7 @@ TEST(NormHourFiguresTest, TheStatesNormHoursAreThePureCurvesRounded) {
     state.nsMultiplier = 1.2;
     std::vector<Message> messages;
     ASSERT_EQ(evaluateCurves(state, messages), Outcome::Done);
-    const auto hours = roundNormHours(*designCurveHours(u"Ging", 3e6, 4, 1.2));
+    const auto hours = roundNormHours(*designCurveHours(u"Ging", 3e6, Category::IV, 1.2));
     EXPECT_EQ(state.nsMin, hours->nsMin);
     EXPECT_EQ(state.nsMax, hours->nsMax);
 }
@@ -126,34 +126,35 @@ TEST(NormHourFiguresTest, TheStatesNormHoursAreThePureCurvesRounded) {
 TEST(NormHourFiguresTest, TheSewerRulesTakeAwayTheHighCategoriesOfSmallWorks) {
     struct Case {
         double xKuna;
-        int category;
+        std::optional<Category> category;
         bool ruledOut;
     };
     const Case cases[] = {
-        {220000, 4, true}, {220000, 5, true},  {220000, 3, false},  {220001, 4, false},
-        {220001, 5, true}, {1500000, 5, true}, {1500001, 5, false}, {100, 1, false},
+        {220000, Category::IV, true},  {220000, Category::V, true}, {220000, Category::III, false},
+        {220001, Category::IV, false}, {220001, Category::V, true}, {1500000, Category::V, true},
+        {1500001, Category::V, false}, {100, Category::I, false},   {100, std::nullopt, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(sewerCategoryRuledOut(c.xKuna, c.category), c.ruledOut)
-            << c.xKuna << " category " << c.category;
+            << c.xKuna << " category " << categoryNumeral(c.category).toStdString();
     }
 }
 
 TEST(NormHourFiguresTest, SupervisionCurvesTakeTheirLowerCurveException) {
     const double x = 4e6;
-    const auto top = supervisionCurveHours(u"kraj", x, 5);
+    const auto top = supervisionCurveHours(u"kraj", x, Category::V);
     ASSERT_TRUE(top.has_value());
     EXPECT_EQ(top->lower, PowerCurve({0.004803, 0.7853}).at(x));
-    EXPECT_EQ(supervisionCurveHours(u"kraj", x, 4)->upper, PowerCurve({0.004803, 0.7928}).at(x));
-    EXPECT_FALSE(supervisionCurveHours(u"Sinst", x, 4).has_value());
-    EXPECT_FALSE(supervisionCurveHours(u"nepoznato", x, 1).has_value());
+    EXPECT_EQ(supervisionCurveHours(u"kraj", x, Category::IV)->upper,
+              PowerCurve({0.004803, 0.7928}).at(x));
+    EXPECT_FALSE(supervisionCurveHours(u"Sinst", x, Category::IV).has_value());
+    EXPECT_FALSE(supervisionCurveHours(u"nepoznato", x, Category::I).has_value());
 }
 
 TEST(FeeFiguresTest, ElectricalDesignFeeIsRoundedInKunaThenConverted) {
-    EXPECT_FALSE(electricalDesignFee(0, 370000, 1, 1, 1).has_value());
-    EXPECT_FALSE(electricalDesignFee(7, 370000, 1, 1, 1).has_value());
-    EXPECT_EQ(electricalDesignFee(1, 370000, 1, 1, 1), 28268);
-    EXPECT_EQ(electricalDesignFee(1, 370000, 1, 1, 0.5), 14134);
+    EXPECT_FALSE(electricalDesignFee(std::nullopt, 370000, 1, 1, 1).has_value());
+    EXPECT_EQ(electricalDesignFee(Category::I, 370000, 1, 1, 1), 28268);
+    EXPECT_EQ(electricalDesignFee(Category::I, 370000, 1, 1, 0.5), 14134);
 }
 
 // 5 809 000 at 0.7 kuna is 4 066 300 kn, the bound of the 1.9 % bracket, though the binary

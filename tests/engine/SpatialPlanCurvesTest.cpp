@@ -184,7 +184,7 @@ TEST(UnitPathTest, ARefusedScaleLeavesTheResultsOnDisplay) {
 TEST(UnitPathTest, CategoryLimitsDoNotApplyToUnits) {
     CalcState state = plan("PDPU", 2000);
     state.categoryLimit = {1000, 0, 0};
-    state.category = 1;
+    state.category = Category::I;
     EXPECT_EQ(computeCalculation(state).outcome, Outcome::Done);
     EXPECT_EQ(state.nsMax, 1503);
 }

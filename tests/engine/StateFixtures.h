@@ -10,12 +10,12 @@ namespace vesk::testing_support {
 
 // A design service as the catalogue would leave it selected, in kuna.
 inline CalcState designState(const char* code, std::initializer_list<int> shares, double value,
-                             int category, double hourPrice = 100.0) {
+                             int category, double hourPrice = 100.0) { // category 1..6, 0 none
     CalcState state;
     state.serviceCode = QString::fromUtf8(code);
     state.pricing = pricingOfCode(state.serviceCode);
     state.budgetValue = value;
-    state.category = category;
+    state.category = Category::numbered(category);
     state.hourPrice = hourPrice;
     state.pvLow = 1;
     state.pvHigh = 2000000000;

@@ -16,7 +16,7 @@ CalcState supervision(const char* kind, double value, int category) {
     state.supervision = true;
     state.supervisionKind = QString::fromUtf8(kind);
     state.budgetValue = value;
-    state.category = category;
+    state.category = Category::numbered(category);
     state.hourPrice = 100;
     state.pvLow = 1;
     state.pvHigh = 2000000000;

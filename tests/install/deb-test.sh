@@ -68,6 +68,7 @@ expected=(
   usr/lib/vesk/libvesk-chart.so
   usr/lib/vesk/libvesk-ftp.so
   usr/lib/vesk/libvesk-keychain.so
+  usr/lib/vesk/libvesk-qpdf.so
   usr/share/vesk/Vesk.chm
   usr/share/vesk/fonts/DejaVuSans.ttf
   usr/share/vesk/fonts/DejaVuSans-Bold.ttf
@@ -238,7 +239,7 @@ grep -q "\(^\|;\)/usr/lib/vesk\(;\|$\)" <<<"$(found module-folders)" ||
 cp "$probe" "$root/usr/lib/vesk/vesk-lookup-probe"
 lookup=$("$root/usr/lib/vesk/vesk-lookup-probe")
 rm "$root/usr/lib/vesk/vesk-lookup-probe"
-for module in vesk-ftp vesk-keychain vesk-chart; do
+for module in vesk-ftp vesk-keychain vesk-chart vesk-qpdf; do
   [ "$(found "$module")" = loaded ] || fail "the package's $module cannot be loaded"
 done
 

@@ -30,7 +30,8 @@ int main(int argc, char* argv[]) {
     print("module-folders", vesk::moduleFolders().join(u';'));
     for (const auto& [module, entry] : {std::pair{"vesk-ftp", "veskListFtpFolder"},
                                         {"vesk-keychain", "veskOpenKeychain"},
-                                        {"vesk-chart", "veskOpenCurveWindow"}}) {
+                                        {"vesk-chart", "veskOpenCurveWindow"},
+                                        {"vesk-qpdf", "veskQpdfRead"}}) {
         const bool loaded = vesk::resolveModuleEntry(module, entry, vesk::moduleFolders());
         print(module, loaded ? QStringLiteral("loaded") : QString());
     }

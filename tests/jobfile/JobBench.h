@@ -44,8 +44,8 @@ struct PlayedDeviations final : DeviationsRunner {
 
 struct JobBench {
     explicit JobBench(std::int16_t hourPrice = 100, double vatRate = 25.0)
-        : session(channel, geometry, hourPrice, vatRate) {
-        session.setRecorder(&channel);
+        : session(channel.boxes, geometry, hourPrice, vatRate) {
+        session.setRecorder(&channel.recorder);
     }
 
     QueuedBoxes boxes;
@@ -57,10 +57,10 @@ struct JobBench {
     Commands commands{session, CommandsEnvironment{QString(),
                                                    {},
                                                    world,
-                                                   channel,
-                                                   channel,
+                                                   channel.help,
+                                                   channel.settings,
                                                    world,
-                                                   channel,
+                                                   channel.deviations,
                                                    world,
                                                    QStringLiteral("1.0.0")}};
     JobDocument document{session, commands, channel, QStringLiteral("1.0.0")};

@@ -32,7 +32,7 @@ const std::vector<Job>& jobs() {
          [](JobBench& b) {
              b.session.chooseMenuEntry(u"Arhitekti/Projekti zgrada");
              b.session.editInput(u"2500000"_s);
-             b.session.categoryClicked(2);
+             b.session.categoryClicked(Category::III);
              pressButton(b, ToolbarButton::Highest);
              pressButton(b, ToolbarButton::GeneralIncrease);
              pressButton(b, ToolbarButton::TotalNs);
@@ -44,7 +44,7 @@ const std::vector<Job>& jobs() {
              b.session.chooseMenuEntry(u"Arhitekti/Projekti zgrada");
              pressButton(b, ToolbarButton::ToEuro);
              b.session.editInput(u"400000"_s);
-             b.session.categoryClicked(3);
+             b.session.categoryClicked(Category::IV);
              b.deviations.script = [](DeviationsDialog& dialog) {
                  dialog.editRate(u"90"_s);
                  dialog.confirm(); // refused: above the largest rate
@@ -63,7 +63,7 @@ const std::vector<Job>& jobs() {
              b.session.useWorkingCurrency(Currency::Euro, TypedPrice{14.5, u"14,50"_s});
              b.session.chooseMenuEntry(u"Građ. inž./Vodovod i kan. u zgradama");
              b.session.editInput(u"90000"_s);
-             b.session.categoryClicked(1);
+             b.session.categoryClicked(Category::II);
              pressButton(b, ToolbarButton::Middle);
          }},
         {"design brought to a target fee",
@@ -71,7 +71,7 @@ const std::vector<Job>& jobs() {
          [](JobBench& b) {
              b.session.chooseMenuEntry(u"Arhitekti/Projekti zgrada");
              b.session.editInput(u"1500000"_s);
-             b.session.categoryClicked(1);
+             b.session.categoryClicked(Category::II);
              pressButton(b, ToolbarButton::Middle);
              applyTargetPlan(b.commands,
                              TargetPlan{TargetRoute::GeneralIncrease, u"7"_s, {}, std::nullopt});
@@ -154,7 +154,7 @@ QByteArray withRoot(const std::function<void(QJsonObject&)>& edit) {
     JobBench done;
     done.session.chooseMenuEntry(u"Arhitekti/Projekti zgrada");
     done.session.editInput(u"2500000"_s);
-    done.session.categoryClicked(2);
+    done.session.categoryClicked(Category::III);
     QJsonObject root = QJsonDocument::fromJson(writeJob(done.document.job())).object();
     edit(root);
     return QJsonDocument(root).toJson();
@@ -313,7 +313,7 @@ TEST(JobFile, AOneOffPriceAboveTheLimitIsRefusedOnReplay) {
         bench->boxes.texts = {answer};
         bench->session.chooseMenuEntry(u"Arhitekti/Projekti zgrada");
         bench->session.editInput(u"1000000"_s);
-        bench->session.categoryClicked(2);
+        bench->session.categoryClicked(Category::III);
         pressButton(*bench, ToolbarButton::Middle);
         bench->commands.setOneOffHourPrice();
         return bench;

@@ -16,7 +16,7 @@ CalcState buildingWithMiddleChosen() {
     state.serviceCode = u"Avisoko"_s;
     state.title = u"ARHITEKTONSKI PROJEKT ZGRADE"_s;
     state.budgetValue = 1'000'000;
-    state.category = 2;
+    state.category = Category::II;
     state.hourPrice = 100;
     state.nsMin = 300;
     state.nsMax = 400;
@@ -112,7 +112,7 @@ TEST(ShowResults, TheInputBoxShowsTheValueGroupedWithTheCaretAtTheEnd) {
 
 TEST(ShowResults, OptionsFollowTheChosenAndEnabledCategoriesAndScales) {
     CalcState state;
-    state.category = 3;
+    state.category = Category::III;
     state.categoryEnabled = {false, false, true, true, false, true};
     state.mapScale = 2000;
     state.scaleEnabled = {true, true, false};

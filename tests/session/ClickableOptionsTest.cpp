@@ -28,9 +28,9 @@ void priceService(Hands& h, QStringView code, const QString& value) {
 
 QString clickableCategories(const Hands& h) {
     QStringList names;
-    for (int k = 0; k < kCategoryCount; ++k) {
-        if (h.session.categoryClickable(k)) {
-            names.append(romanCategory(k + 1));
+    for (const Category category : Category::all()) {
+        if (h.session.categoryClickable(category)) {
+            names.append(category.numeral());
         }
     }
     return names.join(u',');
@@ -56,9 +56,9 @@ const std::vector<ClickableCase>& cases() {
         {"top category IV", [](Hands& h) { priceService(h, u"GNluke", u"100000"_s); }, u"I,II,III,IV"_s, {}},
         {"six columns", [](Hands& h) { priceService(h, u"Einst", u"800000"_s); }, u"I,II,III,IV,V,VI"_s, {}},
         {"category I refused above its limit",
-         [](Hands& h) { priceService(h, u"Avisoko", u"30000000"_s); h.boxes.expectMessage(u" Unos izvan granica"_s); h.session.categoryClicked(0); },
+         [](Hands& h) { priceService(h, u"Avisoko", u"30000000"_s); h.boxes.expectMessage(u" Unos izvan granica"_s); h.session.categoryClicked(Category::I); },
          u"II,III,IV,V"_s, {}},
-        {"after a computed category", [](Hands& h) { priceService(h, u"Avisoko", u"1000000"_s); h.session.categoryClicked(2); },
+        {"after a computed category", [](Hands& h) { priceService(h, u"Avisoko", u"1000000"_s); h.session.categoryClicked(Category::III); },
          u"I,II,III,IV,V"_s, {}},
         {"spatial plan", [](Hands& h) { priceService(h, u"PPUPUN", u"10000"_s); }, {}, u"1000,2000,5000"_s},
         {"small plan refuses 1:5000", [](Hands& h) { priceService(h, u"PPUPUN", u"1000"_s); h.boxes.expectMessage(u" Ne može"_s); h.session.scaleClicked(2); },
@@ -81,11 +81,11 @@ TEST(ClickableOptions, AreTheOptionsTheWindowShowsEnabled) {
         EXPECT_EQ(clickableCategories(h), c.categories);
         EXPECT_EQ(clickableScales(h), c.scales);
         const WindowModel& w = h.window();
-        for (int k = 0; k < kCategoryCount; ++k) {
-            const Element& option = w.optK[static_cast<size_t>(k)];
-            EXPECT_EQ(h.session.categoryClickable(k),
+        for (const Category category : Category::all()) {
+            const Element& option = w.optK[static_cast<size_t>(category.index())];
+            EXPECT_EQ(h.session.categoryClickable(category),
                       w.fraKat.shown && option.shown && option.enabled)
-                << "category " << k + 1;
+                << "category " << category.number();
         }
         for (int k = 0; k < kScaleCount; ++k) {
             const Element& option = w.optM[static_cast<size_t>(k)];
@@ -93,8 +93,6 @@ TEST(ClickableOptions, AreTheOptionsTheWindowShowsEnabled) {
                       w.fraMjerilo.shown && option.shown && option.enabled)
                 << "scale " << k;
         }
-        EXPECT_FALSE(h.session.categoryClickable(-1));
-        EXPECT_FALSE(h.session.categoryClickable(kCategoryCount));
         EXPECT_FALSE(h.session.scaleClickable(kScaleCount));
     }
 }

@@ -13,7 +13,7 @@ const QString kQuestion = u" Promjena valute"_s;
 void chooseAgainAfterConversion(Hands& hands, int answer) {
     hands.choose(u"Arhitekti/Projekti zgrada"_s);
     hands.type(u"1500000"_s);
-    hands.session.categoryClicked(1);
+    hands.session.categoryClicked(Category::II);
     hands.convertToEuro();
     hands.boxes.expectMessage(kQuestion, answer);
     hands.choose(u"Arhitekti/Projekti zgrada"_s);
@@ -58,7 +58,7 @@ TEST(Currency, AfterAConversionTheNextDesignServiceAsksWhetherToGoOnInKuna) {
 
         // The next calculation counts in the currency chosen: 200 000 € are 1 500 000 kn.
         hands.type(c.answer == 0 ? u"1500000"_s : u"200000"_s);
-        hands.session.categoryClicked(1);
+        hands.session.categoryClicked(Category::II);
         EXPECT_EQ(hands.state().nsMin, 369);
         EXPECT_EQ(hands.state().nsMax, 429);
     }
@@ -119,7 +119,7 @@ TEST(Currency, TheTypedValueCountsInTheCurrencyOfTheRateShown) {
             if (c.category < 0) {
                 hands->session.computeCommand();
             } else {
-                hands->session.categoryClicked(c.category);
+                hands->session.categoryClicked(*Category::atIndex(c.category));
             }
             EXPECT_TRUE(hands->window().picCijena.shown);
         }
@@ -151,7 +151,7 @@ TEST(Currency, TheBoundsAreCheckedInTheCurrencyOfTheRateShown) {
         if (!c.refusal.isEmpty()) {
             hands.boxes.expectMessage(c.refusal);
         }
-        hands.session.categoryClicked(c.category);
+        hands.session.categoryClicked(*Category::atIndex(c.category));
         EXPECT_EQ(hands.window().picCijena.shown, c.refusal.isEmpty());
         EXPECT_EQ(hands.state().pvLow, 19881);
         EXPECT_EQ(hands.state().categoryLimit, (std::array<std::int32_t, 3>{2915838, 4903910, 0}));

@@ -24,7 +24,7 @@ const std::vector<Road>& roads() {
          [](Hands& h) {
              h.choose(u"Arhitekti/Projekti zgrada"_s);
              h.type(u"1500000"_s);
-             h.session.categoryClicked(1);
+             h.session.categoryClicked(Category::II);
              h.session.chooseVariant(PriceVariant::Middle);
              h.session.nameBoxEdited(u"Kuća Šimić"_s);
              h.session.nameBoxFocused();

@@ -10,7 +10,7 @@ using testing_support::Road;
 void priceDesign(testing_support::Hands& hands) {
     hands.choose(u"Arhitekti/Projekti zgrada"_s);
     hands.type(u"1500000"_s);
-    hands.session.categoryClicked(1);
+    hands.session.categoryClicked(Category::II);
     ASSERT_NE(hands.state().totalMax.shown(), 0.0);
 }
 

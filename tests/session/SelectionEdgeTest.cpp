@@ -123,14 +123,14 @@ TEST_F(Road, ACategoryOrScaleWithoutAValueIsRefusedAndUndone) {
         if (c.scale) {
             session.scaleClicked(1);
         } else {
-            session.categoryClicked(1);
+            session.categoryClicked(Category::II);
         }
         const BoxRequest& box = lastBox();
         EXPECT_EQ(box.text, c.text);
         EXPECT_EQ(box.icon, MessageIcon::Question);
         EXPECT_EQ(box.captions, QStringList{u"&U &redu"_s});
         EXPECT_EQ((BoxPoint{box.x, box.y}), kBesideInput);
-        EXPECT_EQ(state().category, 0);
+        EXPECT_EQ(state().category, std::nullopt);
         EXPECT_EQ(state().mapScale, 0);
         for (const Element& option : window().optK) {
             EXPECT_FALSE(option.checked);
@@ -157,7 +157,7 @@ TEST_F(Road, TheRangeIsCheckedOnTheCategoryClickWithBothBoundsValid) {
         if (c.refused) {
             boxes.expectMessage(u" Unos izvan granice"_s);
         }
-        session.categoryClicked(2);
+        session.categoryClicked(Category::III);
         EXPECT_EQ(window().picCijena.shown, !c.refused) << c.value;
     }
     ASSERT_EQ(boxes.messages().size(), 2u);
@@ -172,14 +172,14 @@ TEST_F(Road, ACategoryAboveTheValuesLimitIsRefusedAtTheWindowsRightEdge) {
     choose(u"Arhitekti/Projekti zgrada"_s);
     type(u"22000000"_s);
     boxes.expectMessage(u" Unos izvan granica"_s);
-    session.categoryClicked(0);
+    session.categoryClicked(Category::I);
     const BoxRequest& box = lastBox();
     EXPECT_EQ((BoxPoint{box.x, box.y}), (BoxPoint{11265, 2100 + 2160}));
     EXPECT_FALSE(window().optK[0].checked);
     EXPECT_FALSE(window().optK[0].enabled);
     EXPECT_TRUE(window().optK[1].enabled);
     EXPECT_FALSE(window().picCijena.shown);
-    session.categoryClicked(1);
+    session.categoryClicked(Category::II);
     EXPECT_TRUE(window().picCijena.shown);
 }
 
@@ -188,11 +188,11 @@ TEST_F(Road, AChangedValueUnchoosesCategorySixToo) {
     EXPECT_TRUE(window().optK[5].shown);
     EXPECT_TRUE(window().lblK[5].shown);
     type(u"370000"_s);
-    session.categoryClicked(5);
+    session.categoryClicked(Category::VI);
     EXPECT_TRUE(window().optK[5].checked);
     EXPECT_TRUE(window().picCijena.shown);
     type(u"0"_s);
-    EXPECT_EQ(state().category, 0);
+    EXPECT_EQ(state().category, std::nullopt);
     EXPECT_FALSE(window().optK[5].checked);
     EXPECT_TRUE(window().optK[5].enabled);
     EXPECT_FALSE(window().picCijena.shown);

@@ -116,7 +116,7 @@ TEST(SelectionRoad, FromTheMenuEntryToTheFirstPrice) {
         }
         switch (c.steps.trigger) {
         case Trigger::Category:
-            hands.session.categoryClicked(c.steps.option);
+            hands.session.categoryClicked(*Category::atIndex(c.steps.option));
             break;
         case Trigger::Scale:
             hands.session.scaleClicked(c.steps.option);

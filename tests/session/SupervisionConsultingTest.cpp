@@ -35,7 +35,7 @@ TEST_F(Road, ThePanelListsTheFifteenKindsInOrder) {
 TEST_F(Road, OpeningThePanelKeepsTheServiceUntilAKindIsChosen) {
     choose(u"Arhitekti/Projekti zgrada"_s);
     type(u"1000000"_s);
-    session.categoryClicked(1);
+    session.categoryClicked(Category::II);
     choose(kPanel);
     EXPECT_TRUE(window().picNdzr.shown);
     EXPECT_FALSE(window().fraPV.shown);
@@ -90,7 +90,7 @@ TEST_F(Road, AKindSetsAllThreeLimitsAnew) {
     session.chooseSupervisionKind(7); // bridges: no limits
     EXPECT_EQ(state().categoryLimit, (std::array<std::int32_t, 3>{0, 0, 0}));
     type(u"200000000"_s);
-    session.categoryClicked(0);
+    session.categoryClicked(Category::I);
     EXPECT_TRUE(window().picCijena.shown);
     EXPECT_EQ(window().lblProjekt.text, u"NADZOR MOSTOVA I PROPUSTA"_s);
 }
@@ -111,7 +111,7 @@ TEST_F(Road, TunnelSupervisionInEuroHasItsLimitsInEuro) {
     // 3 000 000 € (22 500 000 kn) rule out category I, as 22 500 000 kn would.
     type(u"3000000"_s);
     boxes.expectMessage(u" Unos izvan granica"_s);
-    session.categoryClicked(0);
+    session.categoryClicked(Category::I);
     EXPECT_FALSE(window().optK[0].enabled);
 }
 

@@ -32,8 +32,8 @@ constexpr QSize kWindowSize(760, 560);
 
 QString chartTitle(const CalcState& state) {
     QString title = state.title;
-    if (state.category > 0) {
-        title += u", kat. "_s + romanCategory(state.category);
+    if (state.category) {
+        title += u", kat. "_s + state.category->numeral();
     } else if (state.mapScale > 0) {
         title += u", M 1:"_s + QString::number(state.mapScale);
     }

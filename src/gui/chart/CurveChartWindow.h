@@ -42,9 +42,9 @@ private:
 
     // What the curves show of the calculation.
     using Key =
-        std::tuple<QString, QString, bool, std::optional<double>, int, int, double, double, double,
-                   double, std::int32_t, double, std::optional<double>, std::optional<double>,
-                   std::int32_t, std::int32_t, QString, QString, bool>;
+        std::tuple<QString, QString, bool, std::optional<double>, std::optional<Category>, int,
+                   double, double, double, double, std::int32_t, double, std::optional<double>,
+                   std::optional<double>, std::int32_t, std::int32_t, QString, QString, bool>;
     Key keyOf() const;
 
     const CurveSource& m_source;

@@ -75,7 +75,7 @@ void buildCategories(QFrame* frame, WindowElements& e) {
     for (int k = 0; k < kCategoryCount; ++k) {
         const auto i = static_cast<size_t>(k);
         e.lblK[i] = addLabel(e.fraKat, QStringLiteral("lblK%1").arg(k + 1), kNumeralLefts[i], 330,
-                             kNumeralWidth, kNumeralHeight, romanCategory(k + 1));
+                             kNumeralWidth, kNumeralHeight, Category::atIndex(k)->numeral());
         e.optK[i] = new OptionButton(e.fraKat);
         e.optK[i]->setObjectName(arrayElementName(QStringLiteral("optK"), k));
         placeElement(e.optK[i], kOptionLefts[i], kOptionTops[i], kOptionSide, kOptionSide);

@@ -139,9 +139,9 @@ void MainWindow::startUp() {
 void MainWindow::connectElements() {
     const WindowElements& e = m_elements;
     connect(e.picTool, &Toolbar::buttonClicked, this, &MainWindow::pressToolbarButton);
-    for (int k = 0; k < kCategoryCount; ++k) {
-        connect(e.optK[static_cast<size_t>(k)], &QRadioButton::clicked, this,
-                [this, k] { emit categoryClicked(k); });
+    for (const Category category : Category::all()) {
+        connect(e.optK[static_cast<size_t>(category.index())], &QRadioButton::clicked, this,
+                [this, category] { emit categoryClicked(category); });
     }
     for (int m = 0; m < kScaleCount; ++m) {
         connect(e.optM[static_cast<size_t>(m)], &QRadioButton::clicked, this,

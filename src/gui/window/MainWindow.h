@@ -73,8 +73,8 @@ signals:
     void serviceChosen(const ServiceRow& row);
     void supervisionPanelChosen();
     void supervisionKindClicked(int index);
-    void categoryClicked(int index); // optK(index), 0..5
-    void scaleClicked(int index);    // optM(index), 0..2
+    void categoryClicked(vesk::Category category);
+    void scaleClicked(int index); // optM(index), 0..2
     void phaseIncludedClicked(int row);
     void phaseNormHoursClicked(int row);
     void lowestClicked();                              // lblSumamin

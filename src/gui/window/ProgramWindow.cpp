@@ -150,11 +150,11 @@ void ProgramWindow::Parts::makeWindow(ProgramOutside outside) {
     deviations = std::make_unique<QtDeviationsRunner>(window.get());
     // What the user does reaches the calculation through the job channel, which records it.
     channel = std::make_unique<JobChannel>(*boxes, *deviations, settings, *help);
-    session = std::make_unique<CalcSession>(*channel, *geometry,
+    session = std::make_unique<CalcSession>(channel->boxes, *geometry,
                                             static_cast<std::int16_t>(settings.standardHourPrice()),
                                             settings.vatRate());
     session->useWorkingCurrency(settings.workingCurrency(), settings.euroHourPrice());
-    session->setRecorder(channel.get());
+    session->setRecorder(&channel->recorder);
     connectWorkingCurrency();
     control = std::make_unique<QtWindowControl>(*window);
     pointer = std::make_unique<QtBusyPointer>();
@@ -205,9 +205,10 @@ void ProgramWindow::Parts::makeCommands() {
     const QStringList supplied = installedDocumentFolders();
     pdfOutput = std::make_unique<PdfOutput>(PdfOutput{pdfRenderer, *dialogs, readOfficeDetails()});
     commands = std::make_unique<Commands>(
-        *session, CommandsEnvironment{programFolder, supplied, *desktop, *channel, *channel,
-                                      *control, *channel, clock, runningVersion().text(),
-                                      documentPrinter.get(), pdfOutput.get(), offers.store.get()});
+        *session,
+        CommandsEnvironment{programFolder, supplied, *desktop, channel->help, channel->settings,
+                            *control, channel->deviations, clock, runningVersion().text(),
+                            documentPrinter.get(), pdfOutput.get(), offers.store.get()});
     helpDocuments = std::make_unique<HelpDocuments>(
         session->state(), session->boxes(),
         HelpDocumentsEnvironment{programFolder, supplied, *help, *desktop, pointer.get()});

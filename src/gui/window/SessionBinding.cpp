@@ -50,8 +50,9 @@ void SessionBinding::connectInput() {
             }
         });
     });
-    connect(&m_window, &MainWindow::categoryClicked, this,
-            [this](int index) { rendered([this, index] { m_session.categoryClicked(index); }); });
+    connect(&m_window, &MainWindow::categoryClicked, this, [this](Category category) {
+        rendered([this, category] { m_session.categoryClicked(category); });
+    });
     connect(&m_window, &MainWindow::scaleClicked, this,
             [this](int index) { rendered([this, index] { m_session.scaleClicked(index); }); });
     // After the click that brought the focus has placed the caret, so the selection stays.

@@ -137,8 +137,9 @@ TEST_F(CurveWindowTest, SeriesAreEnginePricesAtTheirValues) {
             }
             const CurveSeries& sampled = curves.samples().series.at(index.toInt());
             const bool upper = line->name() == upperSeriesName(sampled);
-            const int option =
-                family.trigger == Trigger::Scale ? sampled.mapScale : sampled.category;
+            const int option = family.trigger == Trigger::Scale ? sampled.mapScale
+                               : sampled.category               ? sampled.category->number()
+                                                                : 0;
             for (int i = 0; i < line->count(); i += 17) {
                 const QPointF point = line->at(i);
                 PricedSession priced(family.entry);

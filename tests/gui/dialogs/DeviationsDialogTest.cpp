@@ -73,7 +73,7 @@ struct Calculation {
         const ServiceRow* row = findMenuEntryPlain(plainPath);
         session.chooseMenuEntry(row->menuPath, row->menuCaption);
         session.editInput(u"1000000"_s);
-        session.categoryClicked(category - 1);
+        session.categoryClicked(*Category::numbered(category));
     }
 };
 

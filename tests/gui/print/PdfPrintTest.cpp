@@ -74,7 +74,7 @@ protected:
     void priceBuildingDesign() {
         ASSERT_TRUE(m_session.chooseMenuEntry(u"Arhitekti/Projekti zgrada"));
         m_session.editInput(u"1500000"_s);
-        m_session.categoryClicked(1);
+        m_session.categoryClicked(Category::II);
         m_session.chooseVariant(PriceVariant::Middle);
         m_session.render();
         m_session.nameBoxEdited(u"Kuća Šimić, Đakovo"_s);

@@ -42,7 +42,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
         ASSERT_TRUE(session().chooseMenuEntry(u"Arhitekti/Projekti zgrada"));
         session().editInput(u"1500000"_s);
-        session().categoryClicked(1);
+        session().categoryClicked(Category::II);
         session().chooseVariant(PriceVariant::Middle);
         session().render();
         session().nameBoxEdited(u"Kuća Šimić"_s);

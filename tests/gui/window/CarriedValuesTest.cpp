@@ -39,7 +39,7 @@ TEST_F(CarriedValuesTest, AfterARoundTripToEuroEditingTheValueClearsTheResult) {
     EXPECT_EQ(input(), u"2.000.000"_s);
     EXPECT_FALSE(shown(u"picCijena"_s)) << "the old result stays beside the new value";
     EXPECT_NE(text(u"lblSlijed"_s), u"G O T O V O"_s);
-    EXPECT_EQ(session().state().category, 0);
+    EXPECT_EQ(session().state().category, std::nullopt);
 }
 
 TEST_F(CarriedValuesTest, TheWayBackToKunaRestoresTheTypedValue) {

@@ -11,8 +11,8 @@ using namespace Qt::Literals::StringLiterals;
 using StartUpTest = WindowTest;
 
 // What only menus use is loaded at its first use: the FTP exchange, the keyring, the curves'
-// window with Qt Charts and Qt OpenGL, and the printer's CUPS support are not in the process
-// of a window that has just started.
+// window with Qt Charts and Qt OpenGL, the printer's CUPS support and qpdf (for the PDF
+// attachments) are not in the process of a window that has just started.
 TEST_F(StartUpTest, TheWindowStartsWithoutWhatOnlyMenusUse) {
     QFile maps(u"/proc/self/maps"_s);
     if (!maps.open(QIODevice::ReadOnly)) {
@@ -21,7 +21,7 @@ TEST_F(StartUpTest, TheWindowStartsWithoutWhatOnlyMenusUse) {
     const QByteArray loaded = maps.readAll();
     for (const char* library :
          {"libcurl", "libqt6keychain", "libcups", "libvesk-ftp", "libvesk-keychain",
-          "libvesk-chart", "libQt6Charts", "libQt6OpenGL"}) {
+          "libvesk-chart", "libQt6Charts", "libQt6OpenGL", "libqpdf", "libvesk-qpdf"}) {
         EXPECT_FALSE(loaded.contains(library)) << library;
     }
 }
