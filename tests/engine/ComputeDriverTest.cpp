@@ -200,7 +200,7 @@ TEST(ComputeDriverTest, ARefusalAfterAChoiceClearsThePhasesChoice) {
     chooseMiddle(state);
     state.phases[1].enabled = false;
     state.budgetValue = 200000;
-    state.category = 5;
+    state.category = Category::V;
     EXPECT_EQ(computeCalculation(state).outcome, Outcome::FormulaRefused);
     for (int i = 0; i < state.phaseCount; ++i) {
         const PhaseRow& phase = state.phases[static_cast<size_t>(i)];
