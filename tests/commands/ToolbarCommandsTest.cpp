@@ -160,7 +160,7 @@ TEST_F(CommandsTest, ClearingEmptiesTheResultsAndTheCategoryButKeepsTheValue) {
     EXPECT_EQ(view().lblSlijed.text, u"Unesite PV pa stupanj složenosti"_s);
     EXPECT_EQ(view().txtPV.text, u"1.000.000"_s);
 
-    session.categoryClicked(Category::III);
+    session.options().categoryClicked(Category::III);
     EXPECT_EQ(view().lblSumamin.text, u"30.500,00"_s);
 }
 
