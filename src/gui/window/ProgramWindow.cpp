@@ -166,7 +166,7 @@ void ProgramWindow::Parts::connectWorkingCurrency() {
     QAction* euro = window->mainMenu().euroCalculation();
     euro->setChecked(settings.workingCurrency() == Currency::Euro);
     QObject::connect(euro, &QAction::toggled, window.get(), [this](bool on) {
-        commands->setWorkingCurrency(on ? Currency::Euro : Currency::Kuna);
+        commands->currency().setWorkingCurrency(on ? Currency::Euro : Currency::Kuna);
         window->render(session->window());
     });
 }
