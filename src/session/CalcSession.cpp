@@ -184,7 +184,7 @@ void CalcSession::computeCommand() {
         return;
     }
     // The typed value is in the currency whose rate lblKurs shows, as for a category click.
-    m_state.currency.countAtRate(m_state.exchangeRate);
+    m_state.currency.countAtShownRate();
     keepBoundsInForce();
     const double value = m_state.budget();
     if (value < m_state.pvLow || value > m_state.pvHigh) {
@@ -243,15 +243,14 @@ Currency currencyOfRate(double rate, std::optional<double> lastEuroRate) {
 void CalcSession::chooseExchangeRate(double rate, const QString& typed) {
     const RenderOnReturn rendered{*this};
     const Currency currency = currencyOfRate(rate, m_lastEuroRate);
-    setExchangeRate(m_state, rate, typed);
-    m_state.currency.chooseRate(currency, rate);
+    m_state.currency.chooseRate(currency, rate, typed);
     setHourPrice(m_state, ShownNumber::of(hourPriceInCurrency(m_state.standardHourPrice, rate),
                                           NumberPattern::General));
 }
 
 void CalcSession::chooseUnitInEuro(double euroPerUnit) {
     const RenderOnReturn rendered{*this};
-    m_state.chosenUnitInEuro = euroPerUnit;
+    m_state.currency.chooseUnitInEuro(euroPerUnit);
     enterWorkingCurrency();
 }
 

@@ -86,7 +86,7 @@ void CalcSession::categoryClicked(Category category) {
         m_state.category.reset();
         return;
     }
-    m_state.currency.countAtRate(m_state.exchangeRate);
+    m_state.currency.countAtShownRate();
     runComputation();
 }
 

@@ -204,11 +204,9 @@ void CalcSession::selectSpatialPlan(const ServiceRow& row) {
     if (m_state.inEuro()) {
         startInWorkingCurrency();
     } else {
-        m_state.atFixedEuroRate = false;
         setHourPrice(m_state, m_state.standardHourPrice,
                      QString::number(m_state.standardHourPrice));
-        setExchangeRate(m_state, 1.0, u"1"_s);
-        m_state.currency.startIn(Currency::Kuna, 1.0);
+        m_state.currency.startInKuna();
     }
 
     m_state.phasesShown = true;
@@ -242,48 +240,30 @@ void CalcSession::selectSpatialPlan(const ServiceRow& row) {
 // its rate in euro takes the rate times the fixed rate and the euro price divided by its
 // rate; a spatial plan, counted in accounting units, stays in euro.
 void CalcSession::enterWorkingCurrency(bool takeEuroPrice) {
-    const std::optional<double> unitInEuro =
-        m_state.unitBased ? std::nullopt : m_state.chosenUnitInEuro;
-    const Currency currency = unitInEuro ? Currency::ChosenUnit : Currency::Euro;
-    if (unitInEuro) {
-        const double kunaFactor = *unitInEuro * kEuroRate;
-        setExchangeRate(m_state, kunaFactor);
-        setHourPrice(m_state,
-                     ShownNumber::of(hourPriceInCurrency(m_state.euroHourPrice.value, *unitInEuro),
-                                     NumberPattern::Cents));
-    } else {
-        setExchangeRate(m_state, kEuroRate, euroRateText());
-        if (takeEuroPrice || m_state.currency.price() != Currency::Euro) {
-            setHourPrice(m_state, m_state.euroHourPrice.value, m_state.euroHourPrice.text);
-        }
+    CalcCurrency& currency = m_state.currency;
+    const bool pricedInEuro = currency.price() == Currency::Euro;
+    currency.enterWorkingEuro(m_state.unitBased);
+    if (currency.price() == Currency::ChosenUnit) {
+        setHourPrice(m_state, ShownNumber::of(hourPriceInCurrency(m_state.euroHourPrice.value,
+                                                                  *currency.chosenUnitInEuro()),
+                                              NumberPattern::Cents));
+    } else if (takeEuroPrice || !pricedInEuro) {
+        setHourPrice(m_state, m_state.euroHourPrice.value, m_state.euroHourPrice.text);
     }
-    m_state.currency.startIn(currency, unitInEuro ? *unitInEuro * kEuroRate : kEuroRate);
-    if (m_state.unitBased) {
-        m_state.currency.countValueInUnits();
-    }
-    m_state.atFixedEuroRate = true;
-    m_state.euroPriceBeforeConversion.reset();
     m_state.requestFocus(FocusTarget::InputBox);
 }
 
 // The chosen currency counts for the calculation the service starts, not beyond it.
 void CalcSession::startInWorkingCurrency() {
     enterWorkingCurrency();
-    m_state.chosenUnitInEuro.reset();
+    m_state.currency.forgetChosenUnit();
 }
 
 // Back to the kuna program once the working currency is kuna again.
 void CalcSession::leaveFixedEuroRate() {
-    if (!m_state.atFixedEuroRate) {
+    if (!m_state.currency.leaveFixedEuroRate(m_state.unitBased)) {
         return;
     }
-    m_state.atFixedEuroRate = false;
-    m_state.currency.startIn(Currency::Kuna, 1.0);
-    if (m_state.unitBased) {
-        m_state.currency.countValueInUnits();
-    }
-    setExchangeRate(m_state, 1.0, u"1"_s);
-    m_state.euroPriceBeforeConversion.reset();
     setHourPrice(m_state, m_state.standardHourPrice, QString::number(m_state.standardHourPrice));
 }
 
@@ -294,7 +274,7 @@ void CalcSession::useWorkingCurrency(Currency currency, const TypedPrice& euroHo
     const RenderOnReturn rendered{*this};
     m_state.workingCurrency = currency == Currency::Euro ? Currency::Euro : Currency::Kuna;
     if (!m_state.inEuro()) {
-        m_state.chosenUnitInEuro.reset();
+        m_state.currency.forgetChosenUnit();
     }
     m_state.euroHourPrice = euroHourPrice;
     // Before any service is chosen the price strip shows the currency the next one is in.
@@ -326,8 +306,6 @@ void CalcSession::askContinueInKuna() {
                          ShownNumber::of(m_state.standardHourPrice / m_state.currency.kunaFactor(),
                                          NumberPattern::GroupedCents));
         }
-        m_state.savedRate = m_state.exchangeRate;
-        setExchangeRate(m_state, m_state.currency.kunaFactor());
     }
     m_state.requestFocus(FocusTarget::InputBox);
 }

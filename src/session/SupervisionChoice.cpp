@@ -33,7 +33,7 @@ void CalcSession::openSupervisionPanel() {
     // After a spatial plan the price box returns from accounting units to kuna.
     if (m_state.inEuro()) {
         enterWorkingCurrency();
-    } else if (m_state.atFixedEuroRate) {
+    } else if (m_state.currency.atFixedEuroRate()) {
         leaveFixedEuroRate();
     } else if (m_state.currency.kunaFactor() == 1.0 &&
                m_state.currency.entry() == Currency::AccountingUnits) {
@@ -41,7 +41,6 @@ void CalcSession::openSupervisionPanel() {
         setHourPrice(m_state,
                      ShownNumber::of(m_state.standardHourPrice / m_state.currency.kunaFactor(),
                                      NumberPattern::GroupedCents));
-        setExchangeRate(m_state, m_state.currency.kunaFactor());
     }
 }
 
@@ -91,8 +90,8 @@ void CalcSession::chooseSupervisionKind(int index) {
         !m_state.currency.chosenByRate()) {
         askContinueInKuna();
         m_state.currency.priceInStart();
-        m_state.shownRange =
-            ValueRange{m_state.pvLow * m_state.savedRate, m_state.pvHigh * m_state.savedRate};
+        m_state.shownRange = ValueRange{m_state.pvLow * m_state.currency.savedRate(),
+                                        m_state.pvHigh * m_state.currency.savedRate()};
     }
     m_state.requestFocus(FocusTarget::InputBox);
 }
