@@ -7,13 +7,12 @@ rm -rf "$build/bundle"
 mkdir -p "$bundle"/{platforms,styles,sqldrivers,translations,fonts}
 
 cp "$build"/{vesk,vesk-calc,vesk-help}.exe "$bundle/"
-cp "$build"/src/gui/{vesk-chart,vesk-ftp,vesk-keychain,vesk-qpdf}.dll "$build/src/cli/vesk-pdf-writer.dll" \
-  "$bundle/"
+cp "$build"/{vesk-chart,vesk-ftp,vesk-keychain,vesk-qpdf,vesk-pdf-writer}.dll "$bundle/"
 cp "$sysroot/plugins/platforms/qwindows.dll" "$bundle/platforms/"
 cp "$sysroot/plugins/styles/qwindowsvistastyle.dll" "$bundle/styles/"
 cp "$sysroot/plugins/sqldrivers/qsqlite.dll" "$bundle/sqldrivers/"
 cp "$sysroot/translations/qtbase_hr.qm" "$bundle/translations/"
-cp "$build"/src/gui/fonts/*.ttf "$bundle/fonts/"
+cp "$build"/fonts/*.ttf "$bundle/fonts/"
 cp "$root/docs/manual/Vesk.chm" "$bundle/"
 # Qt's folders (plugins, translations) are the program's own.
 printf '[Paths]\nPrefix = .\nPlugins = .\n' >"$bundle/qt.conf"

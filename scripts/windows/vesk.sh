@@ -41,7 +41,7 @@ cat >"$build/wine-run" <<RUN
 #!/bin/sh
 # Runs a Windows program of this build under Wine, with the parts' libraries on its path.
 export WINEPREFIX="$wine_prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
-export WINEPATH="$(windows_path "$sysroot/bin");$(windows_path "$(dirname "${mingw_runtime[0]}")");$(windows_path "$(dirname "${mingw_runtime[2]}")");$(windows_path "$build/src/gui");$(windows_path "$build/src/cli")"
+export WINEPATH="$(windows_path "$sysroot/bin");$(windows_path "$(dirname "${mingw_runtime[0]}")");$(windows_path "$(dirname "${mingw_runtime[2]}")")"
 export QT_PLUGIN_PATH="$(windows_path "$sysroot/plugins")"
 exec /usr/lib/wine/wine64 "\$@"
 RUN

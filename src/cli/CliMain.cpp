@@ -15,7 +15,6 @@
 #include "shell/ProgramVersion.h"
 
 #include <QFile>
-#include <cerrno>
 #include <optional>
 
 namespace vesk::cli {
@@ -48,8 +47,9 @@ int batchCommand(const QStringList& options, const CliStreams& streams) {
     }
     const QString path = options.value(0, u"-"_s);
     QFile file(path);
+    clearSystemError();
     if (path != u"-" && !file.open(QIODevice::ReadOnly)) {
-        const int number = errno;
+        const int number = lastSystemError();
         const QString why = number != 0
                                 ? QString::number(number) + u": "_s + systemErrorText(number)
                                 : fileErrorText(file.error());

@@ -6,7 +6,7 @@
 #include "model/StandardMessages.h"
 #include "shell/SettingsStore.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -22,9 +22,16 @@ UsageError error(const QString& text) {
     return UsageError{text};
 }
 
-bool isDigits(const QString& text) {
-    static const QRegularExpression kDigits(u"^[0-9]+$"_s);
-    return kDigits.match(text).hasMatch();
+// The options are read on the batch's pricing threads too, which touch no QRegularExpression:
+// with MinGW, the PCRE2 stack Qt keeps for each thread is freed after the thread's own storage
+// when the thread ends, and the program faults as the batch finishes.
+bool isDigits(QStringView text) {
+    return !text.isEmpty() &&
+           std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+bool separatesPhases(QChar c) {
+    return c == u';' || c == u' ' || (c >= u'\t' && c <= u'\r');
 }
 
 std::optional<UsageError> setService(PriceRequest& r, ServiceBy by, const QString& value) {
@@ -68,13 +75,16 @@ std::optional<UsageError> setVariant(PriceRequest& r, const QString& value) {
 
 // Phase numbers from 1; a batch cell may hold several, separated by blanks or ";".
 std::optional<UsageError> addExcluded(PriceRequest& r, const QString& value) {
-    static const QRegularExpression kSeparators(u"[;\\s]+"_s);
-    const QStringList numbers = value.split(kSeparators, Qt::SkipEmptyParts);
-    for (const QString& number : numbers) {
-        if (!isDigits(number) || number.toInt() < 1 || number.toInt() > kMaxPhases) {
-            return error(u"--exclude prima broj faze od 1 do 8"_s);
+    for (auto begin = value.cbegin(); begin != value.cend();) {
+        const auto end = std::find_if(begin, value.cend(), separatesPhases);
+        const QStringView number(begin, end);
+        if (!number.isEmpty()) {
+            if (!isDigits(number) || number.toInt() < 1 || number.toInt() > kMaxPhases) {
+                return error(u"--exclude prima broj faze od 1 do 8"_s);
+            }
+            r.exclude.push_back(number.toInt());
         }
-        r.exclude.push_back(number.toInt());
+        begin = end == value.cend() ? end : end + 1;
     }
     return std::nullopt;
 }

@@ -88,7 +88,7 @@ void Commands::generalChange(bool increase) {
         return;
     }
     // A second change starts from the unchanged norm hours, never from the first change.
-    m_session.undoGeneralChange();
+    m_session.normHours().undoGeneralChange();
     const ChangeTexts& texts = changeTexts(increase);
     boxes.setCaptions(PositionedBoxes::kPromptCaptions);
     boxes.placeBelowButton(button);
@@ -118,13 +118,13 @@ void Commands::generalChange(bool increase) {
     if (increase ? *factor > 1.0 : *factor < 1.0) {
         note = (reportsChoiceOnly(state) ? texts.choice : texts.allHours) % *answer % u" %"_s;
     }
-    m_session.applyGeneralChange(*factor, note);
+    m_session.normHours().applyGeneralChange(*factor, note);
 }
 
 void Commands::roundPhaseNs() {
     const RenderOnReturn rendered{m_session};
     if (phaseNormHoursAdjustable(m_session.state())) {
-        m_session.roundPhaseNs();
+        m_session.normHours().roundPhaseNs();
     }
 }
 
@@ -166,7 +166,7 @@ void Commands::enterTotalNs() {
         boxes.showBadEntry();
         return;
     }
-    m_session.spreadTotalNs(*value);
+    m_session.normHours().spreadTotalNs(*value);
 }
 
 void Commands::enterPhaseNs(int index) {
@@ -213,7 +213,7 @@ void Commands::enterPhaseNs(int index) {
         boxes.showBadEntry();
         return;
     }
-    m_session.setPhaseNs(index, *value);
+    m_session.normHours().setPhaseNs(index, *value);
 }
 
 } // namespace vesk

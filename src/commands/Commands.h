@@ -57,11 +57,11 @@ public:
     void runDeviations();
 
     // Price, tax and currency.
-    void setStandardHourPrice();                        // mnuONs
-    void setVatRate();                                  // mnuOStopa
-    void setOneOffHourPrice();                          // mnuOC1, lblcNs
-    void convertToEuro() { m_session.convertToEuro(); } // button 2
-    void convertToKuna() { m_session.convertToKuna(); } // button 1
+    void setStandardHourPrice();                                     // mnuONs
+    void setVatRate();                                               // mnuOStopa
+    void setOneOffHourPrice();                                       // mnuOC1, lblcNs
+    void convertToEuro() { m_session.conversion().convertToEuro(); } // button 2
+    void convertToKuna() { m_session.conversion().convertToKuna(); } // button 1
     void chooseCurrency(); // mnuOtecaj, lblKurs; button 3 hides picNdzr first
 
     // The report written last and the open offer, for the whole run.

@@ -17,7 +17,7 @@ void Commands::chooseCurrency() {
         return;
     }
     const bool inEuro = m_session.state().inEuro();
-    m_session.resetSelection();
+    m_session.selection().resetSelection();
     PositionedBoxes& boxes = m_session.boxes();
     const QString prompt =
         inEuro ? QStringList{u"Odustajanje ne mijenja tečaj, obračun ostaje u eurima."_s,
@@ -54,9 +54,9 @@ void Commands::chooseCurrency() {
             continue;
         }
         if (inEuro) {
-            m_session.chooseUnitInEuro(*rate);
+            m_session.workingCurrency().chooseUnitInEuro(*rate);
         } else {
-            m_session.chooseExchangeRate(*rate, *answer);
+            m_session.workingCurrency().chooseExchangeRate(*rate, *answer);
         }
         return;
     }

@@ -21,7 +21,7 @@ void Commands::openDeviations() {
         return;
     }
     if (const std::optional<QString> topic = deviationHelpTopic(state.serviceCode)) {
-        m_session.showHelpTopic(*topic);
+        m_session.requests().showHelpTopic(*topic);
     }
     const QString help = suppliedFile(kDeviationsHelpFile);
     if (help.isEmpty()) {
@@ -49,7 +49,7 @@ void Commands::runDeviations() {
     if (dialog.confirmed() && !dialog.computed()) {
         return;
     }
-    m_session.chooseVariantAgain(chosen);
+    m_session.deviation().chooseVariantAgain(chosen);
 }
 
 } // namespace vesk

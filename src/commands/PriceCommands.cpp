@@ -134,7 +134,7 @@ void Commands::setStandardHourPrice() {
     if (!entry) {
         return;
     }
-    m_session.takeStandardHourPrice(entry->value, entry->typed);
+    m_session.prices().takeStandardHourPrice(entry->value, entry->typed);
     const bool readsBack = parseShownNumber(entry->typed) == entry->value;
     const bool stored = m_env.settings.writeStandardHourPrice(
         readsBack ? entry->typed : formatNumber(entry->value, NumberPattern::General));
@@ -161,7 +161,7 @@ void Commands::setStandardEuroHourPrice() {
         return;
     }
     const TypedPrice price{entry->value, formatNumber(entry->value, NumberPattern::Cents)};
-    m_session.takeStandardEuroHourPrice(price);
+    m_session.prices().takeStandardEuroHourPrice(price);
     const bool stored = m_env.settings.writeEuroHourPrice(price.text);
     confirmStored(boxes, u"Cijena norma sate je "_s % price.text % u" € i primjenjuje se odmah."_s,
                   stored);
@@ -186,7 +186,7 @@ void Commands::setVatRate() {
     if (!entry) {
         return;
     }
-    m_session.takeVatRate(entry->value);
+    m_session.prices().takeVatRate(entry->value);
     const bool stored = m_env.settings.writeVatRate(entry->value);
     confirmStored(boxes,
                   u"Stopa poreza na dodanu vrijednost je "_s % entry->typed %
@@ -224,7 +224,7 @@ void Commands::setOneOffHourPrice() {
         }
         return;
     }
-    m_session.takeOneOffHourPrice(*value, *answer);
+    m_session.prices().takeOneOffHourPrice(*value, *answer);
 }
 
 } // namespace vesk

@@ -46,7 +46,7 @@ void Commands::dispatch(ToolbarButton button) {
     using enum ToolbarButton;
     switch (button) {
     case Compute:
-        m_session.computeCommand();
+        m_session.computation().computeCommand();
         break;
     case ToKuna:
         convertToKuna();
@@ -55,7 +55,7 @@ void Commands::dispatch(ToolbarButton button) {
         convertToEuro();
         break;
     case ChooseCurrency:
-        m_session.hideSupervisionPanel();
+        m_session.requests().hideSupervisionPanel();
         chooseCurrency();
         break;
     case Lowest:
@@ -76,7 +76,7 @@ void Commands::dispatch(ToolbarButton button) {
         roundPhaseNs();
         break;
     case Clear:
-        m_session.clearCalculation();
+        m_session.normHours().clearCalculation();
         break;
     case TotalNs:
         enterTotalNs();
@@ -151,7 +151,7 @@ bool Commands::runMenuCommand(MenuCommand command) {
 void Commands::setWorkingCurrency(Currency currency) {
     const RenderOnReturn rendered{m_session};
     m_env.settings.writeWorkingCurrency(currency);
-    m_session.useWorkingCurrency(currency, m_session.state().euroHourPrice);
+    m_session.workingCurrency().use(currency, m_session.state().euroHourPrice);
 }
 
 // Buttons 4, 5 and 6. The lowest variant needs the totals of a computation (a cleared
@@ -173,9 +173,9 @@ void Commands::chooseVariantCommand(ToolbarButton button) {
         boxes.showNoNormHours();
         return;
     }
-    m_session.chooseVariant(button == ToolbarButton::Lowest   ? PriceVariant::Lowest
-                            : button == ToolbarButton::Middle ? PriceVariant::Middle
-                                                              : PriceVariant::Highest);
+    m_session.priceStrip().chooseVariant(button == ToolbarButton::Lowest   ? PriceVariant::Lowest
+                                         : button == ToolbarButton::Middle ? PriceVariant::Middle
+                                                                           : PriceVariant::Highest);
 }
 
 void Commands::startAuxiliaryProgram(ToolbarButton button, const QString& prefix) {

@@ -20,7 +20,8 @@ bool isBusyError(int number) {
     return number == EBUSY || number == ETXTBSY || number == EAGAIN;
 }
 
-// The failure of the last file operation: errno where the system set one, else Qt's own code.
+// The failure of the last file operation: the system's number where it set one, else Qt's own
+// code.
 WriteFailure failureOf(const QFileDevice& file, int systemError) {
     WriteFailure failure;
     failure.number = systemError != 0 ? systemError : static_cast<int>(file.error());
@@ -33,21 +34,21 @@ WriteFailure failureOf(const QFileDevice& file, int systemError) {
 // The new file beside the target, renamed over it; a link is followed to the file it names.
 std::optional<WriteFailure> replaceRegularFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    errno = 0;
+    clearSystemError();
     // Unbuffered: a write the disk refuses fails here, where it is seen; a buffered one failed
     // unseen in commit(), which then put the cut-short file in place of the earlier one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return failureOf(file, errno);
+        return failureOf(file, lastSystemError());
     }
-    errno = 0;
+    clearSystemError();
     if (file.write(bytes) != bytes.size()) {
-        const int systemError = errno;
+        const int systemError = lastSystemError();
         file.cancelWriting();
         return failureOf(file, systemError);
     }
-    errno = 0;
+    clearSystemError();
     if (!file.commit()) {
-        return failureOf(file, errno);
+        return failureOf(file, lastSystemError());
     }
     return std::nullopt;
 }
@@ -65,6 +66,24 @@ QByteArray readAtMost(QFile& file, qint64 most) {
         bytes += piece;
     }
     return bytes;
+}
+
+// A file where the folder or one of the folders above it belongs: EEXIST for the folder itself,
+// ENOTDIR for one above, 0 when nothing is in the way. Told alike on every system: Qt's mkpath
+// on Windows meets a file in the way as a folder that exists already.
+int notAFolderOnTheWay(const QString& path) {
+    const QString folder = QFileInfo(path).absoluteFilePath();
+    for (QString part = folder;;) {
+        const QFileInfo info(part);
+        if (info.exists()) {
+            return info.isDir() ? 0 : part == folder ? EEXIST : ENOTDIR;
+        }
+        const QString above = info.absolutePath();
+        if (above == part) {
+            return 0;
+        }
+        part = above;
+    }
 }
 
 } // namespace
@@ -98,9 +117,9 @@ FileContent readWholeFile(const QString& path, qint64 largest) {
                 false}};
     }
     QFile file(path);
-    errno = 0;
+    clearSystemError();
     if (!file.open(QIODevice::ReadOnly)) {
-        return {{}, failureOf(file, errno)};
+        return {{}, failureOf(file, lastSystemError())};
     }
     FileContent content;
     if (file.size() <= largest) {
@@ -112,7 +131,7 @@ FileContent readWholeFile(const QString& path, qint64 largest) {
     }
     if (file.error() != QFileDevice::NoError) {
         content.bytes.clear();
-        content.failure = failureOf(file, errno);
+        content.failure = failureOf(file, lastSystemError());
     }
     return content;
 }
@@ -121,11 +140,15 @@ std::optional<WriteFailure> ensureFolder(const QString& path) {
     if (QFileInfo(path).isDir()) {
         return std::nullopt;
     }
-    errno = 0;
+    if (const int blocked = notAFolderOnTheWay(path); blocked != 0) {
+        return WriteFailure{blocked, systemErrorText(blocked), false};
+    }
+    clearSystemError();
     if (QDir().mkpath(path)) {
         return std::nullopt;
     }
-    const int systemError = errno != 0 ? errno : EIO;
+    const int reported = lastSystemError();
+    const int systemError = reported != 0 ? reported : EIO;
     return WriteFailure{systemError, systemErrorText(systemError), isBusyError(systemError)};
 }
 

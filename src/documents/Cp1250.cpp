@@ -81,4 +81,14 @@ QByteArray encodeLines(const QStringList& lines) {
     return bytes;
 }
 
+QString decodeCp1250(QByteArrayView bytes) {
+    QString text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes) {
+        const auto code = static_cast<std::uint8_t>(byte);
+        text += code < 0x80 ? QChar(code) : QChar(kUpperHalf[code - 0x80]);
+    }
+    return text;
+}
+
 } // namespace vesk

@@ -8,7 +8,8 @@
 
 // What stands at a document's path, and the writes for what is not a regular file. A device
 // or a pipe is written where it stands, never replaced by a regular file; a symbolic link is
-// followed to what it names.
+// followed to what it names. fileTargetAt, writeInPlace and nameLimitBytes are each system's
+// own (platform/).
 namespace vesk {
 
 enum class FileTarget {
@@ -27,6 +28,12 @@ FileTarget fileTargetAt(const QString& path);
 // The bytes written into the pipe or the character device at `path`, without truncating or
 // replacing it. A pipe nobody reads is refused rather than waited for.
 std::optional<WriteFailure> writeInPlace(const QString& path, const QByteArray& bytes);
+
+// The failure for the system's error `number` (errno), in the user's words.
+WriteFailure systemWriteFailure(int number);
+
+// A path as the system writes it (back slashes on Windows).
+QString shownPath(const QString& path);
 
 // The refusal for a target that is neither written in place nor replaced, in the user's words;
 // nothing for a missing or regular file, a pipe or a character device.

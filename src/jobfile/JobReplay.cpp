@@ -84,7 +84,7 @@ const std::map<RecordedAction, Play>& plays() {
              if (!path) {
                  return Played::BadArguments;
              }
-             return a.session.chooseMenuEntry(*path) ? Played::Done : Played::UnknownService;
+             return a.session.selection().chooseMenuEntry(*path) ? Played::Done : Played::UnknownService;
          }},
         {RecordedAction::WorkingCurrency,
          [](const Actor& a) {
@@ -96,35 +96,35 @@ const std::map<RecordedAction, Play>& plays() {
              if (!currency || !typed || !(price > 0.0 && price < 1e6)) {
                  return Played::BadArguments;
              }
-             a.session.useWorkingCurrency(*currency, TypedPrice{price, *typed});
+             a.session.workingCurrency().use(*currency, TypedPrice{price, *typed});
              return Played::Done;
          }},
         {RecordedAction::SupervisionKind,
          [](const Actor& a) {
              return withIndex(a, kSupervisionKinds - 1,
-                              [&a](int i) { a.session.chooseSupervisionKind(i); });
+                              [&a](int i) { a.session.supervision().chooseSupervisionKind(i); });
          }},
         {RecordedAction::Input,
          [](const Actor& a) {
-             return withText(a, [&a](const QString& t) { a.session.replayInput(t); });
+             return withText(a, [&a](const QString& t) { a.session.input().replayInput(t); });
          }},
         {RecordedAction::Category,
          [](const Actor& a) {
              return withIndex(a, kCategoryCount - 1,
-                              [&a](int i) { a.session.categoryClicked(*Category::atIndex(i)); });
+                              [&a](int i) { a.session.options().categoryClicked(*Category::atIndex(i)); });
          }},
         {RecordedAction::Scale,
          [](const Actor& a) {
-             return withIndex(a, kScaleCount - 1, [&a](int i) { a.session.scaleClicked(i); });
+             return withIndex(a, kScaleCount - 1, [&a](int i) { a.session.options().scaleClicked(i); });
          }},
         {RecordedAction::Name,
          [](const Actor& a) {
-             return withText(a, [&a](const QString& t) { a.session.nameBoxEdited(t); });
+             return withText(a, [&a](const QString& t) { a.session.nameBox().edited(t); });
          }},
         {RecordedAction::Variant,
          [](const Actor& a) {
              return withIndex(
-                 a, 3, [&a](int i) { a.session.chooseVariant(static_cast<PriceVariant>(i)); });
+                 a, 3, [&a](int i) { a.session.priceStrip().chooseVariant(static_cast<PriceVariant>(i)); });
          }},
         {RecordedAction::PhaseIncluded,
          [](const Actor& a) {
@@ -132,11 +132,11 @@ const std::map<RecordedAction, Play>& plays() {
              if (!row || !a.arguments.at(1).isBool()) {
                  return Played::BadArguments;
              }
-             a.session.phaseIncludedClicked(*row, a.arguments.at(1).toBool());
+             a.session.priceStrip().phaseIncludedClicked(*row, a.arguments.at(1).toBool());
              return Played::Done;
          }},
         {RecordedAction::Enter,
-         [](const Actor& a) { return withNothing(a, [&a] { a.session.enterPressed(); }); }},
+         [](const Actor& a) { return withNothing(a, [&a] { a.session.computation().enterPressed(); }); }},
         {RecordedAction::Toolbar,
          [](const Actor& a) {
              return withIndex(a, buttonIndex(ToolbarButton::TotalNs),
@@ -180,7 +180,7 @@ const std::map<RecordedAction, Play>& plays() {
 QString replayJob(const JobFile& job, CalcSession& session, Commands& commands,
                   JobChannel& channel) {
     session.startOver(static_cast<std::int16_t>(job.standardHourPrice), job.vatRate);
-    session.useWorkingCurrency(job.workingCurrency,
+    session.workingCurrency().use(job.workingCurrency,
                                TypedPrice{job.euroHourPrice, job.euroHourPriceText});
     channel.recorder.forget();
     for (qsizetype i = 0; i < job.actions.size(); ++i) {

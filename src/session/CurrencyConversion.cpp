@@ -1,5 +1,6 @@
 // The conversions between kuna and euro of the calculation on display.
-#include "CalcSession.h"
+#include "CurrencyConversion.h"
+
 #include "KunaRange.h"
 #include "RenderOnReturn.h"
 #include "engine/BoundConversion.h"
@@ -46,8 +47,8 @@ std::pair<double, QString> euroConversionRate(const CalcState& state,
 
 // A calculation still in kuna (kunaFactor 1) takes the rate of the last conversion, else
 // 7.5. One computed at a chosen rate has its value in that currency already.
-void CalcSession::convertToEuro() {
-    const RenderOnReturn rendered{*this};
+void CurrencyConversion::convertToEuro() {
+    const RenderOnReturn rendered{m_core};
     CalcState& state = m_state;
     const Currency entry = state.currency.entry();
     const bool inUnits = entry == Currency::AccountingUnits;
@@ -55,7 +56,7 @@ void CalcSession::convertToEuro() {
         (inUnits && state.currency.price() == Currency::Euro)) {
         return;
     }
-    PositionedBoxes& boxes = m_boxes;
+    PositionedBoxes& boxes = m_core.boxes();
     if (state.chosenAmount.shown() == 0.0) {
         boxes.placeBelowButton(ToolbarButton::ToEuro);
         boxes.showNothingToConvert();
@@ -80,13 +81,13 @@ void CalcSession::convertToEuro() {
                                 hourPriceInCurrency(state.hourPrice, state.currency.kunaFactor()),
                                 NumberPattern::General));
     }
-    showAll(vesk::repriceAll(state));
+    m_core.showAll(vesk::repriceAll(state));
 }
 
 // Back in kuna every computation uses the factor 1; the rate stays remembered for the next
 // conversion to euro.
-void CalcSession::convertToKuna() {
-    const RenderOnReturn rendered{*this};
+void CurrencyConversion::convertToKuna() {
+    const RenderOnReturn rendered{m_core};
     CalcState& state = m_state;
     // A calculation in euro in a chosen currency has no euro amounts to convert.
     if (state.currency.price() == Currency::Kuna || !state.inputShown ||
@@ -94,7 +95,7 @@ void CalcSession::convertToKuna() {
         (state.inEuro() && state.currency.price() == Currency::ChosenUnit)) {
         return;
     }
-    PositionedBoxes& boxes = m_boxes;
+    PositionedBoxes& boxes = m_core.boxes();
     if (state.chosenAmount.shown() == 0.0) {
         boxes.placeBelowButton(ToolbarButton::ToKuna);
         boxes.showNothingToConvert();
@@ -121,7 +122,7 @@ void CalcSession::convertToKuna() {
     } else {
         setHourPrice(state, state.standardHourPrice, QString::number(state.standardHourPrice));
     }
-    showAll(vesk::repriceAll(state));
+    m_core.showAll(vesk::repriceAll(state));
 }
 
 } // namespace vesk

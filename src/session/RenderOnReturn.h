@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalcSession.h"
+#include "SessionCore.h"
 
 // An entry point of the session or the commands: the window model is derived once, when the
 // outermost of the nested entry points returns, whatever branch it returns from. Held at the
@@ -9,16 +10,18 @@ namespace vesk {
 
 class RenderOnReturn {
 public:
-    explicit RenderOnReturn(CalcSession& session)
-        : m_session(session) {
-        m_session.enterAction();
+    explicit RenderOnReturn(SessionCore& core)
+        : m_core(core) {
+        m_core.enterAction();
     }
+    explicit RenderOnReturn(CalcSession& session)
+        : RenderOnReturn(session.m_core) {}
     RenderOnReturn(const RenderOnReturn&) = delete;
     RenderOnReturn& operator=(const RenderOnReturn&) = delete;
-    ~RenderOnReturn() { m_session.leaveAction(); }
+    ~RenderOnReturn() { m_core.leaveAction(); }
 
 private:
-    CalcSession& m_session;
+    SessionCore& m_core;
 };
 
 } // namespace vesk

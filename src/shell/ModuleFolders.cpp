@@ -11,7 +11,7 @@ QStringList moduleFolders(const QString& executableFolder) {
     QStringList folders{QDir::cleanPath(executableFolder)};
     for (const QString& installed : {QStringLiteral(VESK_INSTALLED_MODULE_FOLDER),
                                      QStringLiteral(VESK_PACKAGE_MODULE_FOLDER)}) {
-        if (!folders.contains(installed)) {
+        if (!installed.isEmpty() && !folders.contains(installed)) {
             folders.append(installed);
         }
     }

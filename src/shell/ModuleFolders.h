@@ -7,8 +7,8 @@
 
 // Where the program's modules (the PDF writer, the curves' window, the FTP exchange, the
 // keyring) are loaded from, and only there: beside the executable (a build tree, a portable
-// copy) and the installed library folders, absolute paths fixed when the program was built
-// (the one `cmake --install` fills and the Debian package's). A module file, or the folder it
+// copy) and, on Linux, the installed library folders, absolute paths fixed when the program was
+// built (the one `cmake --install` fills and the Debian package's). A module file, or the folder it
 // is in, that another user may change is refused: whoever can change it runs code as the user.
 namespace vesk {
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -18,6 +19,11 @@ using namespace Qt::Literals::StringLiterals;
 class CliRegister : public ::testing::Test {
 protected:
     void SetUp() override {
+        if (!dataFolderFollowsXdg()) {
+            GTEST_SKIP() << "the register is the user's one file in the system's data folder "
+                            "(AppData\\Local on Windows), which XDG_DATA_HOME does not move, so "
+                            "a test cannot give vesk-calc a register of its own";
+        }
         ASSERT_TRUE(QDir().mkpath(programFolder() + u"/Ispisi"_s));
         price(u"vrtic"_s,
               {u"--service"_s, u"Avisoko"_s, u"--value"_s, u"1500000"_s, u"--category"_s, u"III"_s,
@@ -31,6 +37,22 @@ protected:
     }
 
     QString programFolder() const { return m_folder.filePath(u"program"_s); }
+
+    // Whether the user's data folder, where vesk-calc keeps the register, is where
+    // XDG_DATA_HOME says, as calc() sets it.
+    bool dataFolderFollowsXdg() const {
+        const QByteArray before = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_folder.filePath(u"data"_s)));
+        const bool follows =
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) ==
+            m_folder.filePath(u"data"_s);
+        if (before.isNull()) {
+            qunsetenv("XDG_DATA_HOME");
+        } else {
+            qputenv("XDG_DATA_HOME", before);
+        }
+        return follows;
+    }
 
     // A saved calculation and its PDF in "Ispisi", dated `day`.
     void price(const QString& name, const QStringList& options, QDate day) {

@@ -48,7 +48,8 @@ TEST_F(DeviationsTest, IdenticalBuildingsReduceByFortyPercent) {
     EXPECT_EQ(view().lblSlijed.text, u"G O T O V O"_s);
     EXPECT_EQ(view().lblSumaNs.text, u"206"_s);
     ASSERT_EQ(help.opened.size(), 1u);
-    EXPECT_EQ(help.opened[0].first, QDir(folder.path()).filePath(kHelpFile));
+    EXPECT_EQ(help.opened[0].first,
+              QDir::toNativeSeparators(QDir(folder.path()).filePath(kHelpFile)));
     EXPECT_EQ(help.opened[0].second, u"1221"_s);
     EXPECT_EQ(help.closeAllCount, 1);
     EXPECT_TRUE(state().helpTopic.isEmpty());
@@ -151,8 +152,8 @@ TEST_F(DeviationsTest, AnEmptyRateCancels) {
 }
 
 TEST_F(DeviationsTest, WithoutAChosenVariantTheTotalsShowTheNewNormHours) {
-    session.categoryClicked(Category::II);
-    session.categoryClicked(Category::III);
+    session.options().categoryClicked(Category::II);
+    session.options().categoryClicked(Category::III);
     ASSERT_EQ(state().selectedVariant, PriceVariant::None);
     playDialog([](DeviationsDialog& dialog) {
         dialog.chooseIdentical();
@@ -219,7 +220,7 @@ TEST_F(CommandsTest, PlansAndSupervisionHaveNoDeviations) {
     commands.runToolbarCommand(7);
     choose(u"Nadzor i savjet/Nadzor/zgrada"_s);
     type(u"1000000"_s);
-    session.categoryClicked(Category::III);
+    session.options().categoryClicked(Category::III);
     commands.runToolbarCommand(7);
     EXPECT_EQ(deviations.runs, 0);
     EXPECT_EQ(boxes.boxCount(), 0);

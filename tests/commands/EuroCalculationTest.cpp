@@ -22,18 +22,18 @@ void expectPhasesPricedAt(const Desk& desk, double price) {
 }
 
 struct EuroDesk : Desk {
-    explicit EuroDesk(Currency currency) { session.useWorkingCurrency(currency, kEuroPrice); }
+    explicit EuroDesk(Currency currency) { session.workingCurrency().use(currency, kEuroPrice); }
 
     // A menu entry, or a supervision kind by its option index when the path is the panel.
     void computeIn(const QString& plainPath, int supervisionIndex, const QString& value,
                    int category) {
-        session.chooseMenuEntry(plainPath);
+        session.selection().chooseMenuEntry(plainPath);
         if (supervisionIndex >= 0) {
-            session.chooseSupervisionKind(supervisionIndex);
+            session.supervision().chooseSupervisionKind(supervisionIndex);
         }
         type(value);
         if (category > 0) {
-            session.categoryClicked(*Category::numbered(category));
+            session.options().categoryClicked(*Category::numbered(category));
         } else {
             commands.runToolbarCommand(0);
         }
@@ -95,9 +95,9 @@ TEST_F(EuroTest, RangesAreTheKunaBoundsAtTheFixedRate) {
     };
     for (const auto& [path, index, range] : ranges) {
         SCOPED_TRACE(path.toStdString());
-        session.chooseMenuEntry(path);
+        session.selection().chooseMenuEntry(path);
         if (index >= 0) {
-            session.chooseSupervisionKind(index);
+            session.supervision().chooseSupervisionKind(index);
         }
         EXPECT_EQ(view().lblOkvir.text, range);
     }
@@ -106,7 +106,7 @@ TEST_F(EuroTest, RangesAreTheKunaBoundsAtTheFixedRate) {
     EXPECT_EQ(state().pvHigh, 19908421);
     type(u"19907"_s);
     boxes.expectMessage(u" Unos izvan granice"_s);
-    session.categoryClicked(Category::II);
+    session.options().categoryClicked(Category::II);
     EXPECT_EQ(boxes.boxCount(), 1);
 }
 
@@ -316,9 +316,9 @@ TEST_F(EuroTest, AChosenUnitCountsForTheNextCalculationOnly) {
     EXPECT_EQ(state().pvHigh, 9954211);
     type(u"9953"_s);
     boxes.expectMessage(u" Unos izvan granice"_s);
-    session.categoryClicked(Category::II);
+    session.options().categoryClicked(Category::II);
     type(u"100000"_s);
-    session.categoryClicked(Category::II);
+    session.options().categoryClicked(Category::II);
     ASSERT_TRUE(state().totalMin.value.has_value());
     const WindowModel computed = view();
     commands.runToolbarCommand(1);
@@ -365,12 +365,12 @@ TEST_F(EuroTest, ASpatialPlanAfterAChosenUnitIsPricedInEuro) {
 // Switching while nothing is chosen shows the price strip in the new currency at once.
 TEST(EuroSwitchTest, TheSettingAppliesFromTheNextService) {
     Desk desk;
-    desk.session.useWorkingCurrency(Currency::Euro, kEuroPrice);
+    desk.session.workingCurrency().use(Currency::Euro, kEuroPrice);
     EXPECT_EQ(desk.view().lblcNs.text, u"13,27"_s);
     EXPECT_EQ(desk.view().lblValutaF.text, u"€"_s);
     desk.choose(kBuilding);
     desk.type(u"200000"_s);
-    desk.session.useWorkingCurrency(Currency::Kuna, kEuroPrice);
+    desk.session.workingCurrency().use(Currency::Kuna, kEuroPrice);
     EXPECT_EQ(desk.view().lblValuta.text, u"€"_s) << "the chosen service stays in euro";
     desk.choose(kBuilding);
     EXPECT_EQ(desk.view().lblValuta.text, u"kn"_s);

@@ -59,7 +59,7 @@ TEST_F(CommandsTest, EuroRoundTripOfABuildingDesign) {
     EXPECT_EQ(view().lblValuta.text, u"kn"_s);
     // In kuna the curves take the value as it is; the rate waits for the next conversion.
     EXPECT_DOUBLE_EQ(state().currency.kunaFactor(), 1.0);
-    EXPECT_EQ(session.lastEuroRate(), 7.5);
+    EXPECT_EQ(session.conversion().lastEuroRate(), 7.5);
     expectPhasesPricedAt(*this, 100.0);
 
     commands.runToolbarCommand(2);

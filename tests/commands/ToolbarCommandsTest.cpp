@@ -160,7 +160,7 @@ TEST_F(CommandsTest, ClearingEmptiesTheResultsAndTheCategoryButKeepsTheValue) {
     EXPECT_EQ(view().lblSlijed.text, u"Unesite PV pa stupanj složenosti"_s);
     EXPECT_EQ(view().txtPV.text, u"1.000.000"_s);
 
-    session.categoryClicked(Category::III);
+    session.options().categoryClicked(Category::III);
     EXPECT_EQ(view().lblSumamin.text, u"30.500,00"_s);
 }
 
@@ -230,8 +230,11 @@ TEST_F(CommandsTest, HelpFilesOpenAtTheirDefaultPage) {
     commands.runToolbarCommand(23);
     commands.runToolbarCommand(24);
     ASSERT_EQ(help.opened.size(), 2u);
-    EXPECT_EQ(help.opened[0].first, QDir(folder.path()).filePath(u"Pravilnici/Pravilnici.chm"_s));
-    EXPECT_EQ(help.opened[1].first, QDir(folder.path()).filePath(u"Vesk.chm"_s));
+    EXPECT_EQ(
+        help.opened[0].first,
+        QDir::toNativeSeparators(QDir(folder.path()).filePath(u"Pravilnici/Pravilnici.chm"_s)));
+    EXPECT_EQ(help.opened[1].first,
+              QDir::toNativeSeparators(QDir(folder.path()).filePath(u"Vesk.chm"_s)));
     EXPECT_TRUE(help.opened[0].second.isEmpty());
     EXPECT_EQ(boxes.boxCount(), 0);
 }

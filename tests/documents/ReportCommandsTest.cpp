@@ -50,7 +50,8 @@ TEST_F(StoreReport, WritesTheReportNamedAfterTheServiceTitleInLowerCase) {
     EXPECT_EQ(fileBytes(*path), encodeLines(reportLines(c.state, {kTestVersion, m_clock.today()})));
     EXPECT_EQ(filesIn(reports()), QStringList{u"arhitektonski projekt zgrade.txt"_s});
     ASSERT_EQ(m_boxes.notes().size(), 1U);
-    EXPECT_EQ(m_boxes.notes().back(), u"Izračun je pohranjen u "_s + *path);
+    EXPECT_EQ(m_boxes.notes().back(),
+              u"Izračun je pohranjen u "_s + QDir::toNativeSeparators(*path));
 }
 
 TEST_F(StoreReport, NewNumbersTwoThenThreeAndOverwriteReplacesTheFirst) {
@@ -118,9 +119,14 @@ TEST_F(StoreReport, NumberingCountsAnEarlierReportWrittenInOtherCase) {
     createFile(report(u"ARHITEKTONSKI PROJEKT ZGRADE.TXT"_s));
     Calculation c = buildingDesign();
     c.state.jobName = kJobNamePlaceholder;
-    ASSERT_TRUE(store(c)); // the lower-case name is free: no question
+    // Where the file system tells case (Linux) the lower-case name is free: no question. Where
+    // it does not (Windows) the upper-case report holds that name already.
+    if (!QFileInfo::exists(report(u"arhitektonski projekt zgrade.txt"_s))) {
+        ASSERT_TRUE(store(c));
+    }
+    const qsizetype earlier = filesIn(reports()).size();
     m_boxes.expectMessage(kOverwriteTitle, kNew);
-    EXPECT_EQ(store(c), report(u"arhitektonski projekt zgrade3.txt"_s));
+    EXPECT_EQ(store(c), report(u"arhitektonski projekt zgrade%1.txt"_s.arg(earlier + 1)));
 }
 
 TEST_F(StoreReport, ANameBoxWithSeparatorsStaysInsideTheReportFolder) {

@@ -2,6 +2,7 @@
 
 #include "documents/Cp1250.h"
 
+#include <QStringDecoder>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
 
@@ -132,6 +133,28 @@ TEST(EncodeLines, EveryCharacterAsIcuWritesIt) {
         }
         const QString line = QString::fromUcs4(&codePoint, 1);
         ASSERT_EQ(encodeLines({line}), icuBytes(line)) << "U+" << std::hex << quint32(codePoint);
+    }
+}
+
+TEST(DecodeCp1250, EveryByteIsOneCharacterTheDocumentsWriteAsThatByteAgain) {
+    QByteArray all;
+    for (int code = 1; code <= 0xFF; ++code) {
+        all += static_cast<char>(code);
+    }
+    const QString text = decodeCp1250(all);
+    EXPECT_EQ(text.size(), all.size());
+    EXPECT_EQ(encodeLines({text}), all + "\r\n");
+    EXPECT_EQ(decodeCp1250("\x8a\x9a\xc8\xe8\xc6\xe6\xd0\xf0\x8e\x9e \x80"), u"ŠšČčĆćĐđŽž €"_s);
+}
+
+TEST(DecodeCp1250, EveryByteAsIcuReadsIt) {
+    if (!QStringDecoder("windows-1250").isValid()) {
+        GTEST_SKIP() << "this Qt is built without ICU (as for Windows): nothing to compare with";
+    }
+    for (int code = 0; code <= 0xFF; ++code) {
+        const QByteArray byte(1, static_cast<char>(code));
+        ASSERT_EQ(decodeCp1250(byte), QStringDecoder("windows-1250").decode(byte))
+            << "0x" << std::hex << code;
     }
 }
 

@@ -41,6 +41,10 @@ TEST(PdfAttachmentsTest, ReadsBackTheFilesItAttachedWithTheSuffixAsked) {
 }
 
 TEST(PdfAttachmentsTest, AReaderListsTheAttachments) {
+    if (QStringLiteral(VESK_PDFDETACH).isEmpty()) {
+        GTEST_SKIP() << "the reader, poppler's pdfdetach, is a Linux program a Windows test "
+                        "cannot start";
+    }
     const auto written = withAttachments(onePage(), {kFirst, kSecond});
     ASSERT_TRUE(written.has_value());
     QTemporaryDir folder;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UserSettingsIsolation.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -12,8 +14,9 @@
 #include <utility>
 
 // One Qt application for a whole test process, made once the process's environment is set:
-// the settings (XDG_CONFIG_HOME) and the user's data (XDG_DATA_HOME) in a temporary folder
-// removed at the end, so that no test reads or writes the user's. Register one with
+// the settings (XDG_CONFIG_HOME; a registry key of the process's own on Windows) and the
+// user's data (XDG_DATA_HOME) in a temporary folder removed at the end, so that no test reads
+// or writes the user's. Register one with
 // `registerEnvironment`.
 namespace vesk::testing_support {
 
@@ -29,6 +32,7 @@ public:
         ASSERT_TRUE(m_folder->isValid());
         ASSERT_TRUE(QDir().mkpath(configFolder()));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(configFolder()));
+        isolateUserSettings();
         // The user's data (the register of offers) in the same temporary folder.
         ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("data"))));
         qputenv("XDG_DATA_HOME", QFile::encodeName(path(QStringLiteral("data"))));
@@ -42,6 +46,7 @@ public:
 
     void TearDown() override {
         m_application.reset();
+        endUserSettingsIsolation();
         m_folder.reset();
     }
 

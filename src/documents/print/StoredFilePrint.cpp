@@ -3,6 +3,7 @@
 #include "FileChoice.h"
 #include "PrintBoxes.h"
 #include "documents/AtomicFile.h"
+#include "documents/Cp1250.h"
 #include "documents/DocumentBoxes.h"
 #include "documents/OfferCommands.h"
 #include "documents/OfferFile.h"
@@ -10,7 +11,6 @@
 #include "engine/Rounding.h"
 
 #include <QDir>
-#include <QStringDecoder>
 
 namespace vesk {
 
@@ -38,11 +38,10 @@ BoxPoint belowToolbar(const WindowGeometry& geometry, double toolbars) {
 } // namespace
 
 QList<PrintLine> storedFilePrint(const QByteArray& bytes) {
-    QStringDecoder decoder("windows-1250");
     QList<PrintLine> lines;
     for (const QByteArray& line : fileLines(bytes)) {
         PrintLine printed;
-        const QString text = decoder.decode(line);
+        const QString text = decodeCp1250(line);
         if (!text.isEmpty()) {
             printed.runs.append(PrintRun{1, text});
         }

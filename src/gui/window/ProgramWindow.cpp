@@ -153,7 +153,7 @@ void ProgramWindow::Parts::makeWindow(ProgramOutside outside) {
     session = std::make_unique<CalcSession>(channel->boxes, *geometry,
                                             static_cast<std::int16_t>(settings.standardHourPrice()),
                                             settings.vatRate());
-    session->useWorkingCurrency(settings.workingCurrency(), settings.euroHourPrice());
+    session->workingCurrency().use(settings.workingCurrency(), settings.euroHourPrice());
     session->setRecorder(&channel->recorder);
     connectWorkingCurrency();
     control = std::make_unique<QtWindowControl>(*window);
@@ -180,7 +180,7 @@ void ProgramWindow::Parts::makePrinting() {
     MainWindow* shown = window.get();
     CalcSession* calculation = session.get();
     capture = std::make_unique<QtWindowCapture>(shown, [shown, calculation] {
-        calculation->prepareWindowPicture();
+        calculation->requests().prepareWindowPicture();
         shown->render(calculation->window());
     });
     const DocumentContext context{session->boxes(), *desktop, clock, programFolder,

@@ -111,7 +111,8 @@ TEST_F(Snapshot, TheFileNameIsThePlaceholderWhenNothingIsTypedAndNeverLeavesTheF
     EXPECT_EQ(filesIn(reports()), QStringList{u"___Stan 3_4.bmp"_s});
     ASSERT_FALSE(m_boxes.notes().empty());
     EXPECT_EQ(m_boxes.notes().back(),
-              u"Slika okna je pohranjena u "_s + reports() + u"/___Stan 3_4.bmp"_s);
+              u"Slika okna je pohranjena u "_s +
+                  QDir::toNativeSeparators(reports() + u"/___Stan 3_4.bmp"_s));
 }
 
 TEST_F(Snapshot, ACancelledPrinterDialogPrintsNothing) {

@@ -1,0 +1,9 @@
+#include "UserSettingsIsolation.h"
+
+namespace vesk::testing_support {
+
+void isolateUserSettings() {}
+
+void endUserSettingsIsolation() {}
+
+} // namespace vesk::testing_support
