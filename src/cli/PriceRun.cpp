@@ -243,7 +243,7 @@ std::optional<RunEnd> PriceRun::applyDeviation() {
         return usage(serviceName() + u" ne prima odstupanje"_s);
     }
     beginStep(u"deviation"_s, *m_request->deviation);
-    m_commands->runDeviations();
+    m_commands->deviations().runDeviations();
     m_session.render();
     std::optional<RunEnd> end = refusalSinceLastLook(u"Refused"_s);
     if (Refusal* refusal = refusalNamed(end, u"BadEntry")) {

@@ -1,10 +1,10 @@
-// The norm-hour adjustments: the general decrease and increase, whole norm hours per
-// phase, the total norm hours from experience and the norm hours of one phase.
-#include "Commands.h"
+#include "Adjustments.h"
+
 #include "NumberEntry.h"
 #include "engine/NormHourChanges.h"
 #include "engine/PhaseFigures.h"
 #include "engine/Rounding.h"
+#include "session/RenderOnReturn.h"
 
 #include <QStringBuilder>
 #include <QStringList>
@@ -68,17 +68,17 @@ bool reportsChoiceOnly(const CalcState& state) {
 
 } // namespace
 
-void Commands::generalDecrease() {
+void Adjustments::generalDecrease() {
     const RenderOnReturn rendered{m_session};
     generalChange(false);
 }
 
-void Commands::generalIncrease() {
+void Adjustments::generalIncrease() {
     const RenderOnReturn rendered{m_session};
     generalChange(true);
 }
 
-void Commands::generalChange(bool increase) {
+void Adjustments::generalChange(bool increase) {
     const int button = increase ? 9 : 8;
     const CalcState& state = m_session.state();
     PositionedBoxes& boxes = m_session.boxes();
@@ -121,14 +121,14 @@ void Commands::generalChange(bool increase) {
     m_session.normHours().applyGeneralChange(*factor, note);
 }
 
-void Commands::roundPhaseNs() {
+void Adjustments::roundPhaseNs() {
     const RenderOnReturn rendered{m_session};
     if (phaseNormHoursAdjustable(m_session.state())) {
         m_session.normHours().roundPhaseNs();
     }
 }
 
-void Commands::enterTotalNs() {
+void Adjustments::enterTotalNs() {
     const RenderOnReturn rendered{m_session};
     const CalcState& state = m_session.state();
     if (!phaseNormHoursAdjustable(state)) {
@@ -169,7 +169,7 @@ void Commands::enterTotalNs() {
     m_session.normHours().spreadTotalNs(*value);
 }
 
-void Commands::enterPhaseNs(int index) {
+void Adjustments::enterPhaseNs(int index) {
     const RecordedEntry recorded(m_session.recorder(), RecordedAction::PhaseNs, {index});
     const RenderOnReturn rendered{m_session};
     const CalcState& state = m_session.state();
@@ -180,7 +180,7 @@ void Commands::enterPhaseNs(int index) {
     const WindowGeometry& geometry = boxes.geometry();
     if (state.chosenAmount.shown() == 0.0) {
         boxes.setPosition(
-            {m_env.window.phaseFrameLeft() + geometry.windowLeft(), geometry.windowTop()});
+            {m_window.phaseFrameLeft() + geometry.windowLeft(), geometry.windowTop()});
         boxes.showNoNormHours();
         return;
     }

@@ -1,6 +1,7 @@
-// The choice of another exchange rate: "&Željena valuta", lblKurs and button 3.
-#include "Commands.h"
+#include "CurrencyCommands.h"
+
 #include "NumberEntry.h"
+#include "session/RenderOnReturn.h"
 
 #include <QStringList>
 
@@ -10,7 +11,7 @@ using namespace Qt::Literals::StringLiterals;
 
 // The rate is asked for until it is a number or the prompt is left; in euro it is euro per
 // unit, otherwise kuna per unit.
-void Commands::chooseCurrency() {
+void CurrencyCommands::chooseCurrency() {
     const RecordedEntry recorded(m_session.recorder(), RecordedAction::Currency);
     const RenderOnReturn rendered{m_session};
     if (m_session.state().unitBased) {
@@ -60,6 +61,12 @@ void Commands::chooseCurrency() {
         }
         return;
     }
+}
+
+void CurrencyCommands::setWorkingCurrency(Currency currency) {
+    const RenderOnReturn rendered{m_session};
+    m_settings.writeWorkingCurrency(currency);
+    m_session.workingCurrency().use(currency, m_session.state().euroHourPrice);
 }
 
 } // namespace vesk

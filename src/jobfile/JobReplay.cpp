@@ -84,7 +84,8 @@ const std::map<RecordedAction, Play>& plays() {
              if (!path) {
                  return Played::BadArguments;
              }
-             return a.session.selection().chooseMenuEntry(*path) ? Played::Done : Played::UnknownService;
+             return a.session.selection().chooseMenuEntry(*path) ? Played::Done
+                                                                 : Played::UnknownService;
          }},
         {RecordedAction::WorkingCurrency,
          [](const Actor& a) {
@@ -110,12 +111,14 @@ const std::map<RecordedAction, Play>& plays() {
          }},
         {RecordedAction::Category,
          [](const Actor& a) {
-             return withIndex(a, kCategoryCount - 1,
-                              [&a](int i) { a.session.options().categoryClicked(*Category::atIndex(i)); });
+             return withIndex(a, kCategoryCount - 1, [&a](int i) {
+                 a.session.options().categoryClicked(*Category::atIndex(i));
+             });
          }},
         {RecordedAction::Scale,
          [](const Actor& a) {
-             return withIndex(a, kScaleCount - 1, [&a](int i) { a.session.options().scaleClicked(i); });
+             return withIndex(a, kScaleCount - 1,
+                              [&a](int i) { a.session.options().scaleClicked(i); });
          }},
         {RecordedAction::Name,
          [](const Actor& a) {
@@ -123,8 +126,9 @@ const std::map<RecordedAction, Play>& plays() {
          }},
         {RecordedAction::Variant,
          [](const Actor& a) {
-             return withIndex(
-                 a, 3, [&a](int i) { a.session.priceStrip().chooseVariant(static_cast<PriceVariant>(i)); });
+             return withIndex(a, 3, [&a](int i) {
+                 a.session.priceStrip().chooseVariant(static_cast<PriceVariant>(i));
+             });
          }},
         {RecordedAction::PhaseIncluded,
          [](const Actor& a) {
@@ -136,7 +140,9 @@ const std::map<RecordedAction, Play>& plays() {
              return Played::Done;
          }},
         {RecordedAction::Enter,
-         [](const Actor& a) { return withNothing(a, [&a] { a.session.computation().enterPressed(); }); }},
+         [](const Actor& a) {
+             return withNothing(a, [&a] { a.session.computation().enterPressed(); });
+         }},
         {RecordedAction::Toolbar,
          [](const Actor& a) {
              return withIndex(a, buttonIndex(ToolbarButton::TotalNs),
@@ -144,14 +150,18 @@ const std::map<RecordedAction, Play>& plays() {
          }},
         {RecordedAction::StandardHourPrice,
          [](const Actor& a) {
-             return withNothing(a, [&a] { a.commands.setStandardHourPrice(); });
+             return withNothing(a, [&a] { a.commands.prices().setStandardHourPrice(); });
          }},
         {RecordedAction::VatRate,
-         [](const Actor& a) { return withNothing(a, [&a] { a.commands.setVatRate(); }); }},
+         [](const Actor& a) { return withNothing(a, [&a] { a.commands.prices().setVatRate(); }); }},
         {RecordedAction::OneOffHourPrice,
-         [](const Actor& a) { return withNothing(a, [&a] { a.commands.setOneOffHourPrice(); }); }},
+         [](const Actor& a) {
+             return withNothing(a, [&a] { a.commands.prices().setOneOffHourPrice(); });
+         }},
         {RecordedAction::Deviations,
-         [](const Actor& a) { return withNothing(a, [&a] { a.commands.runDeviations(); }); }},
+         [](const Actor& a) {
+             return withNothing(a, [&a] { a.commands.deviations().runDeviations(); });
+         }},
         {RecordedAction::TargetFee,
          [](const Actor& a) {
              // Route 0 applies nothing and is never recorded.
@@ -166,10 +176,13 @@ const std::map<RecordedAction, Play>& plays() {
              return Played::Done;
          }},
         {RecordedAction::Currency,
-         [](const Actor& a) { return withNothing(a, [&a] { a.commands.chooseCurrency(); }); }},
+         [](const Actor& a) {
+             return withNothing(a, [&a] { a.commands.currency().chooseCurrency(); });
+         }},
         {RecordedAction::PhaseNs,
          [](const Actor& a) {
-             return withIndex(a, kMaxPhases - 1, [&a](int i) { a.commands.enterPhaseNs(i); });
+             return withIndex(a, kMaxPhases - 1,
+                              [&a](int i) { a.commands.adjustments().enterPhaseNs(i); });
          }},
     };
     return kPlays;
@@ -181,7 +194,7 @@ QString replayJob(const JobFile& job, CalcSession& session, Commands& commands,
                   JobChannel& channel) {
     session.startOver(static_cast<std::int16_t>(job.standardHourPrice), job.vatRate);
     session.workingCurrency().use(job.workingCurrency,
-                               TypedPrice{job.euroHourPrice, job.euroHourPriceText});
+                                  TypedPrice{job.euroHourPrice, job.euroHourPriceText});
     channel.recorder.forget();
     for (qsizetype i = 0; i < job.actions.size(); ++i) {
         const JobAction& action = job.actions.at(i);

@@ -230,7 +230,7 @@ TEST_F(EuroTest, TheStandardEuroPriceTakesCentsAndIsStored) {
     boxes.expectMessage(kBadEntry);
     boxes.expectText(u" Unos cijene norma sata u €"_s, u"45,5"_s);
     boxes.expectMessage(u" Upis u registar"_s);
-    commands.setStandardHourPrice();
+    commands.prices().setStandardHourPrice();
     EXPECT_TRUE(boxes.texts().front().prompt.contains(u"Sadašnja je 13,27 €"_s));
     EXPECT_TRUE(boxes.texts().front().prompt.contains(u"dvije decimale"_s));
     EXPECT_EQ(settings.euroHourPrices, QStringList{u"45,50"_s});
@@ -244,7 +244,7 @@ TEST_F(EuroTest, TheOneOffEuroPriceTakesCents) {
     computeIn(kBuilding, -1, u"200000"_s, 2);
     commands.runToolbarCommand(5);
     boxes.expectText(u" Unos cijene norma sata - na mah"_s, u"20,25"_s);
-    commands.setOneOffHourPrice();
+    commands.prices().setOneOffHourPrice();
     EXPECT_TRUE(lastText().prompt.contains(u"u eurima"_s));
     EXPECT_EQ(view().lblcNs.text, u"20,25"_s);
     expectPhasesPricedAt(*this, 20.25);
@@ -279,7 +279,7 @@ TEST(EuroChosenUnitTest, AValueInTheChosenUnitGivesTheNormHoursOfItsKunaAmount) 
         EuroDesk units(Currency::Euro);
         EuroDesk kuna(Currency::Kuna);
         units.boxes.expectText(kRateTitle, twin.rate);
-        units.commands.chooseCurrency();
+        units.commands.currency().chooseCurrency();
         units.computeIn(twin.path, twin.supervisionIndex, twin.units, twin.category);
         kuna.computeIn(twin.path, twin.supervisionIndex, twin.kuna, twin.category);
         ASSERT_GT(kuna.state().nsMax, 0);
@@ -303,7 +303,7 @@ TEST(EuroChosenUnitTest, AValueInTheChosenUnitGivesTheNormHoursOfItsKunaAmount) 
 TEST_F(EuroTest, AChosenUnitCountsForTheNextCalculationOnly) {
     computeIn(kBuilding, -1, u"200000"_s, 2);
     boxes.expectText(kRateTitle, u"2"_s);
-    commands.chooseCurrency();
+    commands.currency().chooseCurrency();
     const TextRequest& box = lastText();
     EXPECT_TRUE(box.prompt.contains(u"1 v.j. = x €"_s));
     EXPECT_EQ(box.captions, (QStringList{u"U redu"_s, u"Odustajem"_s}));
@@ -339,11 +339,11 @@ TEST_F(EuroTest, ARefusedOrCancelledUnitRateLeavesTheEuro) {
         boxes.expectMessage(kBadEntry);
     }
     boxes.expectText(kRateTitle, std::nullopt);
-    commands.chooseCurrency();
+    commands.currency().chooseCurrency();
     EXPECT_EQ(boxes.texts().size(), 3U);
     for (const char* answer : {"", "0"}) {
         boxes.expectText(kRateTitle, QString::fromUtf8(answer));
-        commands.chooseCurrency();
+        commands.currency().chooseCurrency();
     }
     choose(kBuilding);
     EXPECT_EQ(view().lblValuta.text, u"€"_s);
@@ -354,7 +354,7 @@ TEST_F(EuroTest, ARefusedOrCancelledUnitRateLeavesTheEuro) {
 // A spatial plan counts accounting units and stays in euro; the chosen unit is spent on it.
 TEST_F(EuroTest, ASpatialPlanAfterAChosenUnitIsPricedInEuro) {
     boxes.expectText(kRateTitle, u"2"_s);
-    commands.chooseCurrency();
+    commands.currency().chooseCurrency();
     choose(u"Prost. plan/GUP"_s);
     EXPECT_EQ(view().lblValutaF.text, u"€"_s);
     EXPECT_EQ(view().lblcNs.text, u"13,27"_s);

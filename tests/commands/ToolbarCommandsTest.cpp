@@ -301,7 +301,7 @@ TEST_F(CommandsTest, StoredReportIsTheOneTheViewButtonOpens) {
     compute(kBuilding, u"1000000"_s, 3);
     commands.runToolbarCommand(5);
     commands.runToolbarCommand(13);
-    const QString stored = commands.documents().lastDocumentPath;
+    const QString stored = commands.documentButtons().documents().lastDocumentPath;
     ASSERT_FALSE(stored.isEmpty());
     EXPECT_TRUE(QFileInfo(stored).isFile());
     EXPECT_EQ(QFileInfo(stored).dir().dirName(), u"Ispisi"_s);

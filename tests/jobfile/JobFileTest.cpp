@@ -52,7 +52,7 @@ const std::vector<Job>& jobs() {
                  dialog.chooseReduce();
                  dialog.confirm();
              };
-             b.commands.runDeviations(); // the dialog without the help file beside it
+             b.commands.deviations().runDeviations(); // the dialog without the help file beside it
              EXPECT_FALSE(b.session.state().deviationNote.isEmpty());
              b.session.priceStrip().phaseIncludedClicked(1, false);
              pressButton(b, ToolbarButton::Lowest);
@@ -100,7 +100,7 @@ const std::vector<Job>& jobs() {
              b.session.input().editInput(u"800000"_s);
              pressButton(b, ToolbarButton::Compute);
              pressButton(b, ToolbarButton::Lowest);
-             b.commands.setOneOffHourPrice();
+             b.commands.prices().setOneOffHourPrice();
          }},
     };
     return kJobs;
@@ -295,7 +295,7 @@ TEST(JobFile, ABoxWithoutAnAnswerStopsTheReplay) {
     JobBench done;
     done.boxes.texts = {u"150,5"_s};
     done.session.selection().chooseMenuEntry(u"Arhitekti/Projekti zgrada");
-    done.commands.setOneOffHourPrice();
+    done.commands.prices().setOneOffHourPrice();
     JobFile job = done.document.job();
     ASSERT_FALSE(job.actions.last().answers.isEmpty());
     job.actions.last().answers.clear();
@@ -315,7 +315,7 @@ TEST(JobFile, AOneOffPriceAboveTheLimitIsRefusedOnReplay) {
         bench->session.input().editInput(u"1000000"_s);
         bench->session.options().categoryClicked(Category::III);
         pressButton(*bench, ToolbarButton::Middle);
-        bench->commands.setOneOffHourPrice();
+        bench->commands.prices().setOneOffHourPrice();
         return bench;
     };
     const auto refused = priced(u"99999999999999999999"_s);
