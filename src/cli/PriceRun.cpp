@@ -244,7 +244,6 @@ std::optional<RunEnd> PriceRun::applyDeviation() {
     }
     beginStep(u"deviation"_s, *m_request->deviation);
     m_commands->deviations().runDeviations();
-    m_session.render();
     std::optional<RunEnd> end = refusalSinceLastLook(u"Refused"_s);
     if (Refusal* refusal = refusalNamed(end, u"BadEntry")) {
         refusal->reason = refusedValueReason(u"deviation", *m_request->deviation);

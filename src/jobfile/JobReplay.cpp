@@ -10,6 +10,7 @@
 #include "model/DesignGeometry.h"
 #include "pdfattach/PdfAttachments.h"
 #include "session/CalcSession.h"
+#include "session/RenderOnReturn.h"
 
 #include <functional>
 
@@ -192,6 +193,8 @@ const std::map<RecordedAction, Play>& plays() {
 
 QString replayJob(const JobFile& job, CalcSession& session, Commands& commands,
                   JobChannel& channel) {
+    // The whole replay is one entry point: the window model is derived once, after it.
+    const RenderOnReturn rendered{session};
     session.startOver(static_cast<std::int16_t>(job.standardHourPrice), job.vatRate);
     session.workingCurrency().use(job.workingCurrency,
                                   TypedPrice{job.euroHourPrice, job.euroHourPriceText});
@@ -221,7 +224,6 @@ QString replayJob(const JobFile& job, CalcSession& session, Commands& commands,
             return u"%1 (radnja „%2”, %3. u datoteci)"_s.arg(fault, fileText(action.entry), place);
         }
     }
-    session.render();
     return {};
 }
 

@@ -28,7 +28,7 @@ void Computation::computeCommand() {
         return;
     }
     // The typed value is in the currency whose rate lblKurs shows, as for a category click.
-    m_state.currency.countAtRate(m_state.exchangeRate);
+    m_state.currency.countAtShownRate();
     m_bounds.keepInForce();
     const double value = m_state.budget();
     if (value < m_state.pvLow || value > m_state.pvHigh) {

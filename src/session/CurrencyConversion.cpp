@@ -7,6 +7,8 @@
 #include "engine/Repricing.h"
 #include "engine/Rounding.h"
 
+#include <utility>
+
 namespace vesk {
 
 using namespace Qt::Literals::StringLiterals;
@@ -23,6 +25,22 @@ ValueRange rangeIn(const CalcState& state, double rate) {
         return {range->low / rate, range->high / rate};
     }
     return {state.pvLow / rate, state.pvHigh / rate};
+}
+
+// The rate a conversion to euro takes, and as lblKurs shows it.
+std::pair<double, QString> euroConversionRate(const CalcState& state,
+                                              std::optional<double> lastEuroRate) {
+    if (state.inEuro()) {
+        return {kEuroRate, euroRateText()};
+    }
+    if (state.currency.kunaFactor() != 1.0) {
+        const double factor = state.currency.kunaFactor();
+        return {factor, formatNumber(factor, NumberPattern::General)};
+    }
+    if (lastEuroRate) {
+        return {*lastEuroRate, formatNumber(*lastEuroRate, NumberPattern::General)};
+    }
+    return {kStandardEuroRate, formatNumber(kStandardEuroRate, NumberPattern::Cents)};
 }
 
 } // namespace
@@ -45,17 +63,7 @@ void CurrencyConversion::convertToEuro() {
         return;
     }
     const bool inKuna = state.currency.kunaFactor() == 1.0;
-    if (state.inEuro()) {
-        setExchangeRate(state, kEuroRate, euroRateText());
-    } else if (!inKuna) {
-        setExchangeRate(state, state.currency.kunaFactor());
-    } else if (m_lastEuroRate) {
-        setExchangeRate(state, *m_lastEuroRate);
-    } else {
-        setExchangeRate(state, kStandardEuroRate,
-                        formatNumber(kStandardEuroRate, NumberPattern::Cents));
-    }
-    const double rate = state.exchangeRate;
+    const auto [rate, rateText] = euroConversionRate(state, m_lastEuroRate);
     if (!state.unitBased && inKuna && state.budgetValue) {
         const double typed = *state.budgetValue;
         state.budgetValue = roundHalfEven(typed / rate);
@@ -63,13 +71,11 @@ void CurrencyConversion::convertToEuro() {
         state.inputSelection.caretToEnd();
     }
     state.shownRange = rangeIn(state, rate);
-    state.currency.convertTo(Currency::Euro, rate);
+    state.currency.convertTo(Currency::Euro, rate, rateText);
     m_lastEuroRate = rate;
 
-    if (state.euroPriceBeforeConversion) {
-        setHourPrice(state, state.euroPriceBeforeConversion->value,
-                     state.euroPriceBeforeConversion->text);
-        state.euroPriceBeforeConversion.reset();
+    if (const std::optional<TypedPrice> setAside = state.currency.takeEuroPriceSetAside()) {
+        setHourPrice(state, setAside->value, setAside->text);
     } else {
         setHourPrice(state, ShownNumber::of(
                                 hourPriceInCurrency(state.hourPrice, state.currency.kunaFactor()),
@@ -106,12 +112,11 @@ void CurrencyConversion::convertToKuna() {
     if (state.currency.kunaFactor() != 1.0) {
         m_lastEuroRate = state.currency.kunaFactor();
     }
-    state.currency.convertTo(Currency::Kuna, 1.0);
-    setExchangeRate(state, 1.0, u"1"_s);
+    state.currency.convertTo(Currency::Kuna, 1.0, u"1"_s);
     if (state.inEuro()) {
         // The euro price at the fixed rate, so that every amount is its euro amount in kuna;
         // the way back restores the euro price exactly.
-        state.euroPriceBeforeConversion = TypedPrice{state.hourPrice, state.hourPriceText};
+        state.currency.setEuroPriceAside(TypedPrice{state.hourPrice, state.hourPriceText});
         setHourPrice(state,
                      ShownNumber::of(kunaPriceOfEuro(state.hourPrice), NumberPattern::General));
     } else {

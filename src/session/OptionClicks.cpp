@@ -21,7 +21,7 @@ void OptionClicks::categoryClicked(Category category) {
         m_state.category.reset();
         return;
     }
-    m_state.currency.countAtRate(m_state.exchangeRate);
+    m_state.currency.countAtShownRate();
     m_computation.runComputation();
 }
 

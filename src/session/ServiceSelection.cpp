@@ -186,11 +186,9 @@ void ServiceSelection::selectSpatialPlan(const ServiceRow& row) {
     if (m_state.inEuro()) {
         m_currency.startIn();
     } else {
-        m_state.atFixedEuroRate = false;
         setHourPrice(m_state, m_state.standardHourPrice,
                      QString::number(m_state.standardHourPrice));
-        setExchangeRate(m_state, 1.0, u"1"_s);
-        m_state.currency.startIn(Currency::Kuna, 1.0);
+        m_state.currency.startInKuna();
     }
 
     m_state.phasesShown = true;

@@ -34,7 +34,7 @@ void SupervisionChoice::openSupervisionPanel() {
     // After a spatial plan the price box returns from accounting units to kuna.
     if (m_state.inEuro()) {
         m_currency.enter();
-    } else if (m_state.atFixedEuroRate) {
+    } else if (m_state.currency.atFixedEuroRate()) {
         m_currency.leaveFixedEuroRate();
     } else if (m_state.currency.kunaFactor() == 1.0 &&
                m_state.currency.entry() == Currency::AccountingUnits) {
@@ -42,7 +42,6 @@ void SupervisionChoice::openSupervisionPanel() {
         setHourPrice(m_state,
                      ShownNumber::of(m_state.standardHourPrice / m_state.currency.kunaFactor(),
                                      NumberPattern::GroupedCents));
-        setExchangeRate(m_state, m_state.currency.kunaFactor());
     }
 }
 
@@ -92,8 +91,8 @@ void SupervisionChoice::chooseSupervisionKind(int index) {
         !m_state.currency.chosenByRate()) {
         m_currency.askContinueInKuna();
         m_state.currency.priceInStart();
-        m_state.shownRange =
-            ValueRange{m_state.pvLow * m_state.savedRate, m_state.pvHigh * m_state.savedRate};
+        m_state.shownRange = ValueRange{m_state.pvLow * m_state.currency.savedRate(),
+                                        m_state.pvHigh * m_state.currency.savedRate()};
     }
     m_state.requestFocus(FocusTarget::InputBox);
 }

@@ -32,7 +32,7 @@ void WorkingCurrency::use(Currency currency, const TypedPrice& euroHourPrice) {
     const RenderOnReturn rendered{m_core};
     m_state.workingCurrency = currency == Currency::Euro ? Currency::Euro : Currency::Kuna;
     if (!m_state.inEuro()) {
-        m_state.chosenUnitInEuro.reset();
+        m_state.currency.forgetChosenUnit();
     }
     m_state.euroHourPrice = euroHourPrice;
     // Before any service is chosen the price strip shows the currency the next one is in.
@@ -49,15 +49,14 @@ void WorkingCurrency::use(Currency currency, const TypedPrice& euroHourPrice) {
 void WorkingCurrency::chooseExchangeRate(double rate, const QString& typed) {
     const RenderOnReturn rendered{m_core};
     const Currency currency = currencyOfRate(rate, m_conversion.lastEuroRate());
-    setExchangeRate(m_state, rate, typed);
-    m_state.currency.chooseRate(currency, rate);
+    m_state.currency.chooseRate(currency, rate, typed);
     setHourPrice(m_state, ShownNumber::of(hourPriceInCurrency(m_state.standardHourPrice, rate),
                                           NumberPattern::General));
 }
 
 void WorkingCurrency::chooseUnitInEuro(double euroPerUnit) {
     const RenderOnReturn rendered{m_core};
-    m_state.chosenUnitInEuro = euroPerUnit;
+    m_state.currency.chooseUnitInEuro(euroPerUnit);
     enter();
 }
 
@@ -80,8 +79,6 @@ void WorkingCurrency::askContinueInKuna() {
                          ShownNumber::of(m_state.standardHourPrice / m_state.currency.kunaFactor(),
                                          NumberPattern::GroupedCents));
         }
-        m_state.savedRate = m_state.exchangeRate;
-        setExchangeRate(m_state, m_state.currency.kunaFactor());
     }
     m_state.requestFocus(FocusTarget::InputBox);
 }
@@ -91,47 +88,29 @@ void WorkingCurrency::askContinueInKuna() {
 // its rate in euro takes the rate times the fixed rate and the euro price divided by its
 // rate; a spatial plan, counted in accounting units, stays in euro.
 void WorkingCurrency::enter(bool takeEuroPrice) {
-    const std::optional<double> unitInEuro =
-        m_state.unitBased ? std::nullopt : m_state.chosenUnitInEuro;
-    const Currency currency = unitInEuro ? Currency::ChosenUnit : Currency::Euro;
-    if (unitInEuro) {
-        const double kunaFactor = *unitInEuro * kEuroRate;
-        setExchangeRate(m_state, kunaFactor);
-        setHourPrice(m_state,
-                     ShownNumber::of(hourPriceInCurrency(m_state.euroHourPrice.value, *unitInEuro),
-                                     NumberPattern::Cents));
-    } else {
-        setExchangeRate(m_state, kEuroRate, euroRateText());
-        if (takeEuroPrice || m_state.currency.price() != Currency::Euro) {
-            setHourPrice(m_state, m_state.euroHourPrice.value, m_state.euroHourPrice.text);
-        }
+    CalcCurrency& currency = m_state.currency;
+    const bool pricedInEuro = currency.price() == Currency::Euro;
+    currency.enterWorkingEuro(m_state.unitBased);
+    if (currency.price() == Currency::ChosenUnit) {
+        setHourPrice(m_state, ShownNumber::of(hourPriceInCurrency(m_state.euroHourPrice.value,
+                                                                  *currency.chosenUnitInEuro()),
+                                              NumberPattern::Cents));
+    } else if (takeEuroPrice || !pricedInEuro) {
+        setHourPrice(m_state, m_state.euroHourPrice.value, m_state.euroHourPrice.text);
     }
-    m_state.currency.startIn(currency, unitInEuro ? *unitInEuro * kEuroRate : kEuroRate);
-    if (m_state.unitBased) {
-        m_state.currency.countValueInUnits();
-    }
-    m_state.atFixedEuroRate = true;
-    m_state.euroPriceBeforeConversion.reset();
     m_state.requestFocus(FocusTarget::InputBox);
 }
 
 // The chosen currency counts for the calculation the service starts, not beyond it.
 void WorkingCurrency::startIn() {
     enter();
-    m_state.chosenUnitInEuro.reset();
+    m_state.currency.forgetChosenUnit();
 }
 
 void WorkingCurrency::leaveFixedEuroRate() {
-    if (!m_state.atFixedEuroRate) {
+    if (!m_state.currency.leaveFixedEuroRate(m_state.unitBased)) {
         return;
     }
-    m_state.atFixedEuroRate = false;
-    m_state.currency.startIn(Currency::Kuna, 1.0);
-    if (m_state.unitBased) {
-        m_state.currency.countValueInUnits();
-    }
-    setExchangeRate(m_state, 1.0, u"1"_s);
-    m_state.euroPriceBeforeConversion.reset();
     setHourPrice(m_state, m_state.standardHourPrice, QString::number(m_state.standardHourPrice));
 }
 

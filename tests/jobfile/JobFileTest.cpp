@@ -1,6 +1,7 @@
 #include "jobfile/JobFile.h"
 
 #include "JobBench.h"
+#include "StateEditor.h"
 #include "commands/TargetFeeCommand.h"
 #include "jobfile/JobReplay.h"
 
@@ -126,7 +127,10 @@ TEST(JobFile, EveryJobReopensToTheSameWindow) {
         // Another machine, with other settings and a calculation of its own on screen.
         JobBench other(80, 13.0);
         other.session.selection().chooseMenuEntry(u"Prost. plan/GUP");
+        const int derivedBefore = StateEditor::derivations(other.session);
         ASSERT_EQ(other.document.adopt(reopened, u"posao.vesk"_s), QString());
+        // The replay is one action: its window is derived once, after the last step.
+        EXPECT_EQ(StateEditor::derivations(other.session) - derivedBefore, 1);
         EXPECT_EQ(other.session.window(), done.session.window());
         EXPECT_EQ(other.document.job().actions, done.document.job().actions);
         EXPECT_FALSE(other.document.modified());

@@ -52,8 +52,8 @@ TEST(Currency, AfterAConversionTheNextDesignServiceAsksWhetherToGoOnInKuna) {
         EXPECT_EQ(w.lblnNs.text, u"Ns, "_s + c.unit) << "the heading names the price's currency";
         EXPECT_EQ(w.focus, FocusTarget::InputBox);
         EXPECT_EQ(hands.state().currency.kunaFactor(), c.kunaFactor);
-        EXPECT_EQ(hands.state().exchangeRate, c.kunaFactor);
-        EXPECT_EQ(hands.state().savedRate, 7.5);
+        EXPECT_EQ(hands.state().currency.rate(), c.kunaFactor);
+        EXPECT_EQ(hands.state().currency.savedRate(), 7.5);
         EXPECT_FALSE(hands.state().currency.converted());
 
         // The next calculation counts in the currency chosen: 200 000 € are 1 500 000 kn.
@@ -75,7 +75,7 @@ TEST_F(Road, ASpatialPlanAfterAConversionAsksNothingAndReturnsToKuna) {
     EXPECT_EQ(window().lblcNs.text, u"100"_s);
     EXPECT_EQ(window().lblOkvir.text, u"500  do  35.000"_s);
     EXPECT_EQ(state().currency.kunaFactor(), 1.0);
-    EXPECT_EQ(state().exchangeRate, 1.0);
+    EXPECT_EQ(state().currency.rate(), 1.0);
     EXPECT_EQ(state().currency.start(), Currency::None);
     EXPECT_FALSE(state().currency.converted());
     EXPECT_TRUE(state().enterComputes);

@@ -49,8 +49,7 @@ struct Hands {
 
     // What "kn u €" leaves after a calculation in kuna at the standard rate.
     void convertToEuro() {
-        edit().currency.convertTo(Currency::Euro, 7.5);
-        setExchangeRate(edit(), 7.5, u"7,50"_s);
+        edit().currency.convertTo(Currency::Euro, 7.5, u"7,50"_s);
         setHourPrice(edit(), 13.33, u"13,33"_s);
         session.render();
     }

@@ -66,7 +66,7 @@ TEST_F(Road, SupervisionAfterASpatialPlanReturnsThePriceBoxToKuna) {
     EXPECT_EQ(window().lblnNs.text, u"Ns, kn"_s);
     EXPECT_EQ(window().lblKurs.text, u"1"_s);
     EXPECT_EQ(window().lblcNs.text, u"100,00"_s);
-    EXPECT_EQ(state().exchangeRate, 1.0);
+    EXPECT_EQ(state().currency.rate(), 1.0);
     EXPECT_EQ(state().currency.start(), Currency::Kuna);
     EXPECT_EQ(state().hourPrice, 100.0);
     EXPECT_FALSE(state().unitBased);
