@@ -34,6 +34,9 @@ CalcSession::CalcSession(Boxes& boxes, const WindowGeometry& geometry,
     m_core.render();
 }
 
+RenderOnReturn::RenderOnReturn(CalcSession& session)
+    : RenderOnReturn(session.m_core) {}
+
 void CalcSession::startOver(std::int16_t standardHourPrice, double vatRate) {
     const RenderOnReturn rendered{m_core};
     m_core.state() = CalcState{};

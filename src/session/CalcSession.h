@@ -86,10 +86,10 @@ private:
     OptionClicks m_options{m_core, m_computation};
     NameBox m_nameBox{m_core};
     PriceStrip m_priceStrip{m_core};
-    SupervisionChoice m_supervision{m_core, m_bounds, m_input, m_workingCurrency};
-    ConsultingChoice m_consulting{m_core, m_bounds, m_input, m_workingCurrency};
-    ServiceSelection m_selection{m_core,        m_bounds,    m_input, m_workingCurrency,
-                                 m_supervision, m_consulting};
+    ServiceSteps m_serviceSteps{m_core, m_bounds, m_input, m_workingCurrency};
+    SupervisionChoice m_supervision{m_serviceSteps};
+    ConsultingChoice m_consulting{m_serviceSteps};
+    ServiceSelection m_selection{m_serviceSteps, m_supervision, m_consulting};
     PriceAnswers m_prices{m_core};
     NormHourEntries m_normHours{m_core, m_input};
     Deviation m_deviation{m_core, m_computation};

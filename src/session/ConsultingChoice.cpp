@@ -7,16 +7,16 @@
 namespace vesk {
 
 void ConsultingChoice::chooseConsulting(const ServiceRow& row) {
-    const RenderOnReturn rendered{m_core};
+    const RenderOnReturn rendered{m_steps.core};
     takeServiceOf(m_state, row);
     m_state.title = row.title;
     m_state.unitBased = false;
     if (m_state.inEuro()) {
-        m_currency.startIn();
+        m_steps.currency.startIn();
     } else {
-        m_currency.leaveFixedEuroRate();
+        m_steps.currency.leaveFixedEuroRate();
     }
-    m_bounds.set(row, false);
+    m_steps.bounds.set(row, false);
 
     m_state.supervisionPanelShown = false;
     hideRegions(m_state);
@@ -31,7 +31,7 @@ void ConsultingChoice::chooseConsulting(const ServiceRow& row) {
     m_state.enterComputes = true;
     m_state.unitBased = false;
     m_state.supervision = false;
-    m_input.changeInput(QString());
+    m_steps.input.changeInput(QString());
     m_state.step = Step::ValueThenCompute;
     m_state.requestFocus(FocusTarget::InputBox);
 }

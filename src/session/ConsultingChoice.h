@@ -1,9 +1,6 @@
 #pragma once
 
-#include "BoundsInForce.h"
-#include "SessionCore.h"
-#include "ValueInput.h"
-#include "WorkingCurrency.h"
+#include "ServiceStart.h"
 #include "catalogue/ServiceRow.h"
 
 // The four entries of "&Savjetovanje": technical consulting of the investor.
@@ -11,22 +8,15 @@ namespace vesk {
 
 class ConsultingChoice {
 public:
-    ConsultingChoice(SessionCore& core, BoundsInForce& bounds, ValueInput& input,
-                     WorkingCurrency& currency)
-        : m_core(core)
-        , m_state(core.state())
-        , m_bounds(bounds)
-        , m_input(input)
-        , m_currency(currency) {}
+    explicit ConsultingChoice(const ServiceSteps& steps)
+        : m_steps(steps)
+        , m_state(steps.core.state()) {}
 
     void chooseConsulting(const ServiceRow& row);
 
 private:
-    SessionCore& m_core;
+    ServiceSteps m_steps;
     CalcState& m_state;
-    BoundsInForce& m_bounds;
-    ValueInput& m_input;
-    WorkingCurrency& m_currency;
 };
 
 } // namespace vesk

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "CalcSession.h"
 #include "SessionCore.h"
 
 // An entry point of the session or the commands: the window model is derived once, when the
@@ -8,14 +7,15 @@
 // top of every entry point, so that an entry point called from another derives nothing.
 namespace vesk {
 
+class CalcSession;
+
 class RenderOnReturn {
 public:
     explicit RenderOnReturn(SessionCore& core)
         : m_core(core) {
         m_core.enterAction();
     }
-    explicit RenderOnReturn(CalcSession& session)
-        : RenderOnReturn(session.m_core) {}
+    explicit RenderOnReturn(CalcSession& session);
     RenderOnReturn(const RenderOnReturn&) = delete;
     RenderOnReturn& operator=(const RenderOnReturn&) = delete;
     ~RenderOnReturn() { m_core.leaveAction(); }

@@ -27,9 +27,9 @@ QString plainEntry(const QStringList& menuPath, QStringView caption) {
 } // namespace
 
 bool ServiceSelection::chooseMenuEntry(const QStringList& menuPath, QStringView caption) {
-    const RecordedEntry recorded(m_core.recorder(), RecordedAction::Service,
+    const RecordedEntry recorded(m_steps.core.recorder(), RecordedAction::Service,
                                  [&] { return QJsonArray{plainEntry(menuPath, caption)}; });
-    const RenderOnReturn rendered{m_core};
+    const RenderOnReturn rendered{m_steps.core};
     if (menuPath.size() == 1 && menuPath.first() == QStringView(kSupervisionMenu) &&
         caption == QStringView(kSupervisionPanelEntry)) {
         m_supervision.openSupervisionPanel();
@@ -39,9 +39,9 @@ bool ServiceSelection::chooseMenuEntry(const QStringList& menuPath, QStringView 
 }
 
 bool ServiceSelection::chooseMenuEntry(QStringView plainPath) {
-    const RecordedEntry recorded(m_core.recorder(), RecordedAction::Service,
+    const RecordedEntry recorded(m_steps.core.recorder(), RecordedAction::Service,
                                  [&] { return QJsonArray{plainPath.toString()}; });
-    const RenderOnReturn rendered{m_core};
+    const RenderOnReturn rendered{m_steps.core};
     if (plainPath == u"Nadzor i savjet/Nadzor") {
         m_supervision.openSupervisionPanel();
         return true;
@@ -62,10 +62,10 @@ bool ServiceSelection::chooseRow(const ServiceRow* row) {
 }
 
 void ServiceSelection::selectService(const ServiceRow& row) {
-    const RecordedEntry recorded(m_core.recorder(), RecordedAction::Service, [&] {
+    const RecordedEntry recorded(m_steps.core.recorder(), RecordedAction::Service, [&] {
         return QJsonArray{plainEntry(row.menuPath, row.menuCaption)};
     });
-    const RenderOnReturn rendered{m_core};
+    const RenderOnReturn rendered{m_steps.core};
     switch (row.family) {
     case ServiceFamily::Design:
         selectDesign(row);
@@ -83,10 +83,10 @@ void ServiceSelection::selectService(const ServiceRow& row) {
 }
 
 void ServiceSelection::resetSelection() {
-    const RenderOnReturn rendered{m_core};
+    const RenderOnReturn rendered{m_steps.core};
     m_state.topCategory = 5;
     clearResults(m_state);
-    m_input.resetCategories();
+    m_steps.input.resetCategories();
     hideRegions(m_state);
     m_state.inputShown = false;
     m_state.shownRange.reset();
@@ -102,7 +102,7 @@ void ServiceSelection::resetSelection() {
     m_state.pvHigh = 0;
     m_state.categoryLimit = {0, 0, 0};
     m_state.supervision = false;
-    m_bounds.forget();
+    m_steps.bounds.forget();
 }
 
 void ServiceSelection::disableCategoriesAbove(int topCategory) {
@@ -146,15 +146,15 @@ void ServiceSelection::selectDesign(const ServiceRow& row) {
     m_state.phasesShown = true;
     m_state.inputHeading = kBudgetValueHeading;
     m_state.inputShown = true;
-    m_input.changeInput(QString());
+    m_steps.input.changeInput(QString());
     m_state.step = Step::ValueThenCategory;
 
     m_state.enterComputes = false;
     if (m_state.inEuro()) {
-        m_currency.startIn();
+        m_steps.currency.startIn();
     } else {
-        m_currency.leaveFixedEuroRate();
-        m_currency.askContinueInKuna();
+        m_steps.currency.leaveFixedEuroRate();
+        m_steps.currency.askContinueInKuna();
         m_state.currency.forgetConversion();
         m_state.currency.countUnitsAsKuna();
     }
@@ -163,7 +163,7 @@ void ServiceSelection::selectDesign(const ServiceRow& row) {
     applyPhases(row);
     m_state.topCategory = row.topCategory;
     disableCategoriesAbove(row.topCategory);
-    m_bounds.set(row, true);
+    m_steps.bounds.set(row, true);
     m_state.helpTopic = row.helpTopic;
 
     if (m_state.pricing == PricingKind::ElectricalDesign) {
@@ -184,7 +184,7 @@ void ServiceSelection::selectSpatialPlan(const ServiceRow& row) {
 
     // Plans are priced in the working currency; in kuna, at the standard price.
     if (m_state.inEuro()) {
-        m_currency.startIn();
+        m_steps.currency.startIn();
     } else {
         setHourPrice(m_state, m_state.standardHourPrice,
                      QString::number(m_state.standardHourPrice));
@@ -199,13 +199,13 @@ void ServiceSelection::selectSpatialPlan(const ServiceRow& row) {
     m_state.inputHeading = kAccountingUnitsHeading;
     m_state.inputShown = true;
     m_state.currency.startPlanInUnits();
-    m_input.changeInput(QString());
+    m_steps.input.changeInput(QString());
 
     m_state.enterComputes = true;
     m_state.requestFocus(FocusTarget::InputBox);
 
     m_state.title = row.title;
-    m_bounds.set(row, false);
+    m_steps.bounds.set(row, false);
     m_state.helpTopic = row.helpTopic;
     if (row.scaleChoice) {
         m_state.scalesShown = true;

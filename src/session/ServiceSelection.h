@@ -1,11 +1,8 @@
 #pragma once
 
-#include "BoundsInForce.h"
 #include "ConsultingChoice.h"
-#include "SessionCore.h"
+#include "ServiceStart.h"
 #include "SupervisionChoice.h"
-#include "ValueInput.h"
-#include "WorkingCurrency.h"
 #include "catalogue/ServiceRow.h"
 
 #include <QStringList>
@@ -17,14 +14,10 @@ namespace vesk {
 
 class ServiceSelection {
 public:
-    ServiceSelection(SessionCore& core, BoundsInForce& bounds, ValueInput& input,
-                     WorkingCurrency& currency, SupervisionChoice& supervision,
+    ServiceSelection(const ServiceSteps& steps, SupervisionChoice& supervision,
                      ConsultingChoice& consulting)
-        : m_core(core)
-        , m_state(core.state())
-        , m_bounds(bounds)
-        , m_input(input)
-        , m_currency(currency)
+        : m_steps(steps)
+        , m_state(steps.core.state())
         , m_supervision(supervision)
         , m_consulting(consulting) {}
 
@@ -44,11 +37,8 @@ private:
     void applyPhases(const ServiceRow& row);
     void disableCategoriesAbove(int topCategory);
 
-    SessionCore& m_core;
+    ServiceSteps m_steps;
     CalcState& m_state;
-    BoundsInForce& m_bounds;
-    ValueInput& m_input;
-    WorkingCurrency& m_currency;
     SupervisionChoice& m_supervision;
     ConsultingChoice& m_consulting;
 };
