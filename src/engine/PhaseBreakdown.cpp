@@ -196,7 +196,7 @@ ComputeResult chooseMiddle(CalcState& state) {
         amount = wholePrice && std::fabs(line) < kWholeDigitsBelow
                      ? amount + line
                      : addShownAmount(amount, ShownNumber::of(line, NumberPattern::Cents).shown());
-        if (!fitsInt32(hours) || !fitsInt32(roundHalfEven(amount))) {
+        if (!fitsInt32(hours) || !roundsIntoInt32(amount)) {
             return {Outcome::TooLarge, {tooLargeMessage()}};
         }
     }
@@ -279,11 +279,13 @@ void updateFeeRatio(CalcState& state) {
     if (state.unitBased) {
         return;
     }
-    const double chosen = state.chosenAmount.shown();
-    if (state.pricePanelShown && chosen != 0.0 && state.budget() != 0.0) {
-        state.feeRatioPercent = (chosen * 100.0) / state.budget();
-        state.feeRatioShown = true;
-        return;
+    if (state.pricePanelShown && state.budget() != 0.0) {
+        const double chosen = state.chosenAmount.shown();
+        if (chosen != 0.0) {
+            state.feeRatioPercent = (chosen * 100.0) / state.budget();
+            state.feeRatioShown = true;
+            return;
+        }
     }
     state.feeRatioShown = false;
 }
