@@ -17,10 +17,9 @@ constexpr qsizetype kMostReplayedActions = 64;
 
 bool reachable(const CalcState& state) {
     const bool scale = state.mapScale == 0 || vesk::mapScaleIndex(state.mapScale).has_value();
-    return state.category >= 0 && state.category <= vesk::kCategoryCount && scale &&
-           state.phaseCount >= 0 && state.phaseCount <= vesk::kMaxPhases &&
+    return scale && state.phaseCount >= 0 && state.phaseCount <= vesk::kMaxPhases &&
            state.supervisionChoice >= -1 && state.supervisionChoice < vesk::kSupervisionKinds &&
-           std::isfinite(state.hourPrice) && std::isfinite(state.exchangeRate) &&
+           std::isfinite(state.hourPrice) && std::isfinite(state.currency.rate()) &&
            std::isfinite(state.currency.kunaFactor()) && state.currency.kunaFactor() > 0.0 &&
            state.jobName.size() <= 255;
 }

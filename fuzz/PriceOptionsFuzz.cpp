@@ -38,7 +38,6 @@ void checkPointIsComma(const QString& text) {
 }
 
 void checkRequest(const PriceRequest& request, bool checked) {
-    VESK_FUZZ_CHECK(request.category >= 0 && request.category <= vesk::kCategoryCount);
     VESK_FUZZ_CHECK(oneOf(request.scale, {0, 1000, 2000, 5000}));
     for (const int phase : request.exclude) {
         VESK_FUZZ_CHECK(phase >= 1 && phase <= vesk::kMaxPhases);
@@ -57,7 +56,7 @@ void checkRequest(const PriceRequest& request, bool checked) {
     checkNumberForm(request.increase);
     if (checked) {
         VESK_FUZZ_CHECK(request.serviceBy != vesk::cli::ServiceBy::None);
-        VESK_FUZZ_CHECK(request.category == 0 || request.scale == 0);
+        VESK_FUZZ_CHECK(!request.category || request.scale == 0);
         VESK_FUZZ_CHECK(!request.reduce || request.deviation);
         VESK_FUZZ_CHECK(!request.decrease || !request.increase);
     }

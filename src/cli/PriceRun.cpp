@@ -46,7 +46,7 @@ QString serviceOption(ServiceBy by) {
 QString clickableCategories(const CalcSession& session) {
     QStringList names;
     for (const Category category : Category::all()) {
-        if (session.categoryClickable(category)) {
+        if (session.options().categoryClickable(category)) {
             names.append(category.numeral());
         }
     }
@@ -56,7 +56,7 @@ QString clickableCategories(const CalcSession& session) {
 QString clickableScales(const CalcSession& session) {
     QStringList scales;
     for (int k = 0; k < kScaleCount; ++k) {
-        if (session.scaleClickable(k)) {
+        if (session.options().scaleClickable(k)) {
             scales.append(QString::number(mapScaleAt(k)));
         }
     }
@@ -149,7 +149,7 @@ std::optional<RunEnd> PriceRun::chooseService() {
             return usage(u"nepoznata šifra usluge "_s + name + u"; --service prima jednu od: "_s +
                          serviceCodes().join(u", "_s) + u" (nadzor: --supervision VRSTA)"_s);
         }
-        m_session.selectService(*row);
+        m_session.selection().selectService(*row);
         break;
     }
     case ServiceBy::Entry: {
@@ -158,7 +158,7 @@ std::optional<RunEnd> PriceRun::chooseService() {
             return usage(u"nepoznata stavka izbornika "_s + name +
                          u"; sve stavke navodi vesk-calc services"_s);
         }
-        m_session.chooseMenuEntry(name);
+        m_session.selection().chooseMenuEntry(name);
         break;
     }
     case ServiceBy::Supervision: {
@@ -167,16 +167,16 @@ std::optional<RunEnd> PriceRun::chooseService() {
             return usage(u"nepoznata vrsta nadzora "_s + name +
                          u"; --supervision prima jednu od: "_s + supervisionKinds().join(u", "_s));
         }
-        m_session.openSupervisionPanel();
-        m_session.chooseSupervisionKind(index);
+        m_session.supervision().openSupervisionPanel();
+        m_session.supervision().chooseSupervisionKind(index);
         break;
     }
     case ServiceBy::None:
         return usage(u"navedite uslugu"_s);
     }
     if (m_request->name) {
-        m_session.nameBoxFocused();
-        m_session.nameBoxEdited(*m_request->name);
+        m_session.nameBox().focused();
+        m_session.nameBox().edited(*m_request->name);
     }
     return refusalSinceLastLook(u"Refused"_s);
 }
@@ -186,7 +186,7 @@ std::optional<RunEnd> PriceRun::typeValue() {
         return std::nullopt;
     }
     beginStep(u"value"_s, *m_request->value);
-    if (m_session.editInput(*m_request->value) != InputVerdict::Taken) {
+    if (m_session.input().editInput(*m_request->value) != InputVerdict::Taken) {
         return usage(u"--value prima cijeli broj od najviše 12 znamenki: 1000000"_s);
     }
     return refusalSinceLastLook(u"Refused"_s);
@@ -214,21 +214,21 @@ std::optional<RunEnd> PriceRun::clickCategory() {
                      clickableCategories(m_session));
     }
     const Category category = *m_request->category;
-    if (!m_session.categoryClickable(category)) {
+    if (!m_session.options().categoryClickable(category)) {
         return usage(serviceName() + u" nudi --category "_s + clickableCategories(m_session));
     }
     beginStep(u"category"_s, category.numeral());
-    m_session.categoryClicked(category);
+    m_session.options().categoryClicked(category);
     return refusalSinceLastLook(QString::fromLatin1(outcomeName(Outcome::FormulaRefused)));
 }
 
 std::optional<RunEnd> PriceRun::clickScale() {
     const std::optional<int> index = mapScaleIndex(m_request->scale);
-    if (!index || !m_session.scaleClickable(*index)) {
+    if (!index || !m_session.options().scaleClickable(*index)) {
         return usage(serviceName() + u" traži --scale, jedno od: "_s + clickableScales(m_session));
     }
     beginStep(u"scale"_s, QString::number(m_request->scale));
-    m_session.scaleClicked(*index);
+    m_session.options().scaleClicked(*index);
     return refusalSinceLastLook(QString::fromLatin1(outcomeName(Outcome::FormulaRefused)));
 }
 
@@ -243,8 +243,7 @@ std::optional<RunEnd> PriceRun::applyDeviation() {
         return usage(serviceName() + u" ne prima odstupanje"_s);
     }
     beginStep(u"deviation"_s, *m_request->deviation);
-    m_commands->runDeviations();
-    m_session.render();
+    m_commands->deviations().runDeviations();
     std::optional<RunEnd> end = refusalSinceLastLook(u"Refused"_s);
     if (Refusal* refusal = refusalNamed(end, u"BadEntry")) {
         refusal->reason = refusedValueReason(u"deviation", *m_request->deviation);
@@ -266,7 +265,7 @@ std::optional<RunEnd> PriceRun::chooseVariant() {
         return std::nullopt;
     }
     beginStep(u"variant"_s, variantName(m_request->variant));
-    m_session.chooseVariant(m_request->variant);
+    m_session.priceStrip().chooseVariant(m_request->variant);
     return refusalSinceLastLook(u"Refused"_s);
 }
 
@@ -283,7 +282,7 @@ std::optional<RunEnd> PriceRun::excludePhases() {
             continue;
         }
         beginStep(u"exclude"_s, QString::number(number));
-        m_session.phaseIncludedClicked(number - 1, false);
+        m_session.priceStrip().phaseIncludedClicked(number - 1, false);
         if (auto end = refusalSinceLastLook(u"Refused"_s)) {
             return end;
         }

@@ -46,8 +46,8 @@ void PriceRun::begin() {
     if (m_request->savePath || m_request->pdfPath) {
         m_session.setRecorder(&m_channel.recorder);
     }
-    m_session.useWorkingCurrency(m_request->currency.value_or(m_settings.workingCurrency),
-                                 m_settings.euroHourPrice);
+    m_session.workingCurrency().use(m_request->currency.value_or(m_settings.workingCurrency),
+                                    m_settings.euroHourPrice);
 }
 
 } // namespace vesk::cli

@@ -1,10 +1,10 @@
-// The norm-hour adjustments: the general decrease and increase, whole norm hours per
-// phase, the total norm hours from experience and the norm hours of one phase.
-#include "Commands.h"
+#include "Adjustments.h"
+
 #include "NumberEntry.h"
 #include "engine/NormHourChanges.h"
 #include "engine/PhaseFigures.h"
 #include "engine/Rounding.h"
+#include "session/RenderOnReturn.h"
 
 #include <QStringBuilder>
 #include <QStringList>
@@ -68,17 +68,17 @@ bool reportsChoiceOnly(const CalcState& state) {
 
 } // namespace
 
-void Commands::generalDecrease() {
+void Adjustments::generalDecrease() {
     const RenderOnReturn rendered{m_session};
     generalChange(false);
 }
 
-void Commands::generalIncrease() {
+void Adjustments::generalIncrease() {
     const RenderOnReturn rendered{m_session};
     generalChange(true);
 }
 
-void Commands::generalChange(bool increase) {
+void Adjustments::generalChange(bool increase) {
     const int button = increase ? 9 : 8;
     const CalcState& state = m_session.state();
     PositionedBoxes& boxes = m_session.boxes();
@@ -88,7 +88,7 @@ void Commands::generalChange(bool increase) {
         return;
     }
     // A second change starts from the unchanged norm hours, never from the first change.
-    m_session.undoGeneralChange();
+    m_session.normHours().undoGeneralChange();
     const ChangeTexts& texts = changeTexts(increase);
     boxes.setCaptions(PositionedBoxes::kPromptCaptions);
     boxes.placeBelowButton(button);
@@ -118,17 +118,17 @@ void Commands::generalChange(bool increase) {
     if (increase ? *factor > 1.0 : *factor < 1.0) {
         note = (reportsChoiceOnly(state) ? texts.choice : texts.allHours) % *answer % u" %"_s;
     }
-    m_session.applyGeneralChange(*factor, note);
+    m_session.normHours().applyGeneralChange(*factor, note);
 }
 
-void Commands::roundPhaseNs() {
+void Adjustments::roundPhaseNs() {
     const RenderOnReturn rendered{m_session};
     if (phaseNormHoursAdjustable(m_session.state())) {
-        m_session.roundPhaseNs();
+        m_session.normHours().roundPhaseNs();
     }
 }
 
-void Commands::enterTotalNs() {
+void Adjustments::enterTotalNs() {
     const RenderOnReturn rendered{m_session};
     const CalcState& state = m_session.state();
     if (!phaseNormHoursAdjustable(state)) {
@@ -166,10 +166,10 @@ void Commands::enterTotalNs() {
         boxes.showBadEntry();
         return;
     }
-    m_session.spreadTotalNs(*value);
+    m_session.normHours().spreadTotalNs(*value);
 }
 
-void Commands::enterPhaseNs(int index) {
+void Adjustments::enterPhaseNs(int index) {
     const RecordedEntry recorded(m_session.recorder(), RecordedAction::PhaseNs, {index});
     const RenderOnReturn rendered{m_session};
     const CalcState& state = m_session.state();
@@ -180,7 +180,7 @@ void Commands::enterPhaseNs(int index) {
     const WindowGeometry& geometry = boxes.geometry();
     if (state.chosenAmount.shown() == 0.0) {
         boxes.setPosition(
-            {m_env.window.phaseFrameLeft() + geometry.windowLeft(), geometry.windowTop()});
+            {m_window.phaseFrameLeft() + geometry.windowLeft(), geometry.windowTop()});
         boxes.showNoNormHours();
         return;
     }
@@ -213,7 +213,7 @@ void Commands::enterPhaseNs(int index) {
         boxes.showBadEntry();
         return;
     }
-    m_session.setPhaseNs(index, *value);
+    m_session.normHours().setPhaseNs(index, *value);
 }
 
 } // namespace vesk

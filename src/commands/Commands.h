@@ -1,21 +1,23 @@
 #pragma once
 
+#include "Adjustments.h"
 #include "CommandsEnvironment.h"
-#include "documents/DocumentState.h"
+#include "CurrencyCommands.h"
+#include "DeviationsCommand.h"
+#include "DocumentButtons.h"
+#include "PriceCommands.h"
+#include "ProgramButtons.h"
 #include "model/MenuCommand.h"
 #include "model/ToolbarButton.h"
 #include "session/CalcSession.h"
-#include "session/RenderOnReturn.h"
 
-#include <QString>
-#include <QStringView>
 #include <optional>
 
 // The commands of the toolbar, its menu twins and the price, rate and norm-hour labels, on
-// the session's calculation: variants, clearing, norm-hour adjustments, deviations, prices,
-// tax, currency, the auxiliary programs, the help files, the window's width and exit. Every
-// entry point leaves the session's window model up to date. A refusal shows one positioned
-// box and changes nothing.
+// the session's calculation: the dispatch of a button or a menu item to the piece that owns
+// its command (prices, currency, adjustments, deviations, documents, the program's buttons).
+// Every entry point leaves the session's window model up to date. A refusal shows one
+// positioned box and changes nothing.
 namespace vesk {
 
 class Commands {
@@ -35,37 +37,19 @@ public:
     // currency items, the window picture's "Po&hrana" and "&Izlaz". False for an item whose
     // command is no command of this layer.
     bool runMenuCommand(MenuCommand command);
-    // "Obračun u &eurima" checked or cleared: stored, and in force from the next service.
-    void setWorkingCurrency(Currency currency);
 
     // Label clicks.
-    void clickTotalNs() { runToolbarCommand(ToolbarButton::TotalNs); } // lblSumaNs
-    void clickHourPrice() { setOneOffHourPrice(); }                    // lblcNs
-    void clickExchangeRate() { chooseCurrency(); }                     // lblKurs
-    void clickPhaseNs(int phase) { enterPhaseNs(phase); }              // lblNs(phase)
+    void clickTotalNs() { runToolbarCommand(ToolbarButton::TotalNs); }  // lblSumaNs
+    void clickHourPrice() { m_prices.setOneOffHourPrice(); }            // lblcNs
+    void clickExchangeRate() { m_currency.chooseCurrency(); }           // lblKurs
+    void clickPhaseNs(int phase) { m_adjustments.enterPhaseNs(phase); } // lblNs(phase)
 
-    // Norm-hour adjustments.
-    void generalDecrease(); // button 8
-    void generalIncrease(); // button 9
-    void roundPhaseNs();    // button 10
-    void enterTotalNs();    // button 12
-    void enterPhaseNs(int index);
+    PriceCommands& prices() { return m_prices; }             // mnuONs, mnuOStopa, mnuOC1
+    CurrencyCommands& currency() { return m_currency; }      // mnuOtecaj, the working currency
+    Adjustments& adjustments() { return m_adjustments; }     // buttons 8 to 12, lblNs
+    DeviationsCommand& deviations() { return m_deviations; } // button 7
+    const DocumentButtons& documentButtons() const { return m_documentButtons; } // 13 to 17
 
-    // Deviations: button 7 opens the help file at the service's topic beside the dialog;
-    // runDeviations is the dialog alone, with the chosen variant redone after it.
-    void openDeviations();
-    void runDeviations();
-
-    // Price, tax and currency.
-    void setStandardHourPrice();                        // mnuONs
-    void setVatRate();                                  // mnuOStopa
-    void setOneOffHourPrice();                          // mnuOC1, lblcNs
-    void convertToEuro() { m_session.convertToEuro(); } // button 2
-    void convertToKuna() { m_session.convertToKuna(); } // button 1
-    void chooseCurrency(); // mnuOtecaj, lblKurs; button 3 hides picNdzr first
-
-    // The report written last and the open offer, for the whole run.
-    const DocumentState& documents() const { return m_documents; }
     // The calculation the PDFs carry from now on (the saved calculation's file is made after
     // the commands).
     void setCalculationSource(const CalculationSource* source) { m_env.calculation = source; }
@@ -73,21 +57,15 @@ public:
 private:
     void dispatch(ToolbarButton button);
     void chooseVariantCommand(ToolbarButton button);
-    void startAuxiliaryProgram(ToolbarButton button, const QString& prefix);
-    void enlargeWindow();
-    void openProgramHelp(const QString& relativePath);
-    void snapshot(bool store);
-    void runDocumentCommand(ToolbarButton button);
-
-    void generalChange(bool increase);
-
-    void setStandardEuroHourPrice();
-
-    QString suppliedFile(const QString& relativePath) const;
 
     CalcSession& m_session;
     CommandsEnvironment m_env;
-    DocumentState m_documents;
+    PriceCommands m_prices{m_session, m_env.settings};
+    CurrencyCommands m_currency{m_session, m_env.settings};
+    Adjustments m_adjustments{m_session, m_env.window};
+    DeviationsCommand m_deviations{m_session, m_env};
+    DocumentButtons m_documentButtons{m_session, m_env};
+    ProgramButtons m_programButtons{m_session, m_env};
     bool m_snapshotStoreRequested = false; // menu "Po&hrana" of "&Slika okna"
 };
 

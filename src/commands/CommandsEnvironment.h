@@ -2,6 +2,7 @@
 
 #include "DeviationsRunner.h"
 #include "SettingsWriter.h"
+#include "SuppliedFiles.h"
 #include "WindowControl.h"
 #include "documents/CalculationSource.h"
 #include "documents/Clock.h"
@@ -42,6 +43,11 @@ struct CommandsEnvironment {
     OfferRecorder* recorder = nullptr;
     // The calculation the PDFs carry; none attaches nothing.
     const CalculationSource* calculation = nullptr;
+
+    // A document supplied with the program, found in these folders; empty when none holds it.
+    QString suppliedFile(const QString& relativePath) const {
+        return findSuppliedFile(QStringList{programFolder} + suppliedFolders, relativePath);
+    }
 };
 
 } // namespace vesk

@@ -1,6 +1,7 @@
-// The choice of another exchange rate: "&Željena valuta", lblKurs and button 3.
-#include "Commands.h"
+#include "CurrencyCommands.h"
+
 #include "NumberEntry.h"
+#include "session/RenderOnReturn.h"
 
 #include <QStringList>
 
@@ -10,14 +11,14 @@ using namespace Qt::Literals::StringLiterals;
 
 // The rate is asked for until it is a number or the prompt is left; in euro it is euro per
 // unit, otherwise kuna per unit.
-void Commands::chooseCurrency() {
+void CurrencyCommands::chooseCurrency() {
     const RecordedEntry recorded(m_session.recorder(), RecordedAction::Currency);
     const RenderOnReturn rendered{m_session};
     if (m_session.state().unitBased) {
         return;
     }
     const bool inEuro = m_session.state().inEuro();
-    m_session.resetSelection();
+    m_session.selection().resetSelection();
     PositionedBoxes& boxes = m_session.boxes();
     const QString prompt =
         inEuro ? QStringList{u"Odustajanje ne mijenja tečaj, obračun ostaje u eurima."_s,
@@ -54,12 +55,18 @@ void Commands::chooseCurrency() {
             continue;
         }
         if (inEuro) {
-            m_session.chooseUnitInEuro(*rate);
+            m_session.workingCurrency().chooseUnitInEuro(*rate);
         } else {
-            m_session.chooseExchangeRate(*rate, *answer);
+            m_session.workingCurrency().chooseExchangeRate(*rate, *answer);
         }
         return;
     }
+}
+
+void CurrencyCommands::setWorkingCurrency(Currency currency) {
+    const RenderOnReturn rendered{m_session};
+    m_settings.writeWorkingCurrency(currency);
+    m_session.workingCurrency().use(currency, m_session.state().euroHourPrice);
 }
 
 } // namespace vesk

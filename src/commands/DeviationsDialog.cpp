@@ -94,8 +94,8 @@ void DeviationsDialog::confirm() {
         m_rate = u"- "_s % m_rate;
     }
     // A refusal inside the computation shows its box; the dialog still closes.
-    m_refused = m_session.computeWithDeviation(m_reason % u" za "_s % m_rate % u" %"_s,
-                                               ((m_reduce ? -rate : rate) + 100.0) / 100.0);
+    m_refused = m_session.deviation().computeWithDeviation(
+        m_reason % u" za "_s % m_rate % u" %"_s, ((m_reduce ? -rate : rate) + 100.0) / 100.0);
     m_confirmed = true;
     close();
 }
@@ -105,7 +105,7 @@ void DeviationsDialog::cancel() {
         return;
     }
     m_help.closeAll();
-    m_session.leaveDeviations();
+    m_session.deviation().leaveDeviations();
     close();
 }
 

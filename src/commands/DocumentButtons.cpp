@@ -1,12 +1,11 @@
-// Buttons 13 to 17: the calculation report and the offer, through the documents layer,
-// which shows its own refusals and write failures.
-#include "Commands.h"
+#include "DocumentButtons.h"
+
 #include "documents/OfferCommands.h"
 #include "documents/ReportCommands.h"
 
 namespace vesk {
 
-void Commands::runDocumentCommand(ToolbarButton button) {
+void DocumentButtons::run(ToolbarButton button) {
     DocumentContext context{m_session.boxes(), m_env.desktop, m_env.clock, m_env.programFolder,
                             m_env.version};
     context.pdf = m_env.pdf;

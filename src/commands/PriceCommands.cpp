@@ -1,11 +1,11 @@
-// The norm-hour price, standard or one-off, and the tax rate of the documents.
-#include "Commands.h"
+#include "PriceCommands.h"
+
 #include "NumberEntry.h"
-#include "engine/CalcState.h"
 #include "engine/NumberFormat.h"
 #include "engine/Rounding.h"
 #include "engine/Tax.h"
 #include "model/StandardMessages.h"
+#include "session/RenderOnReturn.h"
 
 #include <QStringBuilder>
 #include <QStringList>
@@ -104,7 +104,7 @@ std::optional<double> inRange(std::optional<double> entry, double highest) {
 
 // A refused entry asks again. The accepted one is persisted as typed unless the store would
 // read that text back as another number (a decimal point reads as a thousands separator).
-void Commands::setStandardHourPrice() {
+void PriceCommands::setStandardHourPrice() {
     const RecordedEntry recorded(m_session.recorder(), RecordedAction::StandardHourPrice);
     const RenderOnReturn rendered{m_session};
     const CalcState& state = m_session.state();
@@ -134,9 +134,9 @@ void Commands::setStandardHourPrice() {
     if (!entry) {
         return;
     }
-    m_session.takeStandardHourPrice(entry->value, entry->typed);
+    m_session.prices().takeStandardHourPrice(entry->value, entry->typed);
     const bool readsBack = parseShownNumber(entry->typed) == entry->value;
-    const bool stored = m_env.settings.writeStandardHourPrice(
+    const bool stored = m_settings.writeStandardHourPrice(
         readsBack ? entry->typed : formatNumber(entry->value, NumberPattern::General));
     confirmStored(boxes,
                   u"Cijena norma sate je "_s % entry->typed % u" kn i primjenjuje se odmah."_s,
@@ -144,7 +144,7 @@ void Commands::setStandardHourPrice() {
 }
 
 // The euro price is stored to the cent; an entry with more decimals is refused, not rounded.
-void Commands::setStandardEuroHourPrice() {
+void PriceCommands::setStandardEuroHourPrice() {
     const CalcState& state = m_session.state();
     PositionedBoxes& boxes = m_session.boxes();
     const QString prompt = QStringList{u"Odustajanje ostavlja postojeću cijenu norma sata."_s,
@@ -161,13 +161,13 @@ void Commands::setStandardEuroHourPrice() {
         return;
     }
     const TypedPrice price{entry->value, formatNumber(entry->value, NumberPattern::Cents)};
-    m_session.takeStandardEuroHourPrice(price);
-    const bool stored = m_env.settings.writeEuroHourPrice(price.text);
+    m_session.prices().takeStandardEuroHourPrice(price);
+    const bool stored = m_settings.writeEuroHourPrice(price.text);
     confirmStored(boxes, u"Cijena norma sate je "_s % price.text % u" € i primjenjuje se odmah."_s,
                   stored);
 }
 
-void Commands::setVatRate() {
+void PriceCommands::setVatRate() {
     const RecordedEntry recorded(m_session.recorder(), RecordedAction::VatRate);
     const RenderOnReturn rendered{m_session};
     const CalcState& state = m_session.state();
@@ -186,8 +186,8 @@ void Commands::setVatRate() {
     if (!entry) {
         return;
     }
-    m_session.takeVatRate(entry->value);
-    const bool stored = m_env.settings.writeVatRate(entry->value);
+    m_session.prices().takeVatRate(entry->value);
+    const bool stored = m_settings.writeVatRate(entry->value);
     confirmStored(boxes,
                   u"Stopa poreza na dodanu vrijednost je "_s % entry->typed %
                       u" % i primjenjuje se odmah."_s,
@@ -196,7 +196,7 @@ void Commands::setVatRate() {
 
 // A negative price would turn every amount negative; it is refused like any other
 // unreadable entry, and the command ends.
-void Commands::setOneOffHourPrice() {
+void PriceCommands::setOneOffHourPrice() {
     const RecordedEntry recorded(m_session.recorder(), RecordedAction::OneOffHourPrice);
     const RenderOnReturn rendered{m_session};
     const CalcState& state = m_session.state();
@@ -224,7 +224,7 @@ void Commands::setOneOffHourPrice() {
         }
         return;
     }
-    m_session.takeOneOffHourPrice(*value, *answer);
+    m_session.prices().takeOneOffHourPrice(*value, *answer);
 }
 
 } // namespace vesk

@@ -12,13 +12,13 @@ void applyTargetPlan(Commands& commands, const TargetPlan& plan) {
     commands.session().boxes().answerNextAsk(plan.answer);
     switch (plan.route) {
     case TargetRoute::GeneralDecrease:
-        commands.generalDecrease();
+        commands.adjustments().generalDecrease();
         break;
     case TargetRoute::GeneralIncrease:
-        commands.generalIncrease();
+        commands.adjustments().generalIncrease();
         break;
     case TargetRoute::OneOffHourPrice:
-        commands.setOneOffHourPrice();
+        commands.prices().setOneOffHourPrice();
         break;
     case TargetRoute::None:
         break;

@@ -1,24 +1,13 @@
-// The toolbar dispatcher, the menu items that press its buttons, and the commands of the
-// buttons that no other part of this layer owns: variants, clearing, the auxiliary
-// programs, enlarging the window, the help files and exit.
+// The toolbar dispatcher, the menu items that press its buttons, and the variant buttons.
 #include "Commands.h"
 #include "SuppliedFiles.h"
-#include "documents/DocumentBoxes.h"
-#include "engine/Rounding.h"
+#include "session/RenderOnReturn.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <utility>
 
 namespace vesk {
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-constexpr int kDesignWidth = 11265; // twips, the width the window was designed at
-
-} // namespace
 
 Commands::Commands(CalcSession& session, CommandsEnvironment environment)
     : m_session(session)
@@ -46,17 +35,17 @@ void Commands::dispatch(ToolbarButton button) {
     using enum ToolbarButton;
     switch (button) {
     case Compute:
-        m_session.computeCommand();
+        m_session.computation().computeCommand();
         break;
     case ToKuna:
-        convertToKuna();
+        m_session.conversion().convertToKuna();
         break;
     case ToEuro:
-        convertToEuro();
+        m_session.conversion().convertToEuro();
         break;
     case ChooseCurrency:
-        m_session.hideSupervisionPanel();
-        chooseCurrency();
+        m_session.requests().hideSupervisionPanel();
+        m_currency.chooseCurrency();
         break;
     case Lowest:
     case Middle:
@@ -64,29 +53,29 @@ void Commands::dispatch(ToolbarButton button) {
         chooseVariantCommand(button);
         break;
     case Deviations:
-        openDeviations();
+        m_deviations.openDeviations();
         break;
     case GeneralDecrease:
-        generalDecrease();
+        m_adjustments.generalDecrease();
         break;
     case GeneralIncrease:
-        generalIncrease();
+        m_adjustments.generalIncrease();
         break;
     case RoundPhaseNs:
-        roundPhaseNs();
+        m_adjustments.roundPhaseNs();
         break;
     case Clear:
-        m_session.clearCalculation();
+        m_session.normHours().clearCalculation();
         break;
     case TotalNs:
-        enterTotalNs();
+        m_adjustments.enterTotalNs();
         break;
     case StoreReport:
     case ViewReport:
     case CreateOffer:
     case ViewOffer:
     case CloseOffer:
-        runDocumentCommand(button);
+        m_documentButtons.run(button);
         break;
     case PrintCalculation:
         if (m_env.print != nullptr) {
@@ -94,22 +83,22 @@ void Commands::dispatch(ToolbarButton button) {
         }
         break;
     case PrintSnapshot:
-        snapshot(std::exchange(m_snapshotStoreRequested, false));
+        m_programButtons.snapshot(std::exchange(m_snapshotStoreRequested, false));
         break;
     case BudgetProgram:
-        startAuxiliaryProgram(button, u"Ipv"_s);
+        m_programButtons.startAuxiliaryProgram(button, u"Ipv"_s);
         break;
     case HourPriceProgram:
-        startAuxiliaryProgram(button, u"Cns"_s);
+        m_programButtons.startAuxiliaryProgram(button, u"Cns"_s);
         break;
     case Enlarge:
-        enlargeWindow();
+        m_programButtons.enlargeWindow();
         break;
     case RegulationsHelp:
-        openProgramHelp(kRegulationsHelpFile);
+        m_programButtons.openProgramHelp(kRegulationsHelpFile);
         break;
     case Manual:
-        openProgramHelp(kManualFile);
+        m_programButtons.openProgramHelp(kManualFile);
         break;
     case Exit:
         m_env.window.closeWindow();
@@ -132,26 +121,20 @@ bool Commands::runMenuCommand(MenuCommand command) {
         m_env.window.closeWindow();
         return true;
     case MenuCommand::StandardHourPrice:
-        setStandardHourPrice();
+        m_prices.setStandardHourPrice();
         return true;
     case MenuCommand::TaxRate:
-        setVatRate();
+        m_prices.setVatRate();
         return true;
     case MenuCommand::OneOffHourPrice:
-        setOneOffHourPrice();
+        m_prices.setOneOffHourPrice();
         return true;
     case MenuCommand::ChooseCurrency:
-        chooseCurrency();
+        m_currency.chooseCurrency();
         return true;
     default:
         return false;
     }
-}
-
-void Commands::setWorkingCurrency(Currency currency) {
-    const RenderOnReturn rendered{m_session};
-    m_env.settings.writeWorkingCurrency(currency);
-    m_session.useWorkingCurrency(currency, m_session.state().euroHourPrice);
 }
 
 // Buttons 4, 5 and 6. The lowest variant needs the totals of a computation (a cleared
@@ -173,60 +156,9 @@ void Commands::chooseVariantCommand(ToolbarButton button) {
         boxes.showNoNormHours();
         return;
     }
-    m_session.chooseVariant(button == ToolbarButton::Lowest   ? PriceVariant::Lowest
-                            : button == ToolbarButton::Middle ? PriceVariant::Middle
-                                                              : PriceVariant::Highest);
-}
-
-void Commands::startAuxiliaryProgram(ToolbarButton button, const QString& prefix) {
-    const QFileInfoList found = QDir(m_env.programFolder)
-                                    .entryInfoList({prefix + u'*'}, QDir::Files | QDir::Hidden,
-                                                   QDir::Name | QDir::IgnoreCase);
-    if (!found.isEmpty() && m_env.desktop.startProgram(found.first().absoluteFilePath(), {})) {
-        return;
-    }
-    PositionedBoxes& boxes = m_session.boxes();
-    boxes.placeBelowButton(button);
-    boxes.showFileMissing();
-}
-
-void Commands::enlargeWindow() {
-    WindowControl& control = m_env.window;
-    if (control.flatButtons()) {
-        control.restoreButtonRegions();
-    }
-    const WindowGeometry& geometry = m_session.boxes().geometry();
-    const double width = geometry.windowWidth();
-    const bool fits = geometry.windowLeft() + 1.2 * width <= control.screenWidth();
-    control.setWindowWidth(fits ? 1.3 * width : kDesignWidth);
-}
-
-QString Commands::suppliedFile(const QString& relativePath) const {
-    return findSuppliedFile(QStringList{m_env.programFolder} + m_env.suppliedFolders, relativePath);
-}
-
-// A help file that exists but finds no viewer says so, and what is missing.
-void Commands::openProgramHelp(const QString& relativePath) {
-    const QString path = suppliedFile(relativePath);
-    if (!path.isEmpty() && m_env.help.openHelpFile(path, {})) {
-        return;
-    }
-    PositionedBoxes& boxes = m_session.boxes();
-    const WindowGeometry& geometry = boxes.geometry();
-    boxes.setPosition(
-        {static_cast<int>(roundHalfEven(geometry.windowWidth() / 1.5)), geometry.windowTop()});
-    if (path.isEmpty()) {
-        boxes.showFileMissing();
-    } else {
-        showViewFailure(boxes, path);
-    }
-}
-
-// A command: it acts on the window through m_env, so it stays non-const like the others.
-void Commands::snapshot(bool store) { // NOLINT(readability-make-member-function-const)
-    if (m_env.print != nullptr) {
-        m_env.print->takeWindowSnapshot(store);
-    }
+    m_session.priceStrip().chooseVariant(button == ToolbarButton::Lowest   ? PriceVariant::Lowest
+                                         : button == ToolbarButton::Middle ? PriceVariant::Middle
+                                                                           : PriceVariant::Highest);
 }
 
 } // namespace vesk

@@ -34,7 +34,7 @@ std::vector<CurveMark> marksOf(const CalcState& state, CurveKind kind) {
         for (const FeeBracket& bracket : bracketsOf(state)) {
             if (std::isfinite(bracket.fromKuna)) {
                 marks.push_back(
-                    {bracket.fromKuna / state.exchangeRate,
+                    {bracket.fromKuna / state.currency.rate(),
                      formatNumber(bracket.ratePercent, NumberPattern::General) + u" %"_s});
             }
         }

@@ -11,15 +11,6 @@ void setHourPrice(CalcState& state, double price, const QString& typed) {
     state.hourPriceText = typed;
 }
 
-void setExchangeRate(CalcState& state, double rate) {
-    setExchangeRate(state, rate, formatNumber(rate, NumberPattern::General));
-}
-
-void setExchangeRate(CalcState& state, double rate, const QString& typed) {
-    state.exchangeRate = rate;
-    state.exchangeRateText = typed;
-}
-
 QString categoryLabel(const CalcState& state) {
     if (state.categoriesShown && state.category) {
         return state.category->numeral();

@@ -8,6 +8,7 @@
 #include "PricingKind.h"
 #include "ShownNumber.h"
 #include "Step.h"
+#include "TypedPrice.h"
 
 #include <QString>
 #include <array>
@@ -68,12 +69,6 @@ struct PhaseRow {
     ShownNumber amountMax = ShownNumber::empty(NumberPattern::Cents);
 };
 
-// A price of a norm hour and the text that shows it.
-struct TypedPrice {
-    double value = 0.0;
-    QString text;
-};
-
 // The largest norm-hour price a calculation takes: the standard price is held in 16 bits.
 inline constexpr int kHighestHourPrice = std::numeric_limits<std::int16_t>::max();
 
@@ -95,8 +90,6 @@ struct CalcState {
     QString helpTopic;
     int topCategory = 0;
 
-    // The rate lblKurs showed when the question whether to go on in kuna was answered.
-    double savedRate = 1.0;
     bool enterComputes = false;           // the next Enter runs the compute command
     std::int16_t standardHourPrice = 100; // kuna per norm hour, the "Satnica" setting
     double vatRate = 25.0;                // percent, the "ZadnjaStopa" setting
@@ -106,13 +99,6 @@ struct CalcState {
     Currency workingCurrency = Currency::Kuna;
     // The standard price in euro (the "SatnicaEUR" setting).
     TypedPrice euroHourPrice{13.27, QStringLiteral("13,27")};
-    // The calculation in force was started in euro at the fixed rate.
-    bool atFixedEuroRate = false;
-    // Euro for one unit of the currency that "&Željena valuta" chose in euro; the next
-    // service starts its calculation in that currency ("v.j.") instead of euro.
-    std::optional<double> chosenUnitInEuro;
-    // The euro price a conversion to kuna put aside; the way back to euro restores it.
-    std::optional<TypedPrice> euroPriceBeforeConversion;
 
     std::optional<double> budgetValue; // whole; entry currency or accounting units
     // The value as typed in kuna before a conversion to euro rounded it; the way back
@@ -123,9 +109,9 @@ struct CalcState {
     int mapScale = 0; // 1000, 2000, 5000, 0 = none
     std::array<bool, kScaleCount> scaleEnabled{true, true, true};
 
-    // What value, price and amounts count in, and the value's worth in kuna.
+    // What value, price and amounts count in, the value's worth in kuna and the rate in
+    // force for the next value.
     CalcCurrency currency;
-    double exchangeRate = 1.0;
     std::int32_t pvLow = 0;
     std::int32_t pvHigh = 0;
     std::array<std::int32_t, 3> categoryLimit{0, 0, 0};
@@ -135,11 +121,10 @@ struct CalcState {
     double nsMin = 0.0;
     std::int32_t nsMax = 0;
     bool nsMinComputed = false; // once any curve gave norm hours; nothing clears it
-    // The price of a norm hour in priceCurrency, and as lblcNs shows it (a typed price as
-    // typed); the exchange rate in force for the next value, and as lblKurs shows it.
+    // The price of a norm hour in the price's currency, and as lblcNs shows it (a typed
+    // price as typed).
     double hourPrice = 0.0;
     QString hourPriceText = QStringLiteral("100");
-    QString exchangeRateText = QStringLiteral("1");
 
     int phaseCount = 0;
     std::array<PhaseRow, kMaxPhases> phases{};
@@ -200,9 +185,6 @@ struct CalcState {
 // documents agree with it; a typed price keeps the text the user typed.
 void setHourPrice(CalcState& state, const ShownNumber& price);
 void setHourPrice(CalcState& state, double price, const QString& typed);
-// The exchange rate in force, shown "General" or as typed.
-void setExchangeRate(CalcState& state, double rate);
-void setExchangeRate(CalcState& state, double rate, const QString& typed);
 
 // What the documents write for the choice: the chosen category ("I".."VI") while the
 // category frame shows, else the chosen scale ("Mj 1:1000"...) while the scale frame shows;

@@ -103,13 +103,8 @@ void clearAmounts(CalcState& state) {
     state.totalMax = ShownNumber::empty(NumberPattern::GroupedCents);
 }
 
-void clearChoice(CalcState& state) {
-    for (int i = 0; i < state.phaseCount; ++i) {
-        PhaseRow& phase = state.phases[static_cast<size_t>(i)];
-        phase.amountChosen = ShownNumber::of(0, NumberPattern::General);
-        phase.ns = ShownNumber::of(0, NumberPattern::General);
-        phase.enabled = true;
-    }
+// The choice of the price strip, without the phases' own (see clearPhaseChoice).
+void clearStripChoice(CalcState& state) {
     state.chosenNs = ShownNumber::of(0, NumberPattern::General);
     state.chosenAmount = ShownNumber::of(0, NumberPattern::General);
     state.selectedVariant = PriceVariant::None;
@@ -123,6 +118,13 @@ void clearChoice(CalcState& state) {
         state.step = Step::ValueThenCategory;
     }
     updateFeeRatio(state);
+}
+
+void clearChoice(CalcState& state) {
+    for (int i = 0; i < state.phaseCount; ++i) {
+        clearPhaseChoice(state.phases[static_cast<size_t>(i)]);
+    }
+    clearStripChoice(state);
 }
 
 } // namespace
@@ -163,19 +165,18 @@ ComputeResult computeCalculation(CalcState& state) {
 
 ComputeResult recomputeDesign(CalcState& state) {
     state.adjustFactor = 1.0;
-    // The phase amounts and totals are written anew below unless the curves refuse.
-    clearChoice(state);
+    // The phases' choice is cleared with their amounts below, unless the curves refuse.
+    clearStripChoice(state);
     ComputeResult result;
     if (!state.unitBased) {
         result.outcome = evaluateCurves(state, result.messages);
         if (result.refused()) {
-            clearAmounts(state);
+            clearResults(state);
             state.formulaRefused = false;
             return result;
         }
     }
-    computePhaseAmounts(state);
-    computeTotals(state);
+    pricePhasesAfresh(state);
     return result;
 }
 

@@ -57,8 +57,9 @@ void copyAmountToTotals(CalcState& state) {
 
 // The fee of the chosen category in the entry currency, before the phases.
 std::optional<ShownNumber> designFee(const CalcState& state) {
-    const std::optional<double> fee = electricalDesignFee(
-        state.category, state.budget(), state.exchangeRate, state.nsMultiplier, state.adjustFactor);
+    const std::optional<double> fee =
+        electricalDesignFee(state.category, state.budget(), state.currency.rate(),
+                            state.nsMultiplier, state.adjustFactor);
     if (!fee) {
         return std::nullopt;
     }
@@ -67,7 +68,7 @@ std::optional<ShownNumber> designFee(const CalcState& state) {
 
 Outcome computeBracketFee(CalcState& state, std::span<const FeeBracket> brackets) {
     state.chosenAmount = ShownNumber::of(
-        bracketFee(brackets, state.budget(), state.exchangeRate, state.adjustFactor),
+        bracketFee(brackets, state.budget(), state.currency.rate(), state.adjustFactor),
         NumberPattern::Cents);
     state.shownRange = ValueRange{kBracketFeeLowKuna / state.currency.kunaFactor(),
                                   kBracketFeeHighKuna / state.currency.kunaFactor()};
@@ -128,7 +129,7 @@ ComputeResult computeElectricalDesignFee(CalcState& state) {
     }
     state.chosenAmount = ShownNumber::of(sum, NumberPattern::Cents);
     state.shownRange =
-        ValueRange{kDesignLowKuna / state.exchangeRate, kDesignHighKuna / state.exchangeRate};
+        ValueRange{kDesignLowKuna / state.currency.rate(), kDesignHighKuna / state.currency.rate()};
     copyAmountToTotals(state);
     showFeeRatio(state);
     state.phaseGridEnabled = true;

@@ -189,14 +189,9 @@ QString formatNumber(const std::optional<double>& value, NumberPattern pattern) 
     return value ? formatNumber(*value, pattern) : QString();
 }
 
-double shownValue(double value, NumberPattern pattern) {
+double shownFractionValue(double value, NumberPattern pattern) {
     if (!std::isfinite(value)) {
         return 0.0;
-    }
-    // Whole values below 15 digits read back unchanged in every pattern; only "General"
-    // writes the sign of a zero.
-    if (value == std::trunc(value) && std::fabs(value) < kWholeDigitsBelow) {
-        return value != 0.0 || pattern == NumberPattern::General ? value : 0.0;
     }
     if (pattern == NumberPattern::General) {
         return parseShownNumber(formatGeneral(value)).value_or(0.0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -32,9 +33,19 @@ void setNumberText(QString& text, std::string_view before, double value, NumberP
 // An empty value shows as an empty text.
 QString formatNumber(const std::optional<double>& value, NumberPattern pattern);
 
+// shownValue of a value with a fraction, or beyond kWholeDigitsBelow, or not finite.
+double shownFractionValue(double value, NumberPattern pattern);
+
 // The value a reader takes back from formatNumber(value, pattern): the same as
 // parseShownNumber(formatNumber(value, pattern)), with 0 for an empty text.
-double shownValue(double value, NumberPattern pattern);
+inline double shownValue(double value, NumberPattern pattern) {
+    // Whole values below 15 digits read back unchanged in every pattern; only "General"
+    // writes the sign of a zero. The test is false for infinities and NaN.
+    if (std::fabs(value) < kWholeDigitsBelow && value == std::trunc(value)) {
+        return value != 0.0 || pattern == NumberPattern::General ? value : 0.0;
+    }
+    return shownFractionValue(value, pattern);
+}
 
 // Reads a number as the patterns write it: "." groups are dropped, "," is the
 // decimal point, a leading "-" is kept. Empty or unreadable text gives nothing.

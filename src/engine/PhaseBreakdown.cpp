@@ -50,17 +50,48 @@ bool hasNoPhases(const CalcState& state) {
     return state.pricing == PricingKind::Consulting || state.supervision;
 }
 
-void computePhaseAmounts(CalcState& state) {
+namespace {
+
+// The totals of the price strip from the sums of the phases' amounts; a grid with amounts takes
+// a choice.
+void storeTotals(CalcState& state, double sumMin, double sumMax) {
+    state.totalMin = ShownNumber::of(roundHalfEven(sumMin), NumberPattern::GroupedCents);
+    state.totalMax = ShownNumber::of(roundHalfEven(sumMax), NumberPattern::GroupedCents);
+    if (state.chosenAmount.isEmptyOrZero() && !state.unitBased) {
+        state.step = Step::ChooseVariant;
+    }
+    state.phaseGridEnabled = true;
+    state.pricePanelShown = true;
+}
+
+// Each phase's lowest and highest amount, after `prepare` has seen the phase; returns their
+// sums in the phases' order.
+template <typename Prepare>
+std::pair<double, double> pricePhases(CalcState& state, Prepare prepare) {
     // Copies, so that writing the phases does not make the compiler read the state again.
     const double price = state.hourPrice;
     const double nsMin = state.nsMin;
     const double nsMax = state.nsMax;
-    forEachPhase(state, [&](PhaseRow& phase) {
-        phase.amountMin = ShownNumber::of(
-            phaseAmount(phase.sharePercent, phase.enabled, price, nsMin), NumberPattern::Cents);
-        phase.amountMax = ShownNumber::of(
-            phaseAmount(phase.sharePercent, phase.enabled, price, nsMax), NumberPattern::Cents);
-    });
+    const int count = state.phaseCount;
+    double sumMin = 0.0;
+    double sumMax = 0.0;
+    for (int i = 0; i < count; ++i) {
+        PhaseRow& phase = state.phases[static_cast<size_t>(i)];
+        prepare(phase);
+        const double amountMin = phaseAmount(phase.sharePercent, phase.enabled, price, nsMin);
+        const double amountMax = phaseAmount(phase.sharePercent, phase.enabled, price, nsMax);
+        phase.amountMin = ShownNumber::of(amountMin, NumberPattern::Cents);
+        phase.amountMax = ShownNumber::of(amountMax, NumberPattern::Cents);
+        sumMin += amountMin;
+        sumMax += amountMax;
+    }
+    return {sumMin, sumMax};
+}
+
+} // namespace
+
+void computePhaseAmounts(CalcState& state) {
+    pricePhases(state, [](const PhaseRow&) {});
 }
 
 void computeTotals(CalcState& state) {
@@ -70,13 +101,17 @@ void computeTotals(CalcState& state) {
         sumMin += phase.amountMin.orZero();
         sumMax += phase.amountMax.orZero();
     });
-    state.totalMin = ShownNumber::of(roundHalfEven(sumMin), NumberPattern::GroupedCents);
-    state.totalMax = ShownNumber::of(roundHalfEven(sumMax), NumberPattern::GroupedCents);
-    if (state.chosenAmount.isEmptyOrZero() && !state.unitBased) {
-        state.step = Step::ChooseVariant;
-    }
-    state.phaseGridEnabled = true;
-    state.pricePanelShown = true;
+    storeTotals(state, sumMin, sumMax);
+}
+
+void computePhaseAmountsAndTotals(CalcState& state) {
+    const auto [sumMin, sumMax] = pricePhases(state, [](const PhaseRow&) {});
+    storeTotals(state, sumMin, sumMax);
+}
+
+void pricePhasesAfresh(CalcState& state) {
+    const auto [sumMin, sumMax] = pricePhases(state, clearPhaseChoice);
+    storeTotals(state, sumMin, sumMax);
 }
 
 ComputeResult chooseLowest(CalcState& state) {
@@ -90,8 +125,7 @@ ComputeResult chooseLowest(CalcState& state) {
         finishChoice(state, PriceVariant::Lowest, TextColour::Green);
         return {};
     }
-    computePhaseAmounts(state);
-    computeTotals(state);
+    computePhaseAmountsAndTotals(state);
     double total = 0.0;
     forEachPhase(state, [&](PhaseRow& phase) {
         const double ns = phaseShare(phase.sharePercent, phase.enabled, state.nsMin);
@@ -150,7 +184,9 @@ ComputeResult chooseMiddle(CalcState& state) {
     double amount = 0.0;
     const double price = state.hourPrice;
     const bool wholePrice = price == std::trunc(price);
-    for (int i = 0; i < state.phaseCount; ++i) {
+    // A copy, which writing the phases cannot change for the compiler.
+    const int count = state.phaseCount;
+    for (int i = 0; i < count; ++i) {
         const PhaseRow& phase = state.phases[static_cast<size_t>(i)];
         const double ns = roundHalfEven(phaseShare(phase.sharePercent, phase.enabled, middle));
         phaseNs[static_cast<size_t>(i)] = ns;
@@ -160,11 +196,11 @@ ComputeResult chooseMiddle(CalcState& state) {
         amount = wholePrice && std::fabs(line) < kWholeDigitsBelow
                      ? amount + line
                      : addShownAmount(amount, ShownNumber::of(line, NumberPattern::Cents).shown());
-        if (!fitsInt32(hours) || !fitsInt32(roundHalfEven(amount))) {
+        if (!fitsInt32(hours) || !roundsIntoInt32(amount)) {
             return {Outcome::TooLarge, {tooLargeMessage()}};
         }
     }
-    for (int i = 0; i < state.phaseCount; ++i) {
+    for (int i = 0; i < count; ++i) {
         PhaseRow& phase = state.phases[static_cast<size_t>(i)];
         const double ns = phaseNs[static_cast<size_t>(i)];
         phase.ns = ShownNumber::of(ns, NumberPattern::General);
@@ -222,8 +258,7 @@ ComputeResult togglePhase(CalcState& state, int phase) {
         }
         return toggleElectricalDesignPhase(state, phase);
     }
-    computePhaseAmounts(state);
-    computeTotals(state);
+    computePhaseAmountsAndTotals(state);
     if (state.chosenNs.shown() == 0.0) {
         return {};
     }
@@ -244,11 +279,13 @@ void updateFeeRatio(CalcState& state) {
     if (state.unitBased) {
         return;
     }
-    const double chosen = state.chosenAmount.shown();
-    if (state.pricePanelShown && chosen != 0.0 && state.budget() != 0.0) {
-        state.feeRatioPercent = (chosen * 100.0) / state.budget();
-        state.feeRatioShown = true;
-        return;
+    if (state.pricePanelShown && state.budget() != 0.0) {
+        const double chosen = state.chosenAmount.shown();
+        if (chosen != 0.0) {
+            state.feeRatioPercent = (chosen * 100.0) / state.budget();
+            state.feeRatioShown = true;
+            return;
+        }
     }
     state.feeRatioShown = false;
 }

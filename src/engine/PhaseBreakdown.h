@@ -7,8 +7,22 @@
 // the three variants the user can choose. Amounts are in the entry currency.
 namespace vesk {
 
+// Each phase's lowest and highest amount (amountMin, amountMax), from nsMin and nsMax.
 void computePhaseAmounts(CalcState& state);
+// totalMin and totalMax, the sums of the phases' amounts; the grid then takes a choice.
 void computeTotals(CalcState& state);
+// The two above in one pass over the phases.
+void computePhaseAmountsAndTotals(CalcState& state);
+
+// A phase as a new computation starts it: nothing chosen, taking part in the price.
+inline void clearPhaseChoice(PhaseRow& phase) {
+    phase.amountChosen = ShownNumber::of(0, NumberPattern::General);
+    phase.ns = ShownNumber::of(0, NumberPattern::General);
+    phase.enabled = true;
+}
+// The phases of a new computation: each one's choice cleared as clearPhaseChoice does, its
+// amounts and the totals computed, in one pass over the phases.
+void pricePhasesAfresh(CalcState& state);
 
 // The variants do nothing for the percentage-priced services. The middle variant
 // sums into 32-bit whole numbers and refuses with TooLarge when they overflow.

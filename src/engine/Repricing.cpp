@@ -75,13 +75,11 @@ ComputeResult repriceAll(CalcState& state) {
         return {};
     }
     if (keepsBoundVariant(state)) {
-        computePhaseAmounts(state);
-        computeTotals(state);
+        computePhaseAmountsAndTotals(state);
         return chooseVariantAgain(state);
     }
     repricePhases(state);
-    computePhaseAmounts(state);
-    computeTotals(state);
+    computePhaseAmountsAndTotals(state);
     updateFeeRatio(state);
     return {};
 }

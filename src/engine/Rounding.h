@@ -40,6 +40,14 @@ inline bool fitsInt32(double wholeValue) {
            wholeValue <= std::numeric_limits<std::int32_t>::max();
 }
 
+// Whether roundHalfEven(value) lies in the 32-bit range, without rounding: the halves at the
+// ends go to the even neighbour, the lowest 32-bit number (even) and one above the highest.
+inline bool roundsIntoInt32(double value) {
+    constexpr double kLowestHalf = std::numeric_limits<std::int32_t>::min() - 0.5;
+    constexpr double kHighestHalf = std::numeric_limits<std::int32_t>::max() + 0.5;
+    return value >= kLowestHalf && value < kHighestHalf;
+}
+
 // A whole number as a 32-bit integer, or nothing when it does not fit.
 inline std::optional<std::int32_t> toInt32(double wholeValue) {
     if (!fitsInt32(wholeValue)) {

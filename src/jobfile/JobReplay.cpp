@@ -10,6 +10,7 @@
 #include "model/DesignGeometry.h"
 #include "pdfattach/PdfAttachments.h"
 #include "session/CalcSession.h"
+#include "session/RenderOnReturn.h"
 
 #include <functional>
 
@@ -84,7 +85,8 @@ const std::map<RecordedAction, Play>& plays() {
              if (!path) {
                  return Played::BadArguments;
              }
-             return a.session.chooseMenuEntry(*path) ? Played::Done : Played::UnknownService;
+             return a.session.selection().chooseMenuEntry(*path) ? Played::Done
+                                                                 : Played::UnknownService;
          }},
         {RecordedAction::WorkingCurrency,
          [](const Actor& a) {
@@ -96,35 +98,38 @@ const std::map<RecordedAction, Play>& plays() {
              if (!currency || !typed || !(price > 0.0 && price < 1e6)) {
                  return Played::BadArguments;
              }
-             a.session.useWorkingCurrency(*currency, TypedPrice{price, *typed});
+             a.session.workingCurrency().use(*currency, TypedPrice{price, *typed});
              return Played::Done;
          }},
         {RecordedAction::SupervisionKind,
          [](const Actor& a) {
              return withIndex(a, kSupervisionKinds - 1,
-                              [&a](int i) { a.session.chooseSupervisionKind(i); });
+                              [&a](int i) { a.session.supervision().chooseSupervisionKind(i); });
          }},
         {RecordedAction::Input,
          [](const Actor& a) {
-             return withText(a, [&a](const QString& t) { a.session.replayInput(t); });
+             return withText(a, [&a](const QString& t) { a.session.input().replayInput(t); });
          }},
         {RecordedAction::Category,
          [](const Actor& a) {
-             return withIndex(a, kCategoryCount - 1,
-                              [&a](int i) { a.session.categoryClicked(*Category::atIndex(i)); });
+             return withIndex(a, kCategoryCount - 1, [&a](int i) {
+                 a.session.options().categoryClicked(*Category::atIndex(i));
+             });
          }},
         {RecordedAction::Scale,
          [](const Actor& a) {
-             return withIndex(a, kScaleCount - 1, [&a](int i) { a.session.scaleClicked(i); });
+             return withIndex(a, kScaleCount - 1,
+                              [&a](int i) { a.session.options().scaleClicked(i); });
          }},
         {RecordedAction::Name,
          [](const Actor& a) {
-             return withText(a, [&a](const QString& t) { a.session.nameBoxEdited(t); });
+             return withText(a, [&a](const QString& t) { a.session.nameBox().edited(t); });
          }},
         {RecordedAction::Variant,
          [](const Actor& a) {
-             return withIndex(
-                 a, 3, [&a](int i) { a.session.chooseVariant(static_cast<PriceVariant>(i)); });
+             return withIndex(a, 3, [&a](int i) {
+                 a.session.priceStrip().chooseVariant(static_cast<PriceVariant>(i));
+             });
          }},
         {RecordedAction::PhaseIncluded,
          [](const Actor& a) {
@@ -132,11 +137,13 @@ const std::map<RecordedAction, Play>& plays() {
              if (!row || !a.arguments.at(1).isBool()) {
                  return Played::BadArguments;
              }
-             a.session.phaseIncludedClicked(*row, a.arguments.at(1).toBool());
+             a.session.priceStrip().phaseIncludedClicked(*row, a.arguments.at(1).toBool());
              return Played::Done;
          }},
         {RecordedAction::Enter,
-         [](const Actor& a) { return withNothing(a, [&a] { a.session.enterPressed(); }); }},
+         [](const Actor& a) {
+             return withNothing(a, [&a] { a.session.computation().enterPressed(); });
+         }},
         {RecordedAction::Toolbar,
          [](const Actor& a) {
              return withIndex(a, buttonIndex(ToolbarButton::TotalNs),
@@ -144,14 +151,18 @@ const std::map<RecordedAction, Play>& plays() {
          }},
         {RecordedAction::StandardHourPrice,
          [](const Actor& a) {
-             return withNothing(a, [&a] { a.commands.setStandardHourPrice(); });
+             return withNothing(a, [&a] { a.commands.prices().setStandardHourPrice(); });
          }},
         {RecordedAction::VatRate,
-         [](const Actor& a) { return withNothing(a, [&a] { a.commands.setVatRate(); }); }},
+         [](const Actor& a) { return withNothing(a, [&a] { a.commands.prices().setVatRate(); }); }},
         {RecordedAction::OneOffHourPrice,
-         [](const Actor& a) { return withNothing(a, [&a] { a.commands.setOneOffHourPrice(); }); }},
+         [](const Actor& a) {
+             return withNothing(a, [&a] { a.commands.prices().setOneOffHourPrice(); });
+         }},
         {RecordedAction::Deviations,
-         [](const Actor& a) { return withNothing(a, [&a] { a.commands.runDeviations(); }); }},
+         [](const Actor& a) {
+             return withNothing(a, [&a] { a.commands.deviations().runDeviations(); });
+         }},
         {RecordedAction::TargetFee,
          [](const Actor& a) {
              // Route 0 applies nothing and is never recorded.
@@ -166,10 +177,13 @@ const std::map<RecordedAction, Play>& plays() {
              return Played::Done;
          }},
         {RecordedAction::Currency,
-         [](const Actor& a) { return withNothing(a, [&a] { a.commands.chooseCurrency(); }); }},
+         [](const Actor& a) {
+             return withNothing(a, [&a] { a.commands.currency().chooseCurrency(); });
+         }},
         {RecordedAction::PhaseNs,
          [](const Actor& a) {
-             return withIndex(a, kMaxPhases - 1, [&a](int i) { a.commands.enterPhaseNs(i); });
+             return withIndex(a, kMaxPhases - 1,
+                              [&a](int i) { a.commands.adjustments().enterPhaseNs(i); });
          }},
     };
     return kPlays;
@@ -179,9 +193,11 @@ const std::map<RecordedAction, Play>& plays() {
 
 QString replayJob(const JobFile& job, CalcSession& session, Commands& commands,
                   JobChannel& channel) {
+    // The whole replay is one entry point: the window model is derived once, after it.
+    const RenderOnReturn rendered{session};
     session.startOver(static_cast<std::int16_t>(job.standardHourPrice), job.vatRate);
-    session.useWorkingCurrency(job.workingCurrency,
-                               TypedPrice{job.euroHourPrice, job.euroHourPriceText});
+    session.workingCurrency().use(job.workingCurrency,
+                                  TypedPrice{job.euroHourPrice, job.euroHourPriceText});
     channel.recorder.forget();
     for (qsizetype i = 0; i < job.actions.size(); ++i) {
         const JobAction& action = job.actions.at(i);
@@ -208,7 +224,6 @@ QString replayJob(const JobFile& job, CalcSession& session, Commands& commands,
             return u"%1 (radnja „%2”, %3. u datoteci)"_s.arg(fault, fileText(action.entry), place);
         }
     }
-    session.render();
     return {};
 }
 

@@ -19,7 +19,7 @@ void showSelection(const TextSelection& selection, Element& box) {
 void showPriceBox(const CalcState& state, WindowModel& window) {
     window.lblnNs.text = u"Ns, "_s + state.currency.priceLabel();
     window.lblcNs.text = state.hourPriceText;
-    window.lblKurs.text = state.exchangeRateText;
+    window.lblKurs.text = state.currency.rateText();
 }
 
 void showInputFrame(const CalcState& state, WindowModel& window) {

@@ -1,27 +1,25 @@
-// The four entries of "&Savjetovanje": technical consulting of the investor.
-#include "CalcSession.h"
+#include "ConsultingChoice.h"
+
 #include "InputHeadings.h"
 #include "RenderOnReturn.h"
-#include "catalogue/Catalogue.h"
+#include "ServiceStart.h"
 
 namespace vesk {
 
-using namespace Qt::Literals::StringLiterals;
-
-void CalcSession::chooseConsulting(const ServiceRow& row) {
-    const RenderOnReturn rendered{*this};
-    takeServiceOf(row);
+void ConsultingChoice::chooseConsulting(const ServiceRow& row) {
+    const RenderOnReturn rendered{m_steps.core};
+    takeServiceOf(m_state, row);
     m_state.title = row.title;
     m_state.unitBased = false;
     if (m_state.inEuro()) {
-        startInWorkingCurrency();
+        m_steps.currency.startIn();
     } else {
-        leaveFixedEuroRate();
+        m_steps.currency.leaveFixedEuroRate();
     }
-    setBounds(row, false);
+    m_steps.bounds.set(row, false);
 
     m_state.supervisionPanelShown = false;
-    hideRegions();
+    hideRegions(m_state);
     m_state.feeRatioShown = false;
     // A general change of the norm hours belongs to the job it was made in.
     m_state.adjustFactor = 1.0;
@@ -33,7 +31,7 @@ void CalcSession::chooseConsulting(const ServiceRow& row) {
     m_state.enterComputes = true;
     m_state.unitBased = false;
     m_state.supervision = false;
-    changeInput(QString());
+    m_steps.input.changeInput(QString());
     m_state.step = Step::ValueThenCompute;
     m_state.requestFocus(FocusTarget::InputBox);
 }

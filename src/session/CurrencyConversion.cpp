@@ -1,10 +1,13 @@
 // The conversions between kuna and euro of the calculation on display.
-#include "CalcSession.h"
+#include "CurrencyConversion.h"
+
 #include "KunaRange.h"
 #include "RenderOnReturn.h"
 #include "engine/BoundConversion.h"
 #include "engine/Repricing.h"
 #include "engine/Rounding.h"
+
+#include <utility>
 
 namespace vesk {
 
@@ -24,12 +27,28 @@ ValueRange rangeIn(const CalcState& state, double rate) {
     return {state.pvLow / rate, state.pvHigh / rate};
 }
 
+// The rate a conversion to euro takes, and as lblKurs shows it.
+std::pair<double, QString> euroConversionRate(const CalcState& state,
+                                              std::optional<double> lastEuroRate) {
+    if (state.inEuro()) {
+        return {kEuroRate, euroRateText()};
+    }
+    if (state.currency.kunaFactor() != 1.0) {
+        const double factor = state.currency.kunaFactor();
+        return {factor, formatNumber(factor, NumberPattern::General)};
+    }
+    if (lastEuroRate) {
+        return {*lastEuroRate, formatNumber(*lastEuroRate, NumberPattern::General)};
+    }
+    return {kStandardEuroRate, formatNumber(kStandardEuroRate, NumberPattern::Cents)};
+}
+
 } // namespace
 
 // A calculation still in kuna (kunaFactor 1) takes the rate of the last conversion, else
 // 7.5. One computed at a chosen rate has its value in that currency already.
-void CalcSession::convertToEuro() {
-    const RenderOnReturn rendered{*this};
+void CurrencyConversion::convertToEuro() {
+    const RenderOnReturn rendered{m_core};
     CalcState& state = m_state;
     const Currency entry = state.currency.entry();
     const bool inUnits = entry == Currency::AccountingUnits;
@@ -37,24 +56,14 @@ void CalcSession::convertToEuro() {
         (inUnits && state.currency.price() == Currency::Euro)) {
         return;
     }
-    PositionedBoxes& boxes = m_boxes;
+    PositionedBoxes& boxes = m_core.boxes();
     if (state.chosenAmount.shown() == 0.0) {
         boxes.placeBelowButton(ToolbarButton::ToEuro);
         boxes.showNothingToConvert();
         return;
     }
     const bool inKuna = state.currency.kunaFactor() == 1.0;
-    if (state.inEuro()) {
-        setExchangeRate(state, kEuroRate, euroRateText());
-    } else if (!inKuna) {
-        setExchangeRate(state, state.currency.kunaFactor());
-    } else if (m_lastEuroRate) {
-        setExchangeRate(state, *m_lastEuroRate);
-    } else {
-        setExchangeRate(state, kStandardEuroRate,
-                        formatNumber(kStandardEuroRate, NumberPattern::Cents));
-    }
-    const double rate = state.exchangeRate;
+    const auto [rate, rateText] = euroConversionRate(state, m_lastEuroRate);
     if (!state.unitBased && inKuna && state.budgetValue) {
         const double typed = *state.budgetValue;
         state.budgetValue = roundHalfEven(typed / rate);
@@ -62,25 +71,23 @@ void CalcSession::convertToEuro() {
         state.inputSelection.caretToEnd();
     }
     state.shownRange = rangeIn(state, rate);
-    state.currency.convertTo(Currency::Euro, rate);
+    state.currency.convertTo(Currency::Euro, rate, rateText);
     m_lastEuroRate = rate;
 
-    if (state.euroPriceBeforeConversion) {
-        setHourPrice(state, state.euroPriceBeforeConversion->value,
-                     state.euroPriceBeforeConversion->text);
-        state.euroPriceBeforeConversion.reset();
+    if (const std::optional<TypedPrice> setAside = state.currency.takeEuroPriceSetAside()) {
+        setHourPrice(state, setAside->value, setAside->text);
     } else {
         setHourPrice(state, ShownNumber::of(
                                 hourPriceInCurrency(state.hourPrice, state.currency.kunaFactor()),
                                 NumberPattern::General));
     }
-    showAll(vesk::repriceAll(state));
+    m_core.showAll(vesk::repriceAll(state));
 }
 
 // Back in kuna every computation uses the factor 1; the rate stays remembered for the next
 // conversion to euro.
-void CalcSession::convertToKuna() {
-    const RenderOnReturn rendered{*this};
+void CurrencyConversion::convertToKuna() {
+    const RenderOnReturn rendered{m_core};
     CalcState& state = m_state;
     // A calculation in euro in a chosen currency has no euro amounts to convert.
     if (state.currency.price() == Currency::Kuna || !state.inputShown ||
@@ -88,7 +95,7 @@ void CalcSession::convertToKuna() {
         (state.inEuro() && state.currency.price() == Currency::ChosenUnit)) {
         return;
     }
-    PositionedBoxes& boxes = m_boxes;
+    PositionedBoxes& boxes = m_core.boxes();
     if (state.chosenAmount.shown() == 0.0) {
         boxes.placeBelowButton(ToolbarButton::ToKuna);
         boxes.showNothingToConvert();
@@ -105,18 +112,17 @@ void CalcSession::convertToKuna() {
     if (state.currency.kunaFactor() != 1.0) {
         m_lastEuroRate = state.currency.kunaFactor();
     }
-    state.currency.convertTo(Currency::Kuna, 1.0);
-    setExchangeRate(state, 1.0, u"1"_s);
+    state.currency.convertTo(Currency::Kuna, 1.0, u"1"_s);
     if (state.inEuro()) {
         // The euro price at the fixed rate, so that every amount is its euro amount in kuna;
         // the way back restores the euro price exactly.
-        state.euroPriceBeforeConversion = TypedPrice{state.hourPrice, state.hourPriceText};
+        state.currency.setEuroPriceAside(TypedPrice{state.hourPrice, state.hourPriceText});
         setHourPrice(state,
                      ShownNumber::of(kunaPriceOfEuro(state.hourPrice), NumberPattern::General));
     } else {
         setHourPrice(state, state.standardHourPrice, QString::number(state.standardHourPrice));
     }
-    showAll(vesk::repriceAll(state));
+    m_core.showAll(vesk::repriceAll(state));
 }
 
 } // namespace vesk

@@ -1,6 +1,5 @@
-// What the norm-hour adjustments' answers do to the calculation: the general change, the
-// phases' sums and amounts, rounding, the total norm hours from experience and one phase's.
-#include "CalcSession.h"
+#include "NormHourEntries.h"
+
 #include "RenderOnReturn.h"
 #include "engine/ComputeDriver.h"
 #include "engine/NormHourChanges.h"
@@ -9,17 +8,17 @@
 
 namespace vesk {
 
-void CalcSession::undoGeneralChange() {
-    const RenderOnReturn rendered{*this};
+void NormHourEntries::undoGeneralChange() {
+    const RenderOnReturn rendered{m_core};
     if (m_state.adjustFactor != 1.0) {
-        showAll(dropGeneralChange(m_state));
+        m_core.showAll(dropGeneralChange(m_state));
     }
 }
 
-void CalcSession::applyGeneralChange(double factor, const std::optional<QString>& note) {
-    const RenderOnReturn rendered{*this};
+void NormHourEntries::applyGeneralChange(double factor, const std::optional<QString>& note) {
+    const RenderOnReturn rendered{m_core};
     m_state.adjustFactor = factor;
-    showAll(recomputeAdjusted(m_state));
+    m_core.showAll(recomputeAdjusted(m_state));
     // After the recomputation, whose variants hide the note, so that it stays in sight.
     if (note) {
         m_state.adjustmentNote = *note;
@@ -27,35 +26,35 @@ void CalcSession::applyGeneralChange(double factor, const std::optional<QString>
     }
 }
 
-void CalcSession::sumPhaseNs() {
-    const RenderOnReturn rendered{*this};
+void NormHourEntries::sumPhaseNs() {
+    const RenderOnReturn rendered{m_core};
     sumPhaseNormHours(m_state);
 }
 
-void CalcSession::pricePhases() {
-    const RenderOnReturn rendered{*this};
+void NormHourEntries::pricePhases() {
+    const RenderOnReturn rendered{m_core};
     pricePhaseNormHours(m_state);
 }
 
-void CalcSession::roundPhaseNs() {
-    const RenderOnReturn rendered{*this};
+void NormHourEntries::roundPhaseNs() {
+    const RenderOnReturn rendered{m_core};
     roundPhaseNormHours(m_state);
 }
 
-void CalcSession::spreadTotalNs(double normHours) {
-    const RenderOnReturn rendered{*this};
+void NormHourEntries::spreadTotalNs(double normHours) {
+    const RenderOnReturn rendered{m_core};
     spreadNormHours(m_state, normHours * m_state.adjustFactor);
     sumPhaseNormHours(m_state);
     pricePhaseNormHours(m_state);
 }
 
-void CalcSession::setPhaseNs(int index, double normHours) {
-    const RenderOnReturn rendered{*this};
-    showAll(setPhaseNormHours(m_state, index, normHours));
+void NormHourEntries::setPhaseNs(int index, double normHours) {
+    const RenderOnReturn rendered{m_core};
+    m_core.showAll(setPhaseNormHours(m_state, index, normHours));
 }
 
-void CalcSession::clearCalculation() {
-    const RenderOnReturn rendered{*this};
+void NormHourEntries::clearCalculation() {
+    const RenderOnReturn rendered{m_core};
     if (!m_state.phasesShown) {
         return;
     }
@@ -63,7 +62,7 @@ void CalcSession::clearCalculation() {
     m_state.adjustmentNote.clear();
     m_state.adjustmentNoteShown = false;
     if (m_state.categoriesShown) {
-        resetCategories();
+        m_input.resetCategories();
     }
 }
 

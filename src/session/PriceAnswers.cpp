@@ -1,13 +1,13 @@
-// The answers of the price and tax prompts, applied to the calculation.
-#include "CalcSession.h"
+#include "PriceAnswers.h"
+
 #include "RenderOnReturn.h"
 #include "engine/Repricing.h"
 #include "engine/Rounding.h"
 
 namespace vesk {
 
-void CalcSession::takeStandardHourPrice(double kuna, const QString& typed) {
-    const RenderOnReturn rendered{*this};
+void PriceAnswers::takeStandardHourPrice(double kuna, const QString& typed) {
+    const RenderOnReturn rendered{m_core};
     m_state.standardHourPrice = static_cast<std::int16_t>(roundHalfEven(kuna));
     // A calculation in another currency takes the new kuna price at its rate, as a
     // conversion would.
@@ -21,8 +21,8 @@ void CalcSession::takeStandardHourPrice(double kuna, const QString& typed) {
     repriceShownAmounts();
 }
 
-void CalcSession::takeStandardEuroHourPrice(const TypedPrice& price) {
-    const RenderOnReturn rendered{*this};
+void PriceAnswers::takeStandardEuroHourPrice(const TypedPrice& price) {
+    const RenderOnReturn rendered{m_core};
     m_state.euroHourPrice = price;
     // A calculation converted to kuna or in a chosen unit keeps its price until it ends.
     if (m_state.currency.price() == Currency::Euro) {
@@ -31,21 +31,21 @@ void CalcSession::takeStandardEuroHourPrice(const TypedPrice& price) {
     }
 }
 
-void CalcSession::takeOneOffHourPrice(double price, const QString& typed) {
-    const RenderOnReturn rendered{*this};
+void PriceAnswers::takeOneOffHourPrice(double price, const QString& typed) {
+    const RenderOnReturn rendered{m_core};
     setHourPrice(m_state, price, typed);
     repriceShownAmounts();
 }
 
-void CalcSession::takeVatRate(double percent) {
-    const RenderOnReturn rendered{*this};
+void PriceAnswers::takeVatRate(double percent) {
+    const RenderOnReturn rendered{m_core};
     m_state.vatRate = percent;
 }
 
 // The amounts on display again at the present price, so that the price shown is theirs.
-void CalcSession::repriceShownAmounts() {
+void PriceAnswers::repriceShownAmounts() {
     if (m_state.totalMin.value) {
-        showAll(repriceAll(m_state));
+        m_core.showAll(repriceAll(m_state));
     }
 }
 

@@ -1,8 +1,9 @@
-// Choosing a design service, a study or a spatial plan, and what every choice resets.
-#include "CalcSession.h"
+#include "ServiceSelection.h"
+
 #include "InputHeadings.h"
 #include "RenderOnReturn.h"
 #include "SelectionMessages.h"
+#include "ServiceStart.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/FamilyDefaults.h"
 #include "engine/ComputeDriver.h"
@@ -25,46 +26,46 @@ QString plainEntry(const QStringList& menuPath, QStringView caption) {
 
 } // namespace
 
-bool CalcSession::chooseMenuEntry(const QStringList& menuPath, QStringView caption) {
-    const RecordedEntry recorded(m_recorder, RecordedAction::Service,
+bool ServiceSelection::chooseMenuEntry(const QStringList& menuPath, QStringView caption) {
+    const RecordedEntry recorded(m_steps.core.recorder(), RecordedAction::Service,
                                  [&] { return QJsonArray{plainEntry(menuPath, caption)}; });
-    const RenderOnReturn rendered{*this};
+    const RenderOnReturn rendered{m_steps.core};
     if (menuPath.size() == 1 && menuPath.first() == QStringView(kSupervisionMenu) &&
         caption == QStringView(kSupervisionPanelEntry)) {
-        openSupervisionPanel();
+        m_supervision.openSupervisionPanel();
         return true;
     }
     return chooseRow(findMenuEntry(menuPath, caption));
 }
 
-bool CalcSession::chooseMenuEntry(QStringView plainPath) {
-    const RecordedEntry recorded(m_recorder, RecordedAction::Service,
+bool ServiceSelection::chooseMenuEntry(QStringView plainPath) {
+    const RecordedEntry recorded(m_steps.core.recorder(), RecordedAction::Service,
                                  [&] { return QJsonArray{plainPath.toString()}; });
-    const RenderOnReturn rendered{*this};
+    const RenderOnReturn rendered{m_steps.core};
     if (plainPath == u"Nadzor i savjet/Nadzor") {
-        openSupervisionPanel();
+        m_supervision.openSupervisionPanel();
         return true;
     }
     return chooseRow(findMenuEntryPlain(plainPath));
 }
 
 // A supervision option is reached through its panel.
-bool CalcSession::chooseRow(const ServiceRow* row) {
+bool ServiceSelection::chooseRow(const ServiceRow* row) {
     if (row == nullptr) {
         return false;
     }
     if (row->family == ServiceFamily::Supervision && !m_state.supervisionPanelShown) {
-        openSupervisionPanel();
+        m_supervision.openSupervisionPanel();
     }
     selectService(*row);
     return true;
 }
 
-void CalcSession::selectService(const ServiceRow& row) {
-    const RecordedEntry recorded(m_recorder, RecordedAction::Service, [&] {
+void ServiceSelection::selectService(const ServiceRow& row) {
+    const RecordedEntry recorded(m_steps.core.recorder(), RecordedAction::Service, [&] {
         return QJsonArray{plainEntry(row.menuPath, row.menuCaption)};
     });
-    const RenderOnReturn rendered{*this};
+    const RenderOnReturn rendered{m_steps.core};
     switch (row.family) {
     case ServiceFamily::Design:
         selectDesign(row);
@@ -73,20 +74,20 @@ void CalcSession::selectService(const ServiceRow& row) {
         selectSpatialPlan(row);
         break;
     case ServiceFamily::Supervision:
-        chooseSupervisionKind(row.supervisionIndex);
+        m_supervision.chooseSupervisionKind(row.supervisionIndex);
         break;
     case ServiceFamily::Consulting:
-        chooseConsulting(row);
+        m_consulting.chooseConsulting(row);
         break;
     }
 }
 
-void CalcSession::resetSelection() {
-    const RenderOnReturn rendered{*this};
+void ServiceSelection::resetSelection() {
+    const RenderOnReturn rendered{m_steps.core};
     m_state.topCategory = 5;
     clearResults(m_state);
-    resetCategories();
-    hideRegions();
+    m_steps.input.resetCategories();
+    hideRegions(m_state);
     m_state.inputShown = false;
     m_state.shownRange.reset();
     m_state.feeRatioShown = false;
@@ -101,29 +102,17 @@ void CalcSession::resetSelection() {
     m_state.pvHigh = 0;
     m_state.categoryLimit = {0, 0, 0};
     m_state.supervision = false;
-    m_bounds = {};
+    m_steps.bounds.forget();
 }
 
-// The phase frame, the category and scale frames and the price strip.
-void CalcSession::hideRegions() {
-    m_state.phasesShown = false;
-    m_state.categoriesShown = false;
-    m_state.scalesShown = false;
-    m_state.pricePanelShown = false;
-}
-
-void CalcSession::layoutCategories(int columns) {
-    m_state.categoryColumns = columns;
-}
-
-void CalcSession::disableCategoriesAbove(int topCategory) {
+void ServiceSelection::disableCategoriesAbove(int topCategory) {
     for (int k = topCategory; k < 5; ++k) {
         m_state.categoryEnabled[static_cast<size_t>(k)] = false;
     }
 }
 
 // Names, shares and count from the row; rows it does not use keep the family's names.
-void CalcSession::applyPhases(const ServiceRow& row) {
+void ServiceSelection::applyPhases(const ServiceRow& row) {
     const QStringList defaults = defaultPhaseNames(row.family);
     for (int i = 0; i < kMaxPhases; ++i) {
         PhaseRow& phase = m_state.phases[static_cast<size_t>(i)];
@@ -137,15 +126,8 @@ void CalcSession::applyPhases(const ServiceRow& row) {
     m_state.phaseCount = row.phaseCount();
 }
 
-// What the rest of the calculation reads from the chosen row.
-void CalcSession::takeServiceOf(const ServiceRow& row) {
-    m_state.serviceCode = row.code;
-    m_state.pricing = pricingKindOf(row);
-    m_state.pricedByMapScale = row.scaleChoice;
-}
-
-void CalcSession::selectDesign(const ServiceRow& row) {
-    takeServiceOf(row);
+void ServiceSelection::selectDesign(const ServiceRow& row) {
+    takeServiceOf(m_state, row);
     m_state.unitBased = false;
     resetSelection();
 
@@ -156,7 +138,7 @@ void CalcSession::selectDesign(const ServiceRow& row) {
     m_state.phaseCount = kMaxPhases;
     m_state.topCategory = 5;
 
-    layoutCategories(5);
+    m_state.categoryColumns = 5;
     m_state.categoriesShown = true;
     m_state.categoryEnabled[3] = true;
     m_state.categoryEnabled[4] = true;
@@ -164,15 +146,15 @@ void CalcSession::selectDesign(const ServiceRow& row) {
     m_state.phasesShown = true;
     m_state.inputHeading = kBudgetValueHeading;
     m_state.inputShown = true;
-    changeInput(QString());
+    m_steps.input.changeInput(QString());
     m_state.step = Step::ValueThenCategory;
 
     m_state.enterComputes = false;
     if (m_state.inEuro()) {
-        startInWorkingCurrency();
+        m_steps.currency.startIn();
     } else {
-        leaveFixedEuroRate();
-        askContinueInKuna();
+        m_steps.currency.leaveFixedEuroRate();
+        m_steps.currency.askContinueInKuna();
         m_state.currency.forgetConversion();
         m_state.currency.countUnitsAsKuna();
     }
@@ -181,18 +163,18 @@ void CalcSession::selectDesign(const ServiceRow& row) {
     applyPhases(row);
     m_state.topCategory = row.topCategory;
     disableCategoriesAbove(row.topCategory);
-    setBounds(row, true);
+    m_steps.bounds.set(row, true);
     m_state.helpTopic = row.helpTopic;
 
     if (m_state.pricing == PricingKind::ElectricalDesign) {
-        layoutCategories(6);
+        m_state.categoryColumns = 6;
         m_state.topCategory = 6;
         m_state.categoryEnabled[5] = true;
     }
 }
 
-void CalcSession::selectSpatialPlan(const ServiceRow& row) {
-    takeServiceOf(row);
+void ServiceSelection::selectSpatialPlan(const ServiceRow& row) {
+    takeServiceOf(m_state, row);
     m_state.unitBased = true;
     resetSelection();
 
@@ -202,13 +184,11 @@ void CalcSession::selectSpatialPlan(const ServiceRow& row) {
 
     // Plans are priced in the working currency; in kuna, at the standard price.
     if (m_state.inEuro()) {
-        startInWorkingCurrency();
+        m_steps.currency.startIn();
     } else {
-        m_state.atFixedEuroRate = false;
         setHourPrice(m_state, m_state.standardHourPrice,
                      QString::number(m_state.standardHourPrice));
-        setExchangeRate(m_state, 1.0, u"1"_s);
-        m_state.currency.startIn(Currency::Kuna, 1.0);
+        m_state.currency.startInKuna();
     }
 
     m_state.phasesShown = true;
@@ -219,13 +199,13 @@ void CalcSession::selectSpatialPlan(const ServiceRow& row) {
     m_state.inputHeading = kAccountingUnitsHeading;
     m_state.inputShown = true;
     m_state.currency.startPlanInUnits();
-    changeInput(QString());
+    m_steps.input.changeInput(QString());
 
     m_state.enterComputes = true;
     m_state.requestFocus(FocusTarget::InputBox);
 
     m_state.title = row.title;
-    setBounds(row, false);
+    m_steps.bounds.set(row, false);
     m_state.helpTopic = row.helpTopic;
     if (row.scaleChoice) {
         m_state.scalesShown = true;
@@ -235,101 +215,6 @@ void CalcSession::selectSpatialPlan(const ServiceRow& row) {
             m_state.scaleEnabled = {true, true, true};
         }
     }
-}
-
-// Every service starts in euro at the fixed rate, its bounds converted with it; a price
-// put into kuna by a conversion goes back to the standard euro price. A currency chosen by
-// its rate in euro takes the rate times the fixed rate and the euro price divided by its
-// rate; a spatial plan, counted in accounting units, stays in euro.
-void CalcSession::enterWorkingCurrency(bool takeEuroPrice) {
-    const std::optional<double> unitInEuro =
-        m_state.unitBased ? std::nullopt : m_state.chosenUnitInEuro;
-    const Currency currency = unitInEuro ? Currency::ChosenUnit : Currency::Euro;
-    if (unitInEuro) {
-        const double kunaFactor = *unitInEuro * kEuroRate;
-        setExchangeRate(m_state, kunaFactor);
-        setHourPrice(m_state,
-                     ShownNumber::of(hourPriceInCurrency(m_state.euroHourPrice.value, *unitInEuro),
-                                     NumberPattern::Cents));
-    } else {
-        setExchangeRate(m_state, kEuroRate, euroRateText());
-        if (takeEuroPrice || m_state.currency.price() != Currency::Euro) {
-            setHourPrice(m_state, m_state.euroHourPrice.value, m_state.euroHourPrice.text);
-        }
-    }
-    m_state.currency.startIn(currency, unitInEuro ? *unitInEuro * kEuroRate : kEuroRate);
-    if (m_state.unitBased) {
-        m_state.currency.countValueInUnits();
-    }
-    m_state.atFixedEuroRate = true;
-    m_state.euroPriceBeforeConversion.reset();
-    m_state.requestFocus(FocusTarget::InputBox);
-}
-
-// The chosen currency counts for the calculation the service starts, not beyond it.
-void CalcSession::startInWorkingCurrency() {
-    enterWorkingCurrency();
-    m_state.chosenUnitInEuro.reset();
-}
-
-// Back to the kuna program once the working currency is kuna again.
-void CalcSession::leaveFixedEuroRate() {
-    if (!m_state.atFixedEuroRate) {
-        return;
-    }
-    m_state.atFixedEuroRate = false;
-    m_state.currency.startIn(Currency::Kuna, 1.0);
-    if (m_state.unitBased) {
-        m_state.currency.countValueInUnits();
-    }
-    setExchangeRate(m_state, 1.0, u"1"_s);
-    m_state.euroPriceBeforeConversion.reset();
-    setHourPrice(m_state, m_state.standardHourPrice, QString::number(m_state.standardHourPrice));
-}
-
-void CalcSession::useWorkingCurrency(Currency currency, const TypedPrice& euroHourPrice) {
-    const RecordedEntry recorded(m_recorder, RecordedAction::WorkingCurrency, [&] {
-        return QJsonArray{workingCurrencyCode(currency), euroHourPrice.value, euroHourPrice.text};
-    });
-    const RenderOnReturn rendered{*this};
-    m_state.workingCurrency = currency == Currency::Euro ? Currency::Euro : Currency::Kuna;
-    if (!m_state.inEuro()) {
-        m_state.chosenUnitInEuro.reset();
-    }
-    m_state.euroHourPrice = euroHourPrice;
-    // Before any service is chosen the price strip shows the currency the next one is in.
-    if (m_state.inputShown || m_state.supervisionPanelShown) {
-        return;
-    }
-    if (m_state.inEuro()) {
-        enterWorkingCurrency(true);
-    } else {
-        leaveFixedEuroRate();
-    }
-}
-
-void CalcSession::askContinueInKuna() {
-    const RenderOnReturn rendered{*this};
-    if (m_state.currency.converted()) {
-        const WindowGeometry& geometry = m_boxes.geometry();
-        m_boxes.setPosition({geometry.windowLeft() + geometry.logoLeft(),
-                             geometry.windowTop() + geometry.toolbarHeight()});
-        const bool inKuna = show(continueInKunaMessage()) == 0;
-        if (inKuna) {
-            m_state.currency.continueInKuna();
-            setHourPrice(m_state,
-                         ShownNumber::of(m_state.standardHourPrice / m_state.currency.kunaFactor(),
-                                         NumberPattern::Grouped));
-        } else {
-            m_state.currency.continueInStart();
-            setHourPrice(m_state,
-                         ShownNumber::of(m_state.standardHourPrice / m_state.currency.kunaFactor(),
-                                         NumberPattern::GroupedCents));
-        }
-        m_state.savedRate = m_state.exchangeRate;
-        setExchangeRate(m_state, m_state.currency.kunaFactor());
-    }
-    m_state.requestFocus(FocusTarget::InputBox);
 }
 
 } // namespace vesk

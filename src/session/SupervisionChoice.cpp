@@ -1,7 +1,8 @@
-// The supervision panel "&Nadzor" and the choice of the supervised works.
-#include "CalcSession.h"
+#include "SupervisionChoice.h"
+
 #include "InputHeadings.h"
 #include "RenderOnReturn.h"
+#include "ServiceStart.h"
 #include "catalogue/Catalogue.h"
 #include "engine/BoundConversion.h"
 #include "engine/ComputeDriver.h"
@@ -16,13 +17,13 @@ constexpr int kElectricalWorks = 14; // "NEinst"
 
 } // namespace
 
-void CalcSession::openSupervisionPanel() {
-    const RecordedEntry recorded(m_recorder, RecordedAction::Service,
+void SupervisionChoice::openSupervisionPanel() {
+    const RecordedEntry recorded(m_steps.core.recorder(), RecordedAction::Service,
                                  [&] { return QJsonArray{u"Nadzor i savjet/Nadzor"_s}; });
-    const RenderOnReturn rendered{*this};
+    const RenderOnReturn rendered{m_steps.core};
     m_state.supervisionChoice = -1;
     clearResults(m_state);
-    hideRegions();
+    hideRegions(m_state);
     m_state.inputShown = false;
     m_state.shownRange.reset();
     m_state.inputHeading = kBudgetValueHeading;
@@ -32,23 +33,22 @@ void CalcSession::openSupervisionPanel() {
     m_state.supervision = true;
     // After a spatial plan the price box returns from accounting units to kuna.
     if (m_state.inEuro()) {
-        enterWorkingCurrency();
-    } else if (m_state.atFixedEuroRate) {
-        leaveFixedEuroRate();
+        m_steps.currency.enter();
+    } else if (m_state.currency.atFixedEuroRate()) {
+        m_steps.currency.leaveFixedEuroRate();
     } else if (m_state.currency.kunaFactor() == 1.0 &&
                m_state.currency.entry() == Currency::AccountingUnits) {
         m_state.currency.returnToKuna();
         setHourPrice(m_state,
                      ShownNumber::of(m_state.standardHourPrice / m_state.currency.kunaFactor(),
                                      NumberPattern::GroupedCents));
-        setExchangeRate(m_state, m_state.currency.kunaFactor());
     }
 }
 
-void CalcSession::chooseSupervisionKind(int index) {
-    const RecordedEntry recorded(m_recorder, RecordedAction::SupervisionKind,
+void SupervisionChoice::chooseSupervisionKind(int index) {
+    const RecordedEntry recorded(m_steps.core.recorder(), RecordedAction::SupervisionKind,
                                  [&] { return QJsonArray{index}; });
-    const RenderOnReturn rendered{*this};
+    const RenderOnReturn rendered{m_steps.core};
     const ServiceRow* row = supervisionRow(index);
     if (row == nullptr || !m_state.supervisionPanelShown) {
         return;
@@ -62,37 +62,37 @@ void CalcSession::chooseSupervisionKind(int index) {
     clearResults(m_state);
     m_state.adjustFactor = 1.0;
     m_state.adjustmentNoteShown = false;
-    changeInput(QString());
+    m_steps.input.changeInput(QString());
     m_state.categoryLimit = {0, 0, 0};
     const bool electrical = index == kElectricalWorks;
     m_state.topCategory = electrical ? 0 : row->topCategory;
-    resetCategories();
-    layoutCategories(5);
+    m_steps.input.resetCategories();
+    m_state.categoryColumns = 5;
     m_state.title = row->title;
     m_state.helpTopic = row->helpTopic;
     if (m_state.inEuro()) {
-        startInWorkingCurrency();
+        m_steps.currency.startIn();
     } else {
-        leaveFixedEuroRate();
+        m_steps.currency.leaveFixedEuroRate();
     }
     if (!electrical) {
         m_state.supervisionKind = row->code;
-        setBounds(*row, true);
+        m_steps.bounds.set(*row, true);
     } else {
         m_state.categoriesShown = false;
-        takeServiceOf(*row);
-        setBounds(*row, false);
-        layoutCategories(6);
+        takeServiceOf(m_state, *row);
+        m_steps.bounds.set(*row, false);
+        m_state.categoryColumns = 6;
         m_state.enterComputes = true;
         m_state.step = Step::ValueThenCompute;
     }
     // A currency chosen by its rate stays; one reached by a conversion asks first.
     if (!m_state.inEuro() && m_state.currency.price() != Currency::Kuna &&
         !m_state.currency.chosenByRate()) {
-        askContinueInKuna();
+        m_steps.currency.askContinueInKuna();
         m_state.currency.priceInStart();
-        m_state.shownRange =
-            ValueRange{m_state.pvLow * m_state.savedRate, m_state.pvHigh * m_state.savedRate};
+        m_state.shownRange = ValueRange{m_state.pvLow * m_state.currency.savedRate(),
+                                        m_state.pvHigh * m_state.currency.savedRate()};
     }
     m_state.requestFocus(FocusTarget::InputBox);
 }

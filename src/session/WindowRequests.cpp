@@ -1,32 +1,31 @@
-// What the window shows beside the calculation: the help topic, the supervision panel, the
-// wait note and the fee ratio.
-#include "CalcSession.h"
+#include "WindowRequests.h"
+
 #include "RenderOnReturn.h"
 
 namespace vesk {
 
-void CalcSession::showHelpTopic(const QString& topic) {
-    const RenderOnReturn rendered{*this};
+void WindowRequests::showHelpTopic(const QString& topic) {
+    const RenderOnReturn rendered{m_core};
     m_state.helpTopic = topic;
 }
 
-void CalcSession::forgetHelpTopic() {
-    const RenderOnReturn rendered{*this};
+void WindowRequests::forgetHelpTopic() {
+    const RenderOnReturn rendered{m_core};
     m_state.helpTopic.clear();
 }
 
-void CalcSession::hideSupervisionPanel() {
-    const RenderOnReturn rendered{*this};
+void WindowRequests::hideSupervisionPanel() {
+    const RenderOnReturn rendered{m_core};
     m_state.supervisionPanelShown = false;
 }
 
-void CalcSession::showWaitNote(bool shown) {
-    const RenderOnReturn rendered{*this};
+void WindowRequests::showWaitNote(bool shown) {
+    const RenderOnReturn rendered{m_core};
     m_state.waitNoteShown = shown;
 }
 
-void CalcSession::prepareWindowPicture() {
-    const RenderOnReturn rendered{*this};
+void WindowRequests::prepareWindowPicture() {
+    const RenderOnReturn rendered{m_core};
     m_state.feeRatioShown = false;
 }
 

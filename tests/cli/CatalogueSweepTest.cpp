@@ -40,16 +40,16 @@ std::vector<int> choicesAt(const Sweep& sweep, const CliSettings& settings) {
     const PriceRequest request = sweep.request();
     PriceRun probe(request, settings);
     EXPECT_FALSE(probe.runUpToService()) << sweep.where();
-    probe.session().editInput(*request.value);
+    probe.session().input().editInput(*request.value);
     std::vector<int> choices;
     const CalcState& state = probe.session().state();
     for (const Category category : Category::all()) {
-        if (state.categoriesShown && probe.session().categoryClickable(category)) {
+        if (state.categoriesShown && probe.session().options().categoryClickable(category)) {
             choices.push_back(category.number());
         }
     }
     for (int i = 0; state.scalesShown && i < kScaleCount; ++i) {
-        if (probe.session().scaleClickable(i)) {
+        if (probe.session().options().scaleClickable(i)) {
             choices.push_back(mapScaleAt(i));
         }
     }

@@ -85,9 +85,9 @@ TEST_F(CliJobFile, AReportWithoutAChosenAmountIsRefusedAsPriceRefusesIt) {
 
 TEST_F(CliJobFile, AJobSavedInTheWindowOpensOnTheCommandLine) {
     JobBench window;
-    window.session.chooseMenuEntry(u"Arhitekti/Projekti zgrada");
-    window.session.editInput(u"2500000"_s);
-    window.session.categoryClicked(Category::III);
+    window.session.selection().chooseMenuEntry(u"Arhitekti/Projekti zgrada");
+    window.session.input().editInput(u"2500000"_s);
+    window.session.options().categoryClicked(Category::III);
     window.commands.runToolbarCommand(ToolbarButton::Middle);
     const QString job = path(u"prozor.vesk"_s);
     ASSERT_EQ(window.document.save(job), QString());

@@ -14,7 +14,7 @@ const QString kIncreaseTitle = u" Unos stope uvećanja norma sati svih faza"_s;
 void phasedCalculation(Desk& desk, std::vector<int> shares, double nsMin, int nsMax) {
     desk.choose(kBuilding);
     desk.type(u"1000000"_s);
-    desk.session.categoryClicked(Category::III);
+    desk.session.options().categoryClicked(Category::III);
     CalcState& state = desk.edit();
     state.phaseCount = static_cast<int>(shares.size());
     for (size_t i = 0; i < shares.size(); ++i) {
@@ -160,7 +160,7 @@ TEST_F(CommandsTest, DecreaseByTenOnFortyAndSixtyPercentPhases) {
 TEST_F(CommandsTest, GeneralChangesNeedAChosenAmount) {
     choose(kBuilding);
     type(u"1000000"_s);
-    session.categoryClicked(Category::III);
+    session.options().categoryClicked(Category::III);
     for (const int button : {8, 9}) {
         boxes.expectMessage(kNoNormHours);
         commands.runToolbarCommand(button);
@@ -324,7 +324,7 @@ TEST_F(CommandsTest, AllPhasesAtNothingLeaveAnEmptyTotalThatAsksNothing) {
     for (int i = 0; i < 2; ++i) {
         edit().phases[static_cast<size_t>(i)].ns = ShownNumber::of(0, NumberPattern::General);
     }
-    session.sumPhaseNs();
+    session.normHours().sumPhaseNs();
     session.render();
     EXPECT_TRUE(view().lblSumaNs.text.isEmpty());
     commands.runToolbarCommand(12);

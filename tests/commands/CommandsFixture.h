@@ -145,16 +145,16 @@ struct Desk {
     void choose(const QString& plainPath) {
         const ServiceRow* row = findMenuEntryPlain(plainPath);
         ASSERT_NE(row, nullptr) << plainPath.toStdString();
-        session.chooseMenuEntry(row->menuPath, row->menuCaption);
+        session.selection().chooseMenuEntry(row->menuPath, row->menuCaption);
     }
-    void type(const QString& digits) { session.editInput(digits); }
+    void type(const QString& digits) { session.input().editInput(digits); }
     // Chooses the service, types the value and clicks category k (1..6) or, for a service
     // without categories, presses the compute button.
     void compute(const QString& plainPath, const QString& value, int category = 0) {
         choose(plainPath);
         type(value);
         if (category > 0) {
-            session.categoryClicked(*Category::numbered(category));
+            session.options().categoryClicked(*Category::numbered(category));
         } else {
             commands.runToolbarCommand(0);
         }

@@ -20,17 +20,17 @@ struct Flow {
 const std::vector<Flow>& flows() {
     static const std::vector<Flow> kFlows{
         {"a typed digit", [](Desk& d) { d.choose(kBuilding); },
-         [](Desk& d) { d.session.editInput(u"1"_s); }},
+         [](Desk& d) { d.session.input().editInput(u"1"_s); }},
         {"a category computes",
          [](Desk& d) {
              d.choose(kBuilding);
              d.type(u"1000000"_s);
          },
-         [](Desk& d) { d.session.categoryClicked(Category::III); }},
+         [](Desk& d) { d.session.options().categoryClicked(Category::III); }},
         {"a disabled category", [](Desk& d) { d.choose(kBuilding); },
-         [](Desk& d) { d.session.categoryClicked(Category::VI); }},
+         [](Desk& d) { d.session.options().categoryClicked(Category::VI); }},
         {"a supervision kind from the menu, its panel opened first", [](Desk&) {},
-         [](Desk& d) { d.session.chooseMenuEntry(u"Nadzor i savjet/Nadzor/zgrada"); }},
+         [](Desk& d) { d.session.selection().chooseMenuEntry(u"Nadzor i savjet/Nadzor/zgrada"); }},
         {"a design after a conversion asks whether to go on in kuna",
          [](Desk& d) {
              d.compute(kBuilding, u"1000000"_s, 3);
@@ -50,7 +50,7 @@ const std::vector<Flow>& flows() {
              d.choose(kPlan);
              d.type(u"10000"_s);
          },
-         [](Desk& d) { d.session.enterPressed(); }},
+         [](Desk& d) { d.session.computation().enterPressed(); }},
         {"a rate chosen from the menu resets the selection",
          [](Desk& d) { d.boxes.expectText(u" Unos novog tečaja"_s, u"7,545"_s); },
          [](Desk& d) { d.commands.runMenuCommand(MenuCommand::ChooseCurrency); }},

@@ -152,8 +152,8 @@ TEST_F(DeviationsTest, AnEmptyRateCancels) {
 }
 
 TEST_F(DeviationsTest, WithoutAChosenVariantTheTotalsShowTheNewNormHours) {
-    session.categoryClicked(Category::II);
-    session.categoryClicked(Category::III);
+    session.options().categoryClicked(Category::II);
+    session.options().categoryClicked(Category::III);
     ASSERT_EQ(state().selectedVariant, PriceVariant::None);
     playDialog([](DeviationsDialog& dialog) {
         dialog.chooseIdentical();
@@ -220,7 +220,7 @@ TEST_F(CommandsTest, PlansAndSupervisionHaveNoDeviations) {
     commands.runToolbarCommand(7);
     choose(u"Nadzor i savjet/Nadzor/zgrada"_s);
     type(u"1000000"_s);
-    session.categoryClicked(Category::III);
+    session.options().categoryClicked(Category::III);
     commands.runToolbarCommand(7);
     EXPECT_EQ(deviations.runs, 0);
     EXPECT_EQ(boxes.boxCount(), 0);

@@ -22,18 +22,18 @@ void expectPhasesPricedAt(const Desk& desk, double price) {
 }
 
 struct EuroDesk : Desk {
-    explicit EuroDesk(Currency currency) { session.useWorkingCurrency(currency, kEuroPrice); }
+    explicit EuroDesk(Currency currency) { session.workingCurrency().use(currency, kEuroPrice); }
 
     // A menu entry, or a supervision kind by its option index when the path is the panel.
     void computeIn(const QString& plainPath, int supervisionIndex, const QString& value,
                    int category) {
-        session.chooseMenuEntry(plainPath);
+        session.selection().chooseMenuEntry(plainPath);
         if (supervisionIndex >= 0) {
-            session.chooseSupervisionKind(supervisionIndex);
+            session.supervision().chooseSupervisionKind(supervisionIndex);
         }
         type(value);
         if (category > 0) {
-            session.categoryClicked(*Category::numbered(category));
+            session.options().categoryClicked(*Category::numbered(category));
         } else {
             commands.runToolbarCommand(0);
         }
@@ -95,9 +95,9 @@ TEST_F(EuroTest, RangesAreTheKunaBoundsAtTheFixedRate) {
     };
     for (const auto& [path, index, range] : ranges) {
         SCOPED_TRACE(path.toStdString());
-        session.chooseMenuEntry(path);
+        session.selection().chooseMenuEntry(path);
         if (index >= 0) {
-            session.chooseSupervisionKind(index);
+            session.supervision().chooseSupervisionKind(index);
         }
         EXPECT_EQ(view().lblOkvir.text, range);
     }
@@ -106,7 +106,7 @@ TEST_F(EuroTest, RangesAreTheKunaBoundsAtTheFixedRate) {
     EXPECT_EQ(state().pvHigh, 19908421);
     type(u"19907"_s);
     boxes.expectMessage(u" Unos izvan granice"_s);
-    session.categoryClicked(Category::II);
+    session.options().categoryClicked(Category::II);
     EXPECT_EQ(boxes.boxCount(), 1);
 }
 
@@ -230,7 +230,7 @@ TEST_F(EuroTest, TheStandardEuroPriceTakesCentsAndIsStored) {
     boxes.expectMessage(kBadEntry);
     boxes.expectText(u" Unos cijene norma sata u €"_s, u"45,5"_s);
     boxes.expectMessage(u" Upis u registar"_s);
-    commands.setStandardHourPrice();
+    commands.prices().setStandardHourPrice();
     EXPECT_TRUE(boxes.texts().front().prompt.contains(u"Sadašnja je 13,27 €"_s));
     EXPECT_TRUE(boxes.texts().front().prompt.contains(u"dvije decimale"_s));
     EXPECT_EQ(settings.euroHourPrices, QStringList{u"45,50"_s});
@@ -244,7 +244,7 @@ TEST_F(EuroTest, TheOneOffEuroPriceTakesCents) {
     computeIn(kBuilding, -1, u"200000"_s, 2);
     commands.runToolbarCommand(5);
     boxes.expectText(u" Unos cijene norma sata - na mah"_s, u"20,25"_s);
-    commands.setOneOffHourPrice();
+    commands.prices().setOneOffHourPrice();
     EXPECT_TRUE(lastText().prompt.contains(u"u eurima"_s));
     EXPECT_EQ(view().lblcNs.text, u"20,25"_s);
     expectPhasesPricedAt(*this, 20.25);
@@ -279,7 +279,7 @@ TEST(EuroChosenUnitTest, AValueInTheChosenUnitGivesTheNormHoursOfItsKunaAmount) 
         EuroDesk units(Currency::Euro);
         EuroDesk kuna(Currency::Kuna);
         units.boxes.expectText(kRateTitle, twin.rate);
-        units.commands.chooseCurrency();
+        units.commands.currency().chooseCurrency();
         units.computeIn(twin.path, twin.supervisionIndex, twin.units, twin.category);
         kuna.computeIn(twin.path, twin.supervisionIndex, twin.kuna, twin.category);
         ASSERT_GT(kuna.state().nsMax, 0);
@@ -303,7 +303,7 @@ TEST(EuroChosenUnitTest, AValueInTheChosenUnitGivesTheNormHoursOfItsKunaAmount) 
 TEST_F(EuroTest, AChosenUnitCountsForTheNextCalculationOnly) {
     computeIn(kBuilding, -1, u"200000"_s, 2);
     boxes.expectText(kRateTitle, u"2"_s);
-    commands.chooseCurrency();
+    commands.currency().chooseCurrency();
     const TextRequest& box = lastText();
     EXPECT_TRUE(box.prompt.contains(u"1 v.j. = x €"_s));
     EXPECT_EQ(box.captions, (QStringList{u"U redu"_s, u"Odustajem"_s}));
@@ -316,9 +316,9 @@ TEST_F(EuroTest, AChosenUnitCountsForTheNextCalculationOnly) {
     EXPECT_EQ(state().pvHigh, 9954211);
     type(u"9953"_s);
     boxes.expectMessage(u" Unos izvan granice"_s);
-    session.categoryClicked(Category::II);
+    session.options().categoryClicked(Category::II);
     type(u"100000"_s);
-    session.categoryClicked(Category::II);
+    session.options().categoryClicked(Category::II);
     ASSERT_TRUE(state().totalMin.value.has_value());
     const WindowModel computed = view();
     commands.runToolbarCommand(1);
@@ -339,11 +339,11 @@ TEST_F(EuroTest, ARefusedOrCancelledUnitRateLeavesTheEuro) {
         boxes.expectMessage(kBadEntry);
     }
     boxes.expectText(kRateTitle, std::nullopt);
-    commands.chooseCurrency();
+    commands.currency().chooseCurrency();
     EXPECT_EQ(boxes.texts().size(), 3U);
     for (const char* answer : {"", "0"}) {
         boxes.expectText(kRateTitle, QString::fromUtf8(answer));
-        commands.chooseCurrency();
+        commands.currency().chooseCurrency();
     }
     choose(kBuilding);
     EXPECT_EQ(view().lblValuta.text, u"€"_s);
@@ -354,7 +354,7 @@ TEST_F(EuroTest, ARefusedOrCancelledUnitRateLeavesTheEuro) {
 // A spatial plan counts accounting units and stays in euro; the chosen unit is spent on it.
 TEST_F(EuroTest, ASpatialPlanAfterAChosenUnitIsPricedInEuro) {
     boxes.expectText(kRateTitle, u"2"_s);
-    commands.chooseCurrency();
+    commands.currency().chooseCurrency();
     choose(u"Prost. plan/GUP"_s);
     EXPECT_EQ(view().lblValutaF.text, u"€"_s);
     EXPECT_EQ(view().lblcNs.text, u"13,27"_s);
@@ -365,12 +365,12 @@ TEST_F(EuroTest, ASpatialPlanAfterAChosenUnitIsPricedInEuro) {
 // Switching while nothing is chosen shows the price strip in the new currency at once.
 TEST(EuroSwitchTest, TheSettingAppliesFromTheNextService) {
     Desk desk;
-    desk.session.useWorkingCurrency(Currency::Euro, kEuroPrice);
+    desk.session.workingCurrency().use(Currency::Euro, kEuroPrice);
     EXPECT_EQ(desk.view().lblcNs.text, u"13,27"_s);
     EXPECT_EQ(desk.view().lblValutaF.text, u"€"_s);
     desk.choose(kBuilding);
     desk.type(u"200000"_s);
-    desk.session.useWorkingCurrency(Currency::Kuna, kEuroPrice);
+    desk.session.workingCurrency().use(Currency::Kuna, kEuroPrice);
     EXPECT_EQ(desk.view().lblValuta.text, u"€"_s) << "the chosen service stays in euro";
     desk.choose(kBuilding);
     EXPECT_EQ(desk.view().lblValuta.text, u"kn"_s);

@@ -59,7 +59,7 @@ TEST_F(CommandsTest, EuroRoundTripOfABuildingDesign) {
     EXPECT_EQ(view().lblValuta.text, u"kn"_s);
     // In kuna the curves take the value as it is; the rate waits for the next conversion.
     EXPECT_DOUBLE_EQ(state().currency.kunaFactor(), 1.0);
-    EXPECT_EQ(session.lastEuroRate(), 7.5);
+    EXPECT_EQ(session.conversion().lastEuroRate(), 7.5);
     expectPhasesPricedAt(*this, 100.0);
 
     commands.runToolbarCommand(2);
@@ -80,7 +80,7 @@ TEST_F(CommandsTest, AComputationBackInKunaUsesTheFactorOne) {
         dialog.editRate(u"0"_s);
         dialog.confirm();
     };
-    commands.runDeviations();
+    commands.deviations().runDeviations();
     EXPECT_EQ(state().nsMin, 369.0);
     EXPECT_EQ(state().nsMax, 429);
     EXPECT_EQ(state().selectedVariant, PriceVariant::Middle);
@@ -185,13 +185,13 @@ TEST_F(CommandsTest, AChosenRateAfterAConversionLabelsEveryAmountInItsCurrency) 
 
 TEST_F(CommandsTest, TheEuroToggleIsStoredAndAppliesFromTheNextService) {
     compute(kBuilding, u"1000000"_s, 3);
-    commands.setWorkingCurrency(Currency::Euro);
+    commands.currency().setWorkingCurrency(Currency::Euro);
     EXPECT_EQ(settings.currencies, std::vector<Currency>{Currency::Euro});
     EXPECT_EQ(view().lblValuta.text, u"kn"_s) << "the calculation on display stays";
     choose(kBuilding);
     EXPECT_EQ(view().lblValuta.text, u"€"_s);
     EXPECT_EQ(view().lblcNs.text, u"13,27"_s);
-    commands.setWorkingCurrency(Currency::Kuna);
+    commands.currency().setWorkingCurrency(Currency::Kuna);
     choose(kBuilding);
     EXPECT_EQ(view().lblValuta.text, u"kn"_s);
     EXPECT_EQ(settings.currencies, (std::vector<Currency>{Currency::Euro, Currency::Kuna}));
@@ -280,7 +280,7 @@ TEST_P(StandardPriceTest, AcceptsAWholeSixteenBitPrice) {
     if (c.persisted != nullptr) {
         boxes.expectMessage(u" Upis u registar"_s);
     }
-    commands.setStandardHourPrice();
+    commands.prices().setStandardHourPrice();
     EXPECT_EQ(view().lblcNs.text, QString::fromUtf8(c.shown));
     EXPECT_EQ(state().standardHourPrice, c.standard);
     EXPECT_EQ(settings.hourPrices,
@@ -318,11 +318,11 @@ TEST_F(CommandsTest, TaxRateAcceptsZeroAndAsksAgainAfterANegativeOrTooHighOne) {
 
     boxes.expectText(kVatTitle, u"12,5"_s);
     boxes.expectMessage(u" Upis u registar"_s);
-    commands.setVatRate();
+    commands.prices().setVatRate();
     EXPECT_EQ(state().vatRate, 12.5);
     EXPECT_TRUE(lastText().prompt.contains(u"Sadašnja stopa je 0 %"_s));
     boxes.expectText(kVatTitle, std::nullopt);
-    commands.setVatRate();
+    commands.prices().setVatRate();
     EXPECT_EQ(state().vatRate, 12.5);
 }
 

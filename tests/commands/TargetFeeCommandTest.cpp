@@ -87,7 +87,7 @@ TEST(TargetFeeCommand, ReachesTheAnnouncedAmountTheSameEveryTime) {
         SCOPED_TRACE(c.name);
         Desk desk;
         if (c.inEuro) {
-            desk.session.useWorkingCurrency(Currency::Euro, TypedPrice{13.27, u"13,27"_s});
+            desk.session.workingCurrency().use(Currency::Euro, TypedPrice{13.27, u"13,27"_s});
         }
         desk.compute(u"Arhitekti/Projekti zgrada"_s, c.inEuro ? u"200000"_s : u"1000000"_s, 2);
         desk.commands.runToolbarCommand(5);

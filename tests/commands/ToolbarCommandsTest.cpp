@@ -160,7 +160,7 @@ TEST_F(CommandsTest, ClearingEmptiesTheResultsAndTheCategoryButKeepsTheValue) {
     EXPECT_EQ(view().lblSlijed.text, u"Unesite PV pa stupanj složenosti"_s);
     EXPECT_EQ(view().txtPV.text, u"1.000.000"_s);
 
-    session.categoryClicked(Category::III);
+    session.options().categoryClicked(Category::III);
     EXPECT_EQ(view().lblSumamin.text, u"30.500,00"_s);
 }
 
@@ -301,7 +301,7 @@ TEST_F(CommandsTest, StoredReportIsTheOneTheViewButtonOpens) {
     compute(kBuilding, u"1000000"_s, 3);
     commands.runToolbarCommand(5);
     commands.runToolbarCommand(13);
-    const QString stored = commands.documents().lastDocumentPath;
+    const QString stored = commands.documentButtons().documents().lastDocumentPath;
     ASSERT_FALSE(stored.isEmpty());
     EXPECT_TRUE(QFileInfo(stored).isFile());
     EXPECT_EQ(QFileInfo(stored).dir().dirName(), u"Ispisi"_s);

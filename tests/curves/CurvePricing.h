@@ -36,12 +36,12 @@ struct PricedSession {
     CalcSession session{boxes, geometry};
 
     explicit PricedSession(const QString& entry) {
-        EXPECT_TRUE(session.chooseMenuEntry(entry)) << entry.toStdString();
+        EXPECT_TRUE(session.selection().chooseMenuEntry(entry)) << entry.toStdString();
     }
 
     void type(double value) {
         for (const QChar key : QString::number(value, 'f', 0)) {
-            session.editInput(session.window().txtPV.text + key);
+            session.input().editInput(session.window().txtPV.text + key);
         }
     }
 
@@ -50,13 +50,13 @@ struct PricedSession {
         type(value);
         switch (trigger) {
         case Trigger::Category:
-            session.categoryClicked(*Category::numbered(option));
+            session.options().categoryClicked(*Category::numbered(option));
             break;
         case Trigger::Scale:
-            session.scaleClicked(option == 1000 ? 0 : option == 2000 ? 1 : 2);
+            session.options().scaleClicked(option == 1000 ? 0 : option == 2000 ? 1 : 2);
             break;
         case Trigger::Compute:
-            session.computeCommand();
+            session.computation().computeCommand();
             break;
         }
         return session.state();

@@ -87,8 +87,7 @@ void decreaseAllPhases(CalcState& state, double rate) {
 Calculation inEuro(Calculation c, const QString& hourPriceText) {
     c.state.hourPriceText = hourPriceText;
     c.state.workingCurrency = Currency::Euro;
-    c.state.currency.startIn(Currency::Euro, kEuroRate);
-    setExchangeRate(c.state, kEuroRate, euroRateText());
+    c.state.currency.enterWorkingEuro(false);
     c.state.jobName = u"Ured Šimić, Osijek"_s;
     return c;
 }

@@ -169,8 +169,16 @@ TEST(ComputeDriverTest, RecomputeStartsFromNoAdjustmentAndEveryPhase) {
     EXPECT_EQ(state.adjustFactor, 1.0);
     EXPECT_TRUE(state.phases[2].enabled);
     EXPECT_EQ(state.phases[2].amountMin.text(), QStringLiteral("6.100,00"));
+    EXPECT_EQ(state.totalMin.text(), QStringLiteral("30.500,00"));
+    EXPECT_EQ(state.totalMax.text(), QStringLiteral("38.500,00"));
+    for (int i = 0; i < state.phaseCount; ++i) {
+        const PhaseRow& phase = state.phases[static_cast<size_t>(i)];
+        EXPECT_EQ(phase.ns.text(), QStringLiteral("0")) << i;
+        EXPECT_EQ(phase.amountChosen.text(), QStringLiteral("0")) << i;
+    }
     EXPECT_EQ(state.selectedVariant, PriceVariant::None);
     EXPECT_EQ(state.chosenAmount.text(), QStringLiteral("0"));
+    EXPECT_FALSE(state.feeRatioShown);
 }
 
 TEST(ComputeDriverTest, ARefusalInsideTheCurvesLeavesEmptyResults) {
@@ -182,6 +190,27 @@ TEST(ComputeDriverTest, ARefusalInsideTheCurvesLeavesEmptyResults) {
     EXPECT_FALSE(state.formulaRefused);
     EXPECT_FALSE(state.pricePanelShown);
     EXPECT_FALSE(state.totalMin.value.has_value());
+}
+
+TEST(ComputeDriverTest, ARefusalAfterAChoiceClearsThePhasesChoice) {
+    CalcState state = designState("GNkanal", {2, 10, 20, 5, 35, 3, 15, 10}, 2000000, 5);
+    state.pvLow = 110000;
+    state.pvHigh = 150000000;
+    ASSERT_EQ(computeCalculation(state).outcome, Outcome::Done);
+    chooseMiddle(state);
+    state.phases[1].enabled = false;
+    state.budgetValue = 200000;
+    state.category = Category::V;
+    EXPECT_EQ(computeCalculation(state).outcome, Outcome::FormulaRefused);
+    for (int i = 0; i < state.phaseCount; ++i) {
+        const PhaseRow& phase = state.phases[static_cast<size_t>(i)];
+        EXPECT_TRUE(phase.enabled) << i;
+        EXPECT_EQ(phase.ns.text(), QStringLiteral("0")) << i;
+        EXPECT_EQ(phase.amountChosen.text(), QStringLiteral("0")) << i;
+        EXPECT_EQ(phase.amountMin.text(), QString()) << i;
+    }
+    EXPECT_EQ(state.chosenNs.text(), QStringLiteral("0"));
+    EXPECT_EQ(state.selectedVariant, PriceVariant::None);
 }
 
 TEST(ComputeDriverTest, ClearResultsNamesTheNextStep) {

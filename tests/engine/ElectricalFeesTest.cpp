@@ -17,8 +17,8 @@ CalcState electricalDesign(double value, int category, double exchangeRate = 1.0
     CalcState state = designState("Einst", {2, 5, 15, 38, 40}, value, category);
     state.pvLow = 37000;
     state.pvHigh = 370000000;
-    state.exchangeRate = exchangeRate;
-    state.currency.countAtRate(exchangeRate);
+    state.currency.showRate(exchangeRate);
+    state.currency.countAtShownRate();
     return state;
 }
 
@@ -180,7 +180,7 @@ class BracketFeeTest : public testing::TestWithParam<BracketFeeCase> {};
 TEST_P(BracketFeeTest, PricesTheBracketOfTheValueInKuna) {
     const BracketFeeCase& c = GetParam();
     CalcState state = designState(c.code, {}, c.value, 0);
-    state.exchangeRate = c.exchangeRate;
+    state.currency.showRate(c.exchangeRate);
     state.currency.countAtRate(c.kunaFactor);
     state.adjustFactor = c.adjust;
     const bool consulting = state.serviceCode == u"KonzE";

@@ -77,5 +77,19 @@ TEST(RoundingTest, WholeNumbersBeyond32BitsAreRefusedNotWrapped) {
     EXPECT_FALSE(roundToInt32(std::numeric_limits<double>::quiet_NaN()).has_value());
 }
 
+TEST(RoundingTest, TheRangeCheckWithoutRoundingAgreesWithRoundingFirst) {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double edge : {-2147483649.5, -2147483648.5, -2147483648.0, 0.0, 2147483646.5,
+                              2147483647.0, 2147483647.5, 2147483648.5}) {
+        for (const double value : {std::nextafter(edge, -inf), edge, std::nextafter(edge, inf)}) {
+            EXPECT_EQ(roundsIntoInt32(value), fitsInt32(roundHalfEven(value))) << value;
+        }
+    }
+    EXPECT_TRUE(roundsIntoInt32(-2147483648.5));
+    EXPECT_FALSE(roundsIntoInt32(2147483647.5));
+    EXPECT_FALSE(roundsIntoInt32(std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_FALSE(roundsIntoInt32(inf));
+}
+
 } // namespace
 } // namespace vesk

@@ -1,6 +1,7 @@
 #include "jobfile/JobFile.h"
 
 #include "JobBench.h"
+#include "StateEditor.h"
 #include "commands/TargetFeeCommand.h"
 #include "jobfile/JobReplay.h"
 
@@ -30,21 +31,21 @@ const std::vector<Job>& jobs() {
         {"design with a general increase, typed norm hours and a name",
          {u"10"_s, u"900"_s},
          [](JobBench& b) {
-             b.session.chooseMenuEntry(u"Arhitekti/Projekti zgrada");
-             b.session.editInput(u"2500000"_s);
-             b.session.categoryClicked(Category::III);
+             b.session.selection().chooseMenuEntry(u"Arhitekti/Projekti zgrada");
+             b.session.input().editInput(u"2500000"_s);
+             b.session.options().categoryClicked(Category::III);
              pressButton(b, ToolbarButton::Highest);
              pressButton(b, ToolbarButton::GeneralIncrease);
              pressButton(b, ToolbarButton::TotalNs);
-             b.session.nameBoxEdited(u"Kuća Horvat - Samobor"_s);
+             b.session.nameBox().edited(u"Kuća Horvat - Samobor"_s);
          }},
         {"design in euro with a deviation and a phase left out",
          {},
          [](JobBench& b) {
-             b.session.chooseMenuEntry(u"Arhitekti/Projekti zgrada");
+             b.session.selection().chooseMenuEntry(u"Arhitekti/Projekti zgrada");
              pressButton(b, ToolbarButton::ToEuro);
-             b.session.editInput(u"400000"_s);
-             b.session.categoryClicked(Category::IV);
+             b.session.input().editInput(u"400000"_s);
+             b.session.options().categoryClicked(Category::IV);
              b.deviations.script = [](DeviationsDialog& dialog) {
                  dialog.editRate(u"90"_s);
                  dialog.confirm(); // refused: above the largest rate
@@ -52,26 +53,26 @@ const std::vector<Job>& jobs() {
                  dialog.chooseReduce();
                  dialog.confirm();
              };
-             b.commands.runDeviations(); // the dialog without the help file beside it
+             b.commands.deviations().runDeviations(); // the dialog without the help file beside it
              EXPECT_FALSE(b.session.state().deviationNote.isEmpty());
-             b.session.phaseIncludedClicked(1, false);
+             b.session.priceStrip().phaseIncludedClicked(1, false);
              pressButton(b, ToolbarButton::Lowest);
          }},
         {"design in the euro working currency set on the way",
          {},
          [](JobBench& b) {
-             b.session.useWorkingCurrency(Currency::Euro, TypedPrice{14.5, u"14,50"_s});
-             b.session.chooseMenuEntry(u"Građ. inž./Vodovod i kan. u zgradama");
-             b.session.editInput(u"90000"_s);
-             b.session.categoryClicked(Category::II);
+             b.session.workingCurrency().use(Currency::Euro, TypedPrice{14.5, u"14,50"_s});
+             b.session.selection().chooseMenuEntry(u"Građ. inž./Vodovod i kan. u zgradama");
+             b.session.input().editInput(u"90000"_s);
+             b.session.options().categoryClicked(Category::II);
              pressButton(b, ToolbarButton::Middle);
          }},
         {"design brought to a target fee",
          {},
          [](JobBench& b) {
-             b.session.chooseMenuEntry(u"Arhitekti/Projekti zgrada");
-             b.session.editInput(u"1500000"_s);
-             b.session.categoryClicked(Category::II);
+             b.session.selection().chooseMenuEntry(u"Arhitekti/Projekti zgrada");
+             b.session.input().editInput(u"1500000"_s);
+             b.session.options().categoryClicked(Category::II);
              pressButton(b, ToolbarButton::Middle);
              applyTargetPlan(b.commands,
                              TargetPlan{TargetRoute::GeneralIncrease, u"7"_s, {}, std::nullopt});
@@ -79,28 +80,28 @@ const std::vector<Job>& jobs() {
         {"spatial plan at a scale",
          {},
          [](JobBench& b) {
-             b.session.chooseMenuEntry(u"Prost. plan/UPU naselja");
-             b.session.editInput(u"150"_s);
-             b.session.scaleClicked(1);
+             b.session.selection().chooseMenuEntry(u"Prost. plan/UPU naselja");
+             b.session.input().editInput(u"150"_s);
+             b.session.options().scaleClicked(1);
              pressButton(b, ToolbarButton::Middle);
          }},
         {"supervision",
          {},
          [](JobBench& b) {
-             b.session.chooseMenuEntry(u"Nadzor i savjet/Nadzor/zgrada");
-             b.session.editInput(u"1000000"_s);
-             b.session.enterPressed();
+             b.session.selection().chooseMenuEntry(u"Nadzor i savjet/Nadzor/zgrada");
+             b.session.input().editInput(u"1000000"_s);
+             b.session.computation().enterPressed();
              pressButton(b, ToolbarButton::Compute);
              pressButton(b, ToolbarButton::Middle);
          }},
         {"consulting with a one-off hour price",
          {u"150,5"_s},
          [](JobBench& b) {
-             b.session.chooseMenuEntry(u"Nadzor i savjet/Savjetovanje/Arhitekti");
-             b.session.editInput(u"800000"_s);
+             b.session.selection().chooseMenuEntry(u"Nadzor i savjet/Savjetovanje/Arhitekti");
+             b.session.input().editInput(u"800000"_s);
              pressButton(b, ToolbarButton::Compute);
              pressButton(b, ToolbarButton::Lowest);
-             b.commands.setOneOffHourPrice();
+             b.commands.prices().setOneOffHourPrice();
          }},
     };
     return kJobs;
@@ -125,8 +126,11 @@ TEST(JobFile, EveryJobReopensToTheSameWindow) {
 
         // Another machine, with other settings and a calculation of its own on screen.
         JobBench other(80, 13.0);
-        other.session.chooseMenuEntry(u"Prost. plan/GUP");
+        other.session.selection().chooseMenuEntry(u"Prost. plan/GUP");
+        const int derivedBefore = StateEditor::derivations(other.session);
         ASSERT_EQ(other.document.adopt(reopened, u"posao.vesk"_s), QString());
+        // The replay is one action: its window is derived once, after the last step.
+        EXPECT_EQ(StateEditor::derivations(other.session) - derivedBefore, 1);
         EXPECT_EQ(other.session.window(), done.session.window());
         EXPECT_EQ(other.document.job().actions, done.document.job().actions);
         EXPECT_FALSE(other.document.modified());
@@ -152,9 +156,9 @@ TEST(JobFile, EditedStoredFiguresAreShownBesideTheRecomputedOnes) {
 
 QByteArray withRoot(const std::function<void(QJsonObject&)>& edit) {
     JobBench done;
-    done.session.chooseMenuEntry(u"Arhitekti/Projekti zgrada");
-    done.session.editInput(u"2500000"_s);
-    done.session.categoryClicked(Category::III);
+    done.session.selection().chooseMenuEntry(u"Arhitekti/Projekti zgrada");
+    done.session.input().editInput(u"2500000"_s);
+    done.session.options().categoryClicked(Category::III);
     QJsonObject root = QJsonDocument::fromJson(writeJob(done.document.job())).object();
     edit(root);
     return QJsonDocument(root).toJson();
@@ -237,10 +241,10 @@ TEST(JobFile, FilesThatCannotBeOpenedSaySo) {
 // was typed, a point not yet regrouped, and replays to the same value.
 TEST(JobFile, TheValueBoxRecordsItsShownTextAndReplaysTypedText) {
     JobBench done;
-    done.session.chooseMenuEntry(u"Arhitekti/Projekti zgrada");
-    done.session.editInput(u"1.500"_s);
-    done.session.editInput(u"1.5000"_s);
-    done.session.editInput(u"15.00"_s); // Backspace
+    done.session.selection().chooseMenuEntry(u"Arhitekti/Projekti zgrada");
+    done.session.input().editInput(u"1.500"_s);
+    done.session.input().editInput(u"1.5000"_s);
+    done.session.input().editInput(u"15.00"_s); // Backspace
     EXPECT_EQ(done.session.state().budgetValue, 1500.0);
     EXPECT_EQ(done.document.job().actions.last().arguments, QJsonArray{u"1.500"_s});
     for (const char* typed : {"2.500.00", "2.500.0000"}) {
@@ -294,8 +298,8 @@ TEST(JobFile, TheReplayKnowsEveryActionTheRecorderNames) {
 TEST(JobFile, ABoxWithoutAnAnswerStopsTheReplay) {
     JobBench done;
     done.boxes.texts = {u"150,5"_s};
-    done.session.chooseMenuEntry(u"Arhitekti/Projekti zgrada");
-    done.commands.setOneOffHourPrice();
+    done.session.selection().chooseMenuEntry(u"Arhitekti/Projekti zgrada");
+    done.commands.prices().setOneOffHourPrice();
     JobFile job = done.document.job();
     ASSERT_FALSE(job.actions.last().answers.isEmpty());
     job.actions.last().answers.clear();
@@ -311,11 +315,11 @@ TEST(JobFile, AOneOffPriceAboveTheLimitIsRefusedOnReplay) {
     const auto priced = [](const QString& answer) {
         auto bench = std::make_unique<JobBench>();
         bench->boxes.texts = {answer};
-        bench->session.chooseMenuEntry(u"Arhitekti/Projekti zgrada");
-        bench->session.editInput(u"1000000"_s);
-        bench->session.categoryClicked(Category::III);
+        bench->session.selection().chooseMenuEntry(u"Arhitekti/Projekti zgrada");
+        bench->session.input().editInput(u"1000000"_s);
+        bench->session.options().categoryClicked(Category::III);
         pressButton(*bench, ToolbarButton::Middle);
-        bench->commands.setOneOffHourPrice();
+        bench->commands.prices().setOneOffHourPrice();
         return bench;
     };
     const auto refused = priced(u"99999999999999999999"_s);
@@ -336,16 +340,16 @@ TEST(JobFile, SavingWritesTheFileAndTheMarkFollowsChanges) {
     QTemporaryDir folder;
     const QString path = folder.filePath(u"posao.vesk"_s);
     JobBench done;
-    done.session.chooseMenuEntry(u"Arhitekti/Projekti zgrada");
-    done.session.nameBoxEdited(u"Prvi"_s);
+    done.session.selection().chooseMenuEntry(u"Arhitekti/Projekti zgrada");
+    done.session.nameBox().edited(u"Prvi"_s);
     EXPECT_FALSE(done.document.modified()) << "a calculation never saved has no mark";
     ASSERT_EQ(done.document.save(path), QString());
     EXPECT_EQ(done.document.path(), path);
     EXPECT_FALSE(done.document.modified());
 
-    done.session.nameBoxEdited(u"Drugi"_s);
+    done.session.nameBox().edited(u"Drugi"_s);
     EXPECT_TRUE(done.document.modified());
-    done.session.nameBoxEdited(u"Prvi"_s);
+    done.session.nameBox().edited(u"Prvi"_s);
     EXPECT_FALSE(done.document.modified()) << "typing the name back undoes the change";
 
     QFile file(path);
@@ -362,7 +366,7 @@ TEST(JobFile, ASaveFromAnotherWindowIsSeenBeforeWritingOverIt) {
     QTemporaryDir folder;
     const QString path = folder.filePath(u"zajednicki.vesk"_s);
     JobBench first;
-    first.session.chooseMenuEntry(u"Arhitekti/Projekti zgrada");
+    first.session.selection().chooseMenuEntry(u"Arhitekti/Projekti zgrada");
     ASSERT_EQ(first.document.save(path), QString());
     EXPECT_FALSE(first.document.fileChangedElsewhere());
 
@@ -373,12 +377,12 @@ TEST(JobFile, ASaveFromAnotherWindowIsSeenBeforeWritingOverIt) {
     ASSERT_EQ(second.document.adopt(*check.checked, path, identityOf(path, read.bytes)), QString());
     EXPECT_FALSE(second.document.fileChangedElsewhere());
 
-    first.session.nameBoxEdited(u"Prvi"_s);
+    first.session.nameBox().edited(u"Prvi"_s);
     ASSERT_EQ(first.document.save(path), QString());
     EXPECT_TRUE(second.document.fileChangedElsewhere());
     EXPECT_FALSE(first.document.fileChangedElsewhere()) << "its own save";
 
-    second.session.nameBoxEdited(u"Drugi"_s);
+    second.session.nameBox().edited(u"Drugi"_s);
     ASSERT_EQ(second.document.save(path), QString());
     EXPECT_FALSE(second.document.fileChangedElsewhere());
     EXPECT_TRUE(first.document.fileChangedElsewhere());

@@ -22,14 +22,14 @@ struct ClickableCase {
 void priceService(Hands& h, QStringView code, const QString& value) {
     const ServiceRow* row = firstRowWithCode(code);
     ASSERT_NE(row, nullptr);
-    h.session.selectService(*row);
+    h.session.selection().selectService(*row);
     h.type(value);
 }
 
 QString clickableCategories(const Hands& h) {
     QStringList names;
     for (const Category category : Category::all()) {
-        if (h.session.categoryClickable(category)) {
+        if (h.session.options().categoryClickable(category)) {
             names.append(category.numeral());
         }
     }
@@ -40,7 +40,7 @@ QString clickableScales(const Hands& h) {
     static constexpr std::array<int, kScaleCount> kScales{1000, 2000, 5000};
     QStringList scales;
     for (int k = 0; k < kScaleCount; ++k) {
-        if (h.session.scaleClickable(k)) {
+        if (h.session.options().scaleClickable(k)) {
             scales.append(QString::number(kScales[static_cast<size_t>(k)]));
         }
     }
@@ -56,16 +56,16 @@ const std::vector<ClickableCase>& cases() {
         {"top category IV", [](Hands& h) { priceService(h, u"GNluke", u"100000"_s); }, u"I,II,III,IV"_s, {}},
         {"six columns", [](Hands& h) { priceService(h, u"Einst", u"800000"_s); }, u"I,II,III,IV,V,VI"_s, {}},
         {"category I refused above its limit",
-         [](Hands& h) { priceService(h, u"Avisoko", u"30000000"_s); h.boxes.expectMessage(u" Unos izvan granica"_s); h.session.categoryClicked(Category::I); },
+         [](Hands& h) { priceService(h, u"Avisoko", u"30000000"_s); h.boxes.expectMessage(u" Unos izvan granica"_s); h.session.options().categoryClicked(Category::I); },
          u"II,III,IV,V"_s, {}},
-        {"after a computed category", [](Hands& h) { priceService(h, u"Avisoko", u"1000000"_s); h.session.categoryClicked(Category::III); },
+        {"after a computed category", [](Hands& h) { priceService(h, u"Avisoko", u"1000000"_s); h.session.options().categoryClicked(Category::III); },
          u"I,II,III,IV,V"_s, {}},
         {"spatial plan", [](Hands& h) { priceService(h, u"PPUPUN", u"10000"_s); }, {}, u"1000,2000,5000"_s},
-        {"small plan refuses 1:5000", [](Hands& h) { priceService(h, u"PPUPUN", u"1000"_s); h.boxes.expectMessage(u" Ne može"_s); h.session.scaleClicked(2); },
+        {"small plan refuses 1:5000", [](Hands& h) { priceService(h, u"PPUPUN", u"1000"_s); h.boxes.expectMessage(u" Ne može"_s); h.session.options().scaleClicked(2); },
          {}, u"1000"_s},
-        {"large plan refuses 1:5000", [](Hands& h) { priceService(h, u"PPUPUN", u"40000"_s); h.boxes.expectMessage(u" Ne može"_s); h.session.scaleClicked(2); },
+        {"large plan refuses 1:5000", [](Hands& h) { priceService(h, u"PPUPUN", u"40000"_s); h.boxes.expectMessage(u" Ne može"_s); h.session.options().scaleClicked(2); },
          {}, u"1000,2000"_s},
-        {"supervised works", [](Hands& h) { h.session.openSupervisionPanel(); h.session.chooseSupervisionKind(3); h.type(u"2000000"_s); },
+        {"supervised works", [](Hands& h) { h.session.supervision().openSupervisionPanel(); h.session.supervision().chooseSupervisionKind(3); h.type(u"2000000"_s); },
          u"I,II,III,IV,V"_s, {}},
         {"consulting", [](Hands& h) { priceService(h, u"KonzA", u"500000"_s); }, {}, {}},
     };
@@ -83,17 +83,17 @@ TEST(ClickableOptions, AreTheOptionsTheWindowShowsEnabled) {
         const WindowModel& w = h.window();
         for (const Category category : Category::all()) {
             const Element& option = w.optK[static_cast<size_t>(category.index())];
-            EXPECT_EQ(h.session.categoryClickable(category),
+            EXPECT_EQ(h.session.options().categoryClickable(category),
                       w.fraKat.shown && option.shown && option.enabled)
                 << "category " << category.number();
         }
         for (int k = 0; k < kScaleCount; ++k) {
             const Element& option = w.optM[static_cast<size_t>(k)];
-            EXPECT_EQ(h.session.scaleClickable(k),
+            EXPECT_EQ(h.session.options().scaleClickable(k),
                       w.fraMjerilo.shown && option.shown && option.enabled)
                 << "scale " << k;
         }
-        EXPECT_FALSE(h.session.scaleClickable(kScaleCount));
+        EXPECT_FALSE(h.session.options().scaleClickable(kScaleCount));
     }
 }
 

@@ -13,7 +13,7 @@ const QString kQuestion = u" Promjena valute"_s;
 void chooseAgainAfterConversion(Hands& hands, int answer) {
     hands.choose(u"Arhitekti/Projekti zgrada"_s);
     hands.type(u"1500000"_s);
-    hands.session.categoryClicked(Category::II);
+    hands.session.options().categoryClicked(Category::II);
     hands.convertToEuro();
     hands.boxes.expectMessage(kQuestion, answer);
     hands.choose(u"Arhitekti/Projekti zgrada"_s);
@@ -52,13 +52,13 @@ TEST(Currency, AfterAConversionTheNextDesignServiceAsksWhetherToGoOnInKuna) {
         EXPECT_EQ(w.lblnNs.text, u"Ns, "_s + c.unit) << "the heading names the price's currency";
         EXPECT_EQ(w.focus, FocusTarget::InputBox);
         EXPECT_EQ(hands.state().currency.kunaFactor(), c.kunaFactor);
-        EXPECT_EQ(hands.state().exchangeRate, c.kunaFactor);
-        EXPECT_EQ(hands.state().savedRate, 7.5);
+        EXPECT_EQ(hands.state().currency.rate(), c.kunaFactor);
+        EXPECT_EQ(hands.state().currency.savedRate(), 7.5);
         EXPECT_FALSE(hands.state().currency.converted());
 
         // The next calculation counts in the currency chosen: 200 000 € are 1 500 000 kn.
         hands.type(c.answer == 0 ? u"1500000"_s : u"200000"_s);
-        hands.session.categoryClicked(Category::II);
+        hands.session.options().categoryClicked(Category::II);
         EXPECT_EQ(hands.state().nsMin, 369);
         EXPECT_EQ(hands.state().nsMax, 429);
     }
@@ -75,7 +75,7 @@ TEST_F(Road, ASpatialPlanAfterAConversionAsksNothingAndReturnsToKuna) {
     EXPECT_EQ(window().lblcNs.text, u"100"_s);
     EXPECT_EQ(window().lblOkvir.text, u"500  do  35.000"_s);
     EXPECT_EQ(state().currency.kunaFactor(), 1.0);
-    EXPECT_EQ(state().exchangeRate, 1.0);
+    EXPECT_EQ(state().currency.rate(), 1.0);
     EXPECT_EQ(state().currency.start(), Currency::None);
     EXPECT_FALSE(state().currency.converted());
     EXPECT_TRUE(state().enterComputes);
@@ -117,9 +117,9 @@ TEST(Currency, TheTypedValueCountsInTheCurrencyOfTheRateShown) {
         inKuna.type(c.kunaValue);
         for (Hands* hands : {&inRate, &inKuna}) {
             if (c.category < 0) {
-                hands->session.computeCommand();
+                hands->session.computation().computeCommand();
             } else {
-                hands->session.categoryClicked(*Category::atIndex(c.category));
+                hands->session.options().categoryClicked(*Category::atIndex(c.category));
             }
             EXPECT_TRUE(hands->window().picCijena.shown);
         }
@@ -151,7 +151,7 @@ TEST(Currency, TheBoundsAreCheckedInTheCurrencyOfTheRateShown) {
         if (!c.refusal.isEmpty()) {
             hands.boxes.expectMessage(c.refusal);
         }
-        hands.session.categoryClicked(*Category::atIndex(c.category));
+        hands.session.options().categoryClicked(*Category::atIndex(c.category));
         EXPECT_EQ(hands.window().picCijena.shown, c.refusal.isEmpty());
         EXPECT_EQ(hands.state().pvLow, 19881);
         EXPECT_EQ(hands.state().categoryLimit, (std::array<std::int32_t, 3>{2915838, 4903910, 0}));

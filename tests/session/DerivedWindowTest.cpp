@@ -24,10 +24,10 @@ const std::vector<Road>& roads() {
          [](Hands& h) {
              h.choose(u"Arhitekti/Projekti zgrada"_s);
              h.type(u"1500000"_s);
-             h.session.categoryClicked(Category::II);
-             h.session.chooseVariant(PriceVariant::Middle);
-             h.session.nameBoxEdited(u"Kuća Šimić"_s);
-             h.session.nameBoxFocused();
+             h.session.options().categoryClicked(Category::II);
+             h.session.priceStrip().chooseVariant(PriceVariant::Middle);
+             h.session.nameBox().edited(u"Kuća Šimić"_s);
+             h.session.nameBox().focused();
          }},
         {"electrical design, six categories",
          [](Hands& h) {
@@ -38,12 +38,12 @@ const std::vector<Road>& roads() {
          [](Hands& h) {
              h.choose(u"Prost. plan/UPU naselja"_s);
              h.type(u"10000"_s);
-             h.session.scaleClicked(0);
+             h.session.options().scaleClicked(0);
          }},
         {"supervision kind chosen",
          [](Hands& h) {
              h.choose(u"Nadzor i savjet/Nadzor"_s);
-             h.session.chooseSupervisionKind(3);
+             h.session.supervision().chooseSupervisionKind(3);
              h.type(u"2000000"_s);
          }},
         {"a chosen currency",
@@ -51,7 +51,7 @@ const std::vector<Road>& roads() {
              h.chooseRate(u"7,545"_s);
              h.choose(u"Nadzor i savjet/Savjetovanje/Arhitekti"_s);
              h.type(u"100000"_s);
-             h.session.computeCommand();
+             h.session.computation().computeCommand();
          }},
     };
     return kRoads;
@@ -98,6 +98,20 @@ TEST(DerivedWindow, TheRoadsLeaveDifferentWindows) {
         }
         windows.push_back(hands.window());
     }
+}
+
+// A session without a window (vesk-calc, a batch row) derives nothing as it acts, and once
+// when the model is read.
+TEST(DerivedWindow, WithoutAWindowTheModelIsDerivedOnlyWhenRead) {
+    Hands hands(WindowDerivation::OnRead);
+    const int atStart = testing_support::StateEditor::derivations(hands.session);
+    hands.choose(u"Arhitekti/Projekti zgrada"_s);
+    hands.session.input().editInput(u"1500000"_s);
+    hands.session.options().categoryClicked(Category::II);
+    EXPECT_EQ(testing_support::StateEditor::derivations(hands.session), atStart);
+    EXPECT_EQ(hands.window().lblSumamin.text, hands.state().totalMin.text());
+    EXPECT_EQ(hands.window().lblSumamin.text, hands.state().totalMin.text());
+    EXPECT_EQ(testing_support::StateEditor::derivations(hands.session), atStart + 1);
 }
 
 } // namespace

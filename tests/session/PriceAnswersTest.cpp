@@ -10,7 +10,7 @@ using testing_support::Road;
 void priceDesign(testing_support::Hands& hands) {
     hands.choose(u"Arhitekti/Projekti zgrada"_s);
     hands.type(u"1500000"_s);
-    hands.session.categoryClicked(Category::II);
+    hands.session.options().categoryClicked(Category::II);
     ASSERT_NE(hands.state().totalMax.shown(), 0.0);
 }
 
@@ -26,8 +26,8 @@ TEST(PriceAnswers, AnAcceptedPriceRepricesTheAmountsOnDisplay) {
         QString shownPrice;
     };
     const Case cases[] = {
-        {"one-off", [](CalcSession& s) { s.takeOneOffHourPrice(120.0, u"120"_s); }, 100, u"120"_s},
-        {"standard", [](CalcSession& s) { s.takeStandardHourPrice(150.4, u"150,4"_s); }, 150,
+        {"one-off", [](CalcSession& s) { s.prices().takeOneOffHourPrice(120.0, u"120"_s); }, 100, u"120"_s},
+        {"standard", [](CalcSession& s) { s.prices().takeStandardHourPrice(150.4, u"150,4"_s); }, 150,
          u"150,4"_s},
     };
     testing_support::Hands atStandardPrice;
@@ -49,7 +49,7 @@ TEST(PriceAnswers, AnAcceptedPriceRepricesTheAmountsOnDisplay) {
 
 TEST_F(Road, AStandardPriceInAnotherCurrencyTakesItsRate) {
     chooseRate(u"2"_s);
-    session.takeStandardHourPrice(150.0, u"150"_s);
+    session.prices().takeStandardHourPrice(150.0, u"150"_s);
     EXPECT_EQ(state().standardHourPrice, 150);
     EXPECT_EQ(window().lblcNs.text, u"75"_s);
 }
@@ -57,7 +57,7 @@ TEST_F(Road, AStandardPriceInAnotherCurrencyTakesItsRate) {
 TEST_F(Road, AStandardEuroPriceWaitsWhileTheCalculationIsInKuna) {
     priceDesign(*this);
     const QString amount = window().lblSumamax.text;
-    session.takeStandardEuroHourPrice(TypedPrice{45.5, u"45,50"_s});
+    session.prices().takeStandardEuroHourPrice(TypedPrice{45.5, u"45,50"_s});
     EXPECT_EQ(state().euroHourPrice.text, u"45,50"_s);
     EXPECT_EQ(window().lblcNs.text, u"100"_s);
     EXPECT_EQ(window().lblSumamax.text, amount);
@@ -66,7 +66,7 @@ TEST_F(Road, AStandardEuroPriceWaitsWhileTheCalculationIsInKuna) {
 TEST_F(Road, ATaxRateChangesNoAmount) {
     priceDesign(*this);
     const WindowModel before = window();
-    session.takeVatRate(13.0);
+    session.prices().takeVatRate(13.0);
     EXPECT_EQ(state().vatRate, 13.0);
     EXPECT_EQ(window().lblSumamax.text, before.lblSumamax.text);
     EXPECT_TRUE(boxes.messages().empty());

@@ -29,28 +29,27 @@ struct Hands {
 
     // A menu entry by its plain path: "Arhitekti/Projekti zgrada".
     void choose(const QString& plainPath) {
-        ASSERT_TRUE(session.chooseMenuEntry(plainPath)) << plainPath.toStdString();
+        ASSERT_TRUE(session.selection().chooseMenuEntry(plainPath)) << plainPath.toStdString();
     }
 
     // Types each character as the keyboard would: refused keys never reach the box.
     void type(const QString& keys) {
         for (const QChar key : keys) {
-            if (session.acceptKey(key)) {
-                session.editInput(window().txtPV.text + key);
+            if (session.input().acceptKey(key)) {
+                session.input().editInput(window().txtPV.text + key);
             }
         }
     }
 
     // What "&Željena valuta" leaves: the calculation reset and the new rate in lblKurs.
     void chooseRate(const QString& rate) {
-        session.resetSelection();
-        session.chooseExchangeRate(parseShownNumber(rate).value(), rate);
+        session.selection().resetSelection();
+        session.workingCurrency().chooseExchangeRate(parseShownNumber(rate).value(), rate);
     }
 
     // What "kn u €" leaves after a calculation in kuna at the standard rate.
     void convertToEuro() {
-        edit().currency.convertTo(Currency::Euro, 7.5);
-        setExchangeRate(edit(), 7.5, u"7,50"_s);
+        edit().currency.convertTo(Currency::Euro, 7.5, u"7,50"_s);
         setHourPrice(edit(), 13.33, u"13,33"_s);
         session.render();
     }

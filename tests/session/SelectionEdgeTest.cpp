@@ -32,9 +32,9 @@ TEST_F(Road, TypingGroupsTheDigitsWithTheCaretAtTheEnd) {
     EXPECT_EQ(state().budgetValue, 1234567.0);
     // Backspace at the end removes the last digit and regroups, also where two digits are left
     // after the box's own point.
-    session.editInput(u"1.234.56"_s);
+    session.input().editInput(u"1.234.56"_s);
     EXPECT_EQ(window().txtPV.text, u"123.456"_s);
-    session.editInput(u"123.45"_s);
+    session.input().editInput(u"123.45"_s);
     EXPECT_EQ(window().txtPV.text, u"12.345"_s);
 }
 
@@ -73,13 +73,13 @@ TEST_F(Road, APasteIsFilteredLikeTypingAndALongOneRefusedWhole) {
         {u"1234567890123456"_s, InputVerdict::Refused, u"999.999.999.999"_s},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(session.editInput(c.proposed), c.verdict) << c.proposed.toStdString();
+        EXPECT_EQ(session.input().editInput(c.proposed), c.verdict) << c.proposed.toStdString();
         EXPECT_EQ(window().txtPV.text, c.shown) << c.proposed.toStdString();
     }
     EXPECT_EQ(state().budgetValue, 999'999'999'999.0);
     // A thirteenth typed digit passes the key filter and is refused by the box.
-    EXPECT_TRUE(session.acceptKey(u'1'));
-    EXPECT_TRUE(beeps(session.editInput(window().txtPV.text + u'1')));
+    EXPECT_TRUE(session.input().acceptKey(u'1'));
+    EXPECT_TRUE(beeps(session.input().editInput(window().txtPV.text + u'1')));
     EXPECT_EQ(window().txtPV.text, u"999.999.999.999"_s);
 }
 
@@ -121,9 +121,9 @@ TEST_F(Road, ACategoryOrScaleWithoutAValueIsRefusedAndUndone) {
         const int focusBefore = window().focusRequests;
         boxes.expectMessage(kNoValueTitle);
         if (c.scale) {
-            session.scaleClicked(1);
+            session.options().scaleClicked(1);
         } else {
-            session.categoryClicked(Category::II);
+            session.options().categoryClicked(Category::II);
         }
         const BoxRequest& box = lastBox();
         EXPECT_EQ(box.text, c.text);
@@ -153,11 +153,11 @@ TEST_F(Road, TheRangeIsCheckedOnTheCategoryClickWithBothBoundsValid) {
     const Case cases[] = {
         {"149999", true}, {"150000", false}, {"150000000", false}, {"150000001", true}};
     for (const Case& c : cases) {
-        session.editInput(QString::fromLatin1(c.value));
+        session.input().editInput(QString::fromLatin1(c.value));
         if (c.refused) {
             boxes.expectMessage(u" Unos izvan granice"_s);
         }
-        session.categoryClicked(Category::III);
+        session.options().categoryClicked(Category::III);
         EXPECT_EQ(window().picCijena.shown, !c.refused) << c.value;
     }
     ASSERT_EQ(boxes.messages().size(), 2u);
@@ -172,14 +172,14 @@ TEST_F(Road, ACategoryAboveTheValuesLimitIsRefusedAtTheWindowsRightEdge) {
     choose(u"Arhitekti/Projekti zgrada"_s);
     type(u"22000000"_s);
     boxes.expectMessage(u" Unos izvan granica"_s);
-    session.categoryClicked(Category::I);
+    session.options().categoryClicked(Category::I);
     const BoxRequest& box = lastBox();
     EXPECT_EQ((BoxPoint{box.x, box.y}), (BoxPoint{11265, 2100 + 2160}));
     EXPECT_FALSE(window().optK[0].checked);
     EXPECT_FALSE(window().optK[0].enabled);
     EXPECT_TRUE(window().optK[1].enabled);
     EXPECT_FALSE(window().picCijena.shown);
-    session.categoryClicked(Category::II);
+    session.options().categoryClicked(Category::II);
     EXPECT_TRUE(window().picCijena.shown);
 }
 
@@ -188,7 +188,7 @@ TEST_F(Road, AChangedValueUnchoosesCategorySixToo) {
     EXPECT_TRUE(window().optK[5].shown);
     EXPECT_TRUE(window().lblK[5].shown);
     type(u"370000"_s);
-    session.categoryClicked(Category::VI);
+    session.options().categoryClicked(Category::VI);
     EXPECT_TRUE(window().optK[5].checked);
     EXPECT_TRUE(window().picCijena.shown);
     type(u"0"_s);
@@ -203,25 +203,25 @@ TEST_F(Road, TheNameBoxSelectsItsWholeTextOnFocus) {
     EXPECT_EQ(window().txtNaziv.text, u"Naziv - Objekt - Usluga"_s);
     EXPECT_EQ(window().txtNaziv.toolTip, u"Neobvezno, do 25 znakova"_s);
     const int before = window().txtNaziv.selectionRequests;
-    session.nameBoxFocused();
+    session.nameBox().focused();
     EXPECT_EQ(window().txtNaziv.selectionStart, 0);
     EXPECT_EQ(window().txtNaziv.selectionLength, 23);
     EXPECT_EQ(window().txtNaziv.selectionRequests, before + 1);
-    session.nameBoxEdited(u"Kuća Horvat - jednako dugo ime koje prelazi granicu"_s);
-    session.nameBoxFocused();
+    session.nameBox().edited(u"Kuća Horvat - jednako dugo ime koje prelazi granicu"_s);
+    session.nameBox().focused();
     EXPECT_EQ(window().txtNaziv.selectionLength, window().txtNaziv.text.size());
 }
 
 TEST_F(Road, TheComputeCommandRefusesAnEmptyBoxAndLeavesCategoryServicesToTheirOptions) {
     choose(u"Nadzor i savjet/Savjetovanje/Arhitekti"_s);
     boxes.expectMessage(kNoValueTitle);
-    session.computeCommand();
+    session.computation().computeCommand();
     EXPECT_EQ(lastBox().text, u"Niste unijeli proračunsku vrijednost!"_s);
     EXPECT_EQ((BoxPoint{lastBox().x, lastBox().y}), (BoxPoint{1200, 2460}));
 
     choose(u"Arhitekti/Projekti zgrada"_s);
     type(u"1000000"_s);
-    session.computeCommand();
+    session.computation().computeCommand();
     EXPECT_FALSE(window().picCijena.shown);
     EXPECT_EQ(boxes.boxCount(), 1);
 }
@@ -230,7 +230,7 @@ TEST_F(Road, TheUrbanPlanScalesFollowTheUnits) {
     choose(u"Prost. plan/UPU naselja"_s);
     type(u"35000"_s);
     boxes.expectMessage(kNoValueTitle);
-    session.scaleClicked(2);
+    session.options().scaleClicked(2);
     EXPECT_EQ(
         lastBox().text,
         u"Za ovaj broj o. j. to je neodgovarajući stupanj složenosti!\rOdaberite jedan od slobodnih."_s);
@@ -241,9 +241,9 @@ TEST_F(Road, TheUrbanPlanScalesFollowTheUnits) {
     // A changed value makes the scales choosable again; the 1:2000 reminder comes first.
     type(u"0"_s);
     EXPECT_TRUE(window().optM[2].enabled);
-    session.editInput(u"10000"_s);
+    session.input().editInput(u"10000"_s);
     boxes.expectMessage(u" Umanjeni broj obračunskih jedinica"_s);
-    session.scaleClicked(1);
+    session.options().scaleClicked(1);
     EXPECT_EQ(lastBox().icon, MessageIcon::Question);
     EXPECT_EQ(lastBox().text, u"Jeste li umanjili broj obračunskih jedinica za 15 % ?\r\n"
                               u"Pregledajte pravilnik čl. 37 t. 2!"_s);
@@ -305,7 +305,7 @@ TEST_F(Road, TheUrbanPlansKeepOrClearTheChosenScale) {
     choose(u"Prost. plan/UPU naselja"_s);
     EXPECT_TRUE(state().pricedByMapScale);
     type(u"10000"_s);
-    session.scaleClicked(0);
+    session.options().scaleClicked(0);
     ASSERT_EQ(state().mapScale, 1000);
     edit().scaleEnabled[2] = false;
 

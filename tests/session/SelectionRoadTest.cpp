@@ -116,16 +116,16 @@ TEST(SelectionRoad, FromTheMenuEntryToTheFirstPrice) {
         }
         switch (c.steps.trigger) {
         case Trigger::Category:
-            hands.session.categoryClicked(*Category::atIndex(c.steps.option));
+            hands.session.options().categoryClicked(*Category::atIndex(c.steps.option));
             break;
         case Trigger::Scale:
-            hands.session.scaleClicked(c.steps.option);
+            hands.session.options().scaleClicked(c.steps.option);
             break;
         case Trigger::Compute:
-            hands.session.computeCommand();
+            hands.session.computation().computeCommand();
             break;
         case Trigger::Enter:
-            EXPECT_TRUE(hands.session.enterPressed());
+            EXPECT_TRUE(hands.session.computation().enterPressed());
             break;
         }
         EXPECT_EQ(hands.boxes.boxCount(), c.steps.boxTitles.size());

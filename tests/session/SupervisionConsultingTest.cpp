@@ -35,7 +35,7 @@ TEST_F(Road, ThePanelListsTheFifteenKindsInOrder) {
 TEST_F(Road, OpeningThePanelKeepsTheServiceUntilAKindIsChosen) {
     choose(u"Arhitekti/Projekti zgrada"_s);
     type(u"1000000"_s);
-    session.categoryClicked(Category::II);
+    session.options().categoryClicked(Category::II);
     choose(kPanel);
     EXPECT_TRUE(window().picNdzr.shown);
     EXPECT_FALSE(window().fraPV.shown);
@@ -50,7 +50,7 @@ TEST_F(Road, OpeningThePanelKeepsTheServiceUntilAKindIsChosen) {
     for (const Element& option : window().optNdz) {
         EXPECT_FALSE(option.checked);
     }
-    session.chooseSupervisionKind(4);
+    session.supervision().chooseSupervisionKind(4);
     EXPECT_TRUE(window().optNdz[4].checked);
     EXPECT_EQ(state().serviceCode, QString());
     EXPECT_EQ(state().supervisionKind, u"Gvoda"_s);
@@ -66,7 +66,7 @@ TEST_F(Road, SupervisionAfterASpatialPlanReturnsThePriceBoxToKuna) {
     EXPECT_EQ(window().lblnNs.text, u"Ns, kn"_s);
     EXPECT_EQ(window().lblKurs.text, u"1"_s);
     EXPECT_EQ(window().lblcNs.text, u"100,00"_s);
-    EXPECT_EQ(state().exchangeRate, 1.0);
+    EXPECT_EQ(state().currency.rate(), 1.0);
     EXPECT_EQ(state().currency.start(), Currency::Kuna);
     EXPECT_EQ(state().hourPrice, 100.0);
     EXPECT_FALSE(state().unitBased);
@@ -74,7 +74,7 @@ TEST_F(Road, SupervisionAfterASpatialPlanReturnsThePriceBoxToKuna) {
 
 TEST_F(Road, WaterSupplySupervisionOffersCategoriesOneToThreeAlsoAfterTyping) {
     choose(kPanel);
-    session.chooseSupervisionKind(4);
+    session.supervision().chooseSupervisionKind(4);
     type(u"1000000"_s);
     const bool enabled[] = {true, true, true, false, false};
     for (int k = 0; k < 5; ++k) {
@@ -84,13 +84,13 @@ TEST_F(Road, WaterSupplySupervisionOffersCategoriesOneToThreeAlsoAfterTyping) {
 
 TEST_F(Road, AKindSetsAllThreeLimitsAnew) {
     choose(kPanel);
-    session.chooseSupervisionKind(8); // tunnels
+    session.supervision().chooseSupervisionKind(8); // tunnels
     EXPECT_EQ(state().categoryLimit,
               (std::array<std::int32_t, 3>{22'000'000, 37'000'000, 150'000'000}));
-    session.chooseSupervisionKind(7); // bridges: no limits
+    session.supervision().chooseSupervisionKind(7); // bridges: no limits
     EXPECT_EQ(state().categoryLimit, (std::array<std::int32_t, 3>{0, 0, 0}));
     type(u"200000000"_s);
-    session.categoryClicked(Category::I);
+    session.options().categoryClicked(Category::I);
     EXPECT_TRUE(window().picCijena.shown);
     EXPECT_EQ(window().lblProjekt.text, u"NADZOR MOSTOVA I PROPUSTA"_s);
 }
@@ -100,7 +100,7 @@ TEST_F(Road, TunnelSupervisionInEuroHasItsLimitsInEuro) {
     convertToEuro();
     choose(kPanel);
     boxes.expectMessage(u" Promjena valute"_s, 1); // "Ne": go on in euro
-    session.chooseSupervisionKind(8);
+    session.supervision().chooseSupervisionKind(8);
     EXPECT_EQ(state().currency.kunaFactor(), 7.5);
     EXPECT_EQ(state().pvLow, 49333);
     EXPECT_EQ(state().pvHigh, 49333333);
@@ -111,13 +111,13 @@ TEST_F(Road, TunnelSupervisionInEuroHasItsLimitsInEuro) {
     // 3 000 000 € (22 500 000 kn) rule out category I, as 22 500 000 kn would.
     type(u"3000000"_s);
     boxes.expectMessage(u" Unos izvan granica"_s);
-    session.categoryClicked(Category::I);
+    session.options().categoryClicked(Category::I);
     EXPECT_FALSE(window().optK[0].enabled);
 }
 
 TEST_F(Road, ElectricalWorksSupervisionComputesOnceWithEnter) {
     choose(kPanel);
-    session.chooseSupervisionKind(14);
+    session.supervision().chooseSupervisionKind(14);
     EXPECT_FALSE(window().fraKat.shown);
     EXPECT_TRUE(window().fraPV.shown);
     EXPECT_TRUE(window().lblOkvir.shown);
@@ -131,13 +131,13 @@ TEST_F(Road, ElectricalWorksSupervisionComputesOnceWithEnter) {
 
 TEST_F(Road, EnterComputesOnlyOnce) {
     choose(kPanel);
-    session.chooseSupervisionKind(14);
+    session.supervision().chooseSupervisionKind(14);
     type(u"500000"_s);
-    EXPECT_TRUE(session.enterPressed());
+    EXPECT_TRUE(session.computation().enterPressed());
     EXPECT_EQ(window().lblOdabir.text, u"13.200,00"_s);
     EXPECT_EQ(window().lblSlijed.text, u"G O T O V O"_s);
     type(u"0"_s);
-    EXPECT_FALSE(session.enterPressed());
+    EXPECT_FALSE(session.computation().enterPressed());
     EXPECT_FALSE(window().picCijena.shown);
 }
 

@@ -8,9 +8,9 @@
 namespace vesk::testing_support {
 
 struct StateEditor {
-    static CalcState& of(CalcSession& session) { return session.m_state; }
+    static CalcState& of(CalcSession& session) { return session.m_core.m_state; }
     // How often the session has derived its window model so far.
-    static int derivations(const CalcSession& session) { return session.m_derivations; }
+    static int derivations(const CalcSession& session) { return session.m_core.m_derivations; }
 };
 
 } // namespace vesk::testing_support

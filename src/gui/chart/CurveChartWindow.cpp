@@ -80,7 +80,7 @@ CurveChartWindow::Key CurveChartWindow::keyOf() const {
             s.category,
             s.mapScale,
             s.currency.kunaFactor(),
-            s.exchangeRate,
+            s.currency.rate(),
             s.hourPrice,
             s.nsMin,
             s.nsMax,

@@ -42,11 +42,11 @@ PdfOutput& PdfBinding::output() {
 }
 
 void PdfBinding::saveReport() {
-    saveReportPdf(m_context, m_session.state(), m_commands.documents(), output());
+    saveReportPdf(m_context, m_session.state(), m_commands.documentButtons().documents(), output());
 }
 
 void PdfBinding::saveOffer() {
-    saveOfferPdf(m_context, m_session.state(), m_commands.documents(), output());
+    saveOfferPdf(m_context, m_session.state(), m_commands.documentButtons().documents(), output());
 }
 
 void PdfBinding::printReport() {
@@ -56,8 +56,9 @@ void PdfBinding::printReport() {
 }
 
 void PdfBinding::printOffer() {
-    if (const auto document = offerDocumentToShow(m_context, m_session.state(),
-                                                  m_commands.documents(), output().office)) {
+    if (const auto document =
+            offerDocumentToShow(m_context, m_session.state(),
+                                m_commands.documentButtons().documents(), output().office)) {
         print(*document);
     }
 }

@@ -22,7 +22,7 @@ CommandBinding::CommandBinding(MainWindow& window, CalcSession& session, Command
     m_window.setToolbarDispatcher(
         [this](int index) { rendered([this, index] { m_commands.runToolbarCommand(index); }); });
     connect(&m_window, &MainWindow::topicMenuOpened, this,
-            [this] { rendered([this] { m_session.forgetHelpTopic(); }); });
+            [this] { rendered([this] { m_session.requests().forgetHelpTopic(); }); });
     connect(&m_window, &MainWindow::serviceHelpRequested, this,
             [this] { rendered([this] { m_help.openServiceRegulations(); }); });
     connectLabels();

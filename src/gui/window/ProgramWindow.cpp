@@ -1,5 +1,6 @@
 #include "ProgramWindow.h"
 
+#include "AfterFirstPaint.h"
 #include "CommandBinding.h"
 #include "JobFileBinding.h"
 #include "MainMenu.h"
@@ -23,6 +24,7 @@
 #include "gui/platform/QtPasswordPrompt.h"
 #include "gui/print/FirstUsePrinter.h"
 #include "gui/print/QtFileDialogs.h"
+#include "gui/register/DeferredRegister.h"
 #include "gui/register/RegisterWindow.h"
 #include "gui/snapshot/QtWindowCapture.h"
 #include "help/launcher/HelpProcessViewer.h"
@@ -45,7 +47,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
 
 namespace vesk {
 
@@ -96,7 +97,7 @@ struct ProgramWindow::Parts {
     std::unique_ptr<DocumentPrinter> documentPrinter;
     std::unique_ptr<Commands> commands;
     std::unique_ptr<JobDocument> jobDocument;
-    RegisterOpening offers; // the register of offers; no store when it cannot be used
+    DeferredRegister offers{[this] { return openRegister(); }};
     RegisterWindow* registerWindow = nullptr; // made when first asked for, a child of the window
     std::unique_ptr<HelpDocuments> helpDocuments;
     std::unique_ptr<ModuleSecretStore> keyring;
@@ -124,7 +125,7 @@ struct ProgramWindow::Parts {
     void makeUpdateCheck();
     void connectCurves();
     void openCurves();
-    void openRegister();
+    RegisterOpening openRegister() const;
     void connectRegister();
 };
 
@@ -153,7 +154,7 @@ void ProgramWindow::Parts::makeWindow(ProgramOutside outside) {
     session = std::make_unique<CalcSession>(channel->boxes, *geometry,
                                             static_cast<std::int16_t>(settings.standardHourPrice()),
                                             settings.vatRate());
-    session->useWorkingCurrency(settings.workingCurrency(), settings.euroHourPrice());
+    session->workingCurrency().use(settings.workingCurrency(), settings.euroHourPrice());
     session->setRecorder(&channel->recorder);
     connectWorkingCurrency();
     control = std::make_unique<QtWindowControl>(*window);
@@ -166,7 +167,7 @@ void ProgramWindow::Parts::connectWorkingCurrency() {
     QAction* euro = window->mainMenu().euroCalculation();
     euro->setChecked(settings.workingCurrency() == Currency::Euro);
     QObject::connect(euro, &QAction::toggled, window.get(), [this](bool on) {
-        commands->setWorkingCurrency(on ? Currency::Euro : Currency::Kuna);
+        commands->currency().setWorkingCurrency(on ? Currency::Euro : Currency::Kuna);
         window->render(session->window());
     });
 }
@@ -180,7 +181,7 @@ void ProgramWindow::Parts::makePrinting() {
     MainWindow* shown = window.get();
     CalcSession* calculation = session.get();
     capture = std::make_unique<QtWindowCapture>(shown, [shown, calculation] {
-        calculation->prepareWindowPicture();
+        calculation->requests().prepareWindowPicture();
         shown->render(calculation->window());
     });
     const DocumentContext context{session->boxes(), *desktop, clock, programFolder,
@@ -189,26 +190,26 @@ void ProgramWindow::Parts::makePrinting() {
         context, session->state(), PrintDevices{*printer, *printer, *dialogs, *capture});
 }
 
-void ProgramWindow::Parts::openRegister() {
-    offers = OfferRegister::open(OfferRegister::defaultPath());
-    if (offers.store && offers.needsRebuild) {
+RegisterOpening ProgramWindow::Parts::openRegister() const {
+    RegisterOpening opening = OfferRegister::open(OfferRegister::defaultPath());
+    if (opening.store && opening.needsRebuild) {
         const RebuildOutcome rebuilt =
-            rebuildRegister(*offers.store, programFolder, runningVersion().text());
-        offers.notice +=
+            rebuildRegister(*opening.store, programFolder, runningVersion().text());
+        opening.notice +=
             u' ' + (rebuilt.failure.isEmpty() ? u"Upisano je %1 dokumenata."_s.arg(rebuilt.recorded)
                                               : rebuilt.failure);
     }
+    return opening;
 }
 
 void ProgramWindow::Parts::makeCommands() {
-    openRegister();
     const QStringList supplied = installedDocumentFolders();
     pdfOutput = std::make_unique<PdfOutput>(PdfOutput{pdfRenderer, *dialogs, readOfficeDetails()});
     commands = std::make_unique<Commands>(
         *session,
         CommandsEnvironment{programFolder, supplied, *desktop, channel->help, channel->settings,
                             *control, channel->deviations, clock, runningVersion().text(),
-                            documentPrinter.get(), pdfOutput.get(), offers.store.get()});
+                            documentPrinter.get(), pdfOutput.get(), &offers});
     helpDocuments = std::make_unique<HelpDocuments>(
         session->state(), session->boxes(),
         HelpDocumentsEnvironment{programFolder, supplied, *help, *desktop, pointer.get()});
@@ -218,18 +219,19 @@ void ProgramWindow::Parts::makeCommands() {
     jobDocument =
         std::make_unique<JobDocument>(*session, *commands, *channel, runningVersion().text());
     commands->setCalculationSource(jobDocument.get());
-    jobDocument->setRegister(offers.store.get(), &clock);
+    jobDocument->setRegister(&offers, &clock);
     jobBinding = new JobFileBinding(*window, *jobDocument, *boxes, *dialogs, settings,
                                     runningVersion().text(), programFolder);
     DocumentContext pdfContext{session->boxes(), *desktop, clock, programFolder,
                                runningVersion().text()};
-    pdfContext.recorder = offers.store.get();
+    pdfContext.recorder = &offers;
     pdfContext.calculation = jobDocument.get();
     pdfBinding = new PdfBinding(*window, *session, *commands, pdfContext, *pdfOutput);
 }
 
-// "Re&gistar ponuda…" under "&Datoteka", after the recent calculations; a register that
-// could not be opened, or was made anew, says so once the window is up.
+// "Re&gistar ponuda…" under "&Datoteka", after the recent calculations. The register is opened
+// once the window has painted, unless a document came first; one that could not be opened, or
+// was made anew, says so then.
 void ProgramWindow::Parts::connectRegister() {
     auto* file = window->menuBar()->findChild<QMenu*>(u"mnuD"_s);
     auto* recent = window->menuBar()->findChild<QMenu*>(u"mnuDNedavni"_s);
@@ -244,7 +246,7 @@ void ProgramWindow::Parts::connectRegister() {
     QObject::connect(item, &QAction::triggered, window.get(), [this] {
         if (registerWindow == nullptr) {
             registerWindow =
-                new RegisterWindow(offers.store.get(), offers.store ? QString() : offers.notice,
+                new RegisterWindow(offers.store(), offers.store() ? QString() : offers.notice(),
                                    RegisterWindowPorts{*boxes, *desktop, *dialogs,
                                                        [this](const QString& path) {
                                                            jobBinding->openFromOutside(path);
@@ -255,15 +257,16 @@ void ProgramWindow::Parts::connectRegister() {
         registerWindow->raise();
         registerWindow->activateWindow();
     });
-    if (!offers.notice.isEmpty()) {
-        QTimer::singleShot(0, window.get(), [this] {
-            BoxRequest box;
-            box.title = u"Registar ponuda"_s;
-            box.text = offers.notice;
-            box.icon = MessageIcon::Information;
-            boxes->showMessage(box);
-        });
-    }
+    afterFirstPaint(*window, [this] {
+        if (offers.notice().isEmpty()) {
+            return;
+        }
+        BoxRequest box;
+        box.title = u"Registar ponuda"_s;
+        box.text = offers.notice();
+        box.icon = MessageIcon::Information;
+        boxes->showMessage(box);
+    });
 }
 
 void ProgramWindow::Parts::connectAboutAndWeb() {

@@ -20,7 +20,7 @@ SessionBinding::SessionBinding(MainWindow& window, CalcSession& session)
     connectResults();
     m_window.setEnterHandler([this] {
         bool used = false;
-        rendered([this, &used] { used = m_session.enterPressed(); });
+        rendered([this, &used] { used = m_session.computation().enterPressed(); });
         return used;
     });
     render();
@@ -32,12 +32,12 @@ void SessionBinding::render() {
 
 void SessionBinding::connectMenus() {
     connect(&m_window, &MainWindow::serviceChosen, this, [this](const ServiceRow& row) {
-        rendered([this, &row] { m_session.selectService(row); });
+        rendered([this, &row] { m_session.selection().selectService(row); });
     });
     connect(&m_window, &MainWindow::supervisionPanelChosen, this,
-            [this] { rendered([this] { m_session.openSupervisionPanel(); }); });
+            [this] { rendered([this] { m_session.supervision().openSupervisionPanel(); }); });
     connect(&m_window, &MainWindow::supervisionKindClicked, this, [this](int index) {
-        rendered([this, index] { m_session.chooseSupervisionKind(index); });
+        rendered([this, index] { m_session.supervision().chooseSupervisionKind(index); });
     });
 }
 
@@ -45,28 +45,28 @@ void SessionBinding::connectInput() {
     m_window.elements().txtPV->installEventFilter(this);
     connect(&m_window, &MainWindow::inputEdited, this, [this](const QString& text, int cursor) {
         rendered([this, &text, cursor] {
-            if (beeps(m_session.editInput(text, cursor))) {
+            if (beeps(m_session.input().editInput(text, cursor))) {
                 QApplication::beep();
             }
         });
     });
     connect(&m_window, &MainWindow::categoryClicked, this, [this](Category category) {
-        rendered([this, category] { m_session.categoryClicked(category); });
+        rendered([this, category] { m_session.options().categoryClicked(category); });
     });
     connect(&m_window, &MainWindow::scaleClicked, this,
-            [this](int index) { rendered([this, index] { m_session.scaleClicked(index); }); });
+            [this](int index) { rendered([this, index] { m_session.options().scaleClicked(index); }); });
     // After the click that brought the focus has placed the caret, so the selection stays.
     connect(&m_window, &MainWindow::nameBoxFocused, this, [this] {
-        QTimer::singleShot(0, this, [this] { rendered([this] { m_session.nameBoxFocused(); }); });
+        QTimer::singleShot(0, this, [this] { rendered([this] { m_session.nameBox().focused(); }); });
     });
     connect(&m_window, &MainWindow::nameEdited, this, [this](const QString& text) {
-        rendered([this, &text] { m_session.nameBoxEdited(text); });
+        rendered([this, &text] { m_session.nameBox().edited(text); });
     });
 }
 
 void SessionBinding::connectResults() {
     const auto variant = [this](PriceVariant chosen) {
-        return [this, chosen] { rendered([this, chosen] { m_session.chooseVariant(chosen); }); };
+        return [this, chosen] { rendered([this, chosen] { m_session.priceStrip().chooseVariant(chosen); }); };
     };
     connect(&m_window, &MainWindow::lowestClicked, this, variant(PriceVariant::Lowest));
     connect(&m_window, &MainWindow::middleClicked, this, variant(PriceVariant::Middle));
@@ -75,7 +75,7 @@ void SessionBinding::connectResults() {
         const bool included =
             m_window.elements().phases[static_cast<size_t>(row)].chkF->isChecked();
         // A refused click leaves the box as the model holds it.
-        rendered([this, row, included] { m_session.phaseIncludedClicked(row, included); });
+        rendered([this, row, included] { m_session.priceStrip().phaseIncludedClicked(row, included); });
     });
 }
 
@@ -85,7 +85,7 @@ bool SessionBinding::eventFilter(QObject* watched, QEvent* event) {
         const QString text = key->text();
         const bool typed = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
                            text.size() == 1 && text.front().isPrint();
-        if (typed && !m_session.acceptKey(text.front())) {
+        if (typed && !m_session.input().acceptKey(text.front())) {
             QApplication::beep();
             return true;
         }

@@ -28,7 +28,7 @@ UpdateCheckBinding::UpdateCheckBinding(MainWindow& window, CalcSession& session,
 }
 
 void UpdateCheckBinding::showWaiting(bool waiting) {
-    m_session.showWaitNote(waiting);
+    m_session.requests().showWaitNote(waiting);
     m_window.render(m_session.window());
     m_window.hoverHighlight().setInterval(waiting ? HoverHighlight::kSlowIntervalMs
                                                   : HoverHighlight::kIntervalMs);

@@ -125,7 +125,7 @@ TEST_F(CurveWindowTest, SeriesAreEnginePricesAtTheirValues) {
     for (const ChartFamily& family : kChartFamilies) {
         SCOPED_TRACE(family.name);
         restart();
-        ASSERT_TRUE(session().chooseMenuEntry(family.entry));
+        ASSERT_TRUE(session().selection().chooseMenuEntry(family.entry));
         window().render(session().window());
         CurveChartWindow& curves = openCurves();
         int checked = 0;

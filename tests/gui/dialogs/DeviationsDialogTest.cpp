@@ -71,9 +71,9 @@ struct Calculation {
 
     explicit Calculation(const QString& plainPath, int category = 3) {
         const ServiceRow* row = findMenuEntryPlain(plainPath);
-        session.chooseMenuEntry(row->menuPath, row->menuCaption);
-        session.editInput(u"1000000"_s);
-        session.categoryClicked(*Category::numbered(category));
+        session.selection().chooseMenuEntry(row->menuPath, row->menuCaption);
+        session.input().editInput(u"1000000"_s);
+        session.options().categoryClicked(*Category::numbered(category));
     }
 };
 

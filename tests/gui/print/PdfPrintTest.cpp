@@ -72,12 +72,12 @@ protected:
 
     // "Projekti zgrada" at 1.500.000 kn, category II, the middle amount, under a typed name.
     void priceBuildingDesign() {
-        ASSERT_TRUE(m_session.chooseMenuEntry(u"Arhitekti/Projekti zgrada"));
-        m_session.editInput(u"1500000"_s);
-        m_session.categoryClicked(Category::II);
-        m_session.chooseVariant(PriceVariant::Middle);
+        ASSERT_TRUE(m_session.selection().chooseMenuEntry(u"Arhitekti/Projekti zgrada"));
+        m_session.input().editInput(u"1500000"_s);
+        m_session.options().categoryClicked(Category::II);
+        m_session.priceStrip().chooseVariant(PriceVariant::Middle);
         m_session.render();
-        m_session.nameBoxEdited(u"Kuća Šimić, Đakovo"_s);
+        m_session.nameBox().edited(u"Kuća Šimić, Đakovo"_s);
     }
 
     QTemporaryDir m_folder;

@@ -40,12 +40,12 @@ protected:
     void SetUp() override {
         window().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
-        ASSERT_TRUE(session().chooseMenuEntry(u"Arhitekti/Projekti zgrada"));
-        session().editInput(u"1500000"_s);
-        session().categoryClicked(Category::II);
-        session().chooseVariant(PriceVariant::Middle);
+        ASSERT_TRUE(session().selection().chooseMenuEntry(u"Arhitekti/Projekti zgrada"));
+        session().input().editInput(u"1500000"_s);
+        session().options().categoryClicked(Category::II);
+        session().priceStrip().chooseVariant(PriceVariant::Middle);
         session().render();
-        session().nameBoxEdited(u"Kuća Šimić"_s);
+        session().nameBox().edited(u"Kuća Šimić"_s);
         window().render(session().window());
         m_printer.setOutputFormat(QPrinter::PdfFormat);
         m_printer.setOutputFileName(m_pdf);
@@ -64,7 +64,7 @@ protected:
     NoDesktop m_desktop;
     ProgramWindow m_program{m_settings, m_folder.path(), ProgramOutside{&m_boxes, &m_desktop}};
     QtWindowCapture m_capture{&window(), [this] {
-                                  session().prepareWindowPicture();
+                                  session().requests().prepareWindowPicture();
                                   window().render(session().window());
                               }};
     QPrinter m_printer{QPrinter::HighResolution};

@@ -1,14 +1,15 @@
-// Toolbar button 7 "Odstupanja": the deviations help beside the modal dialog frmOdstup.
-#include "Commands.h"
+#include "DeviationsCommand.h"
+
 #include "DeviationTables.h"
 #include "DeviationsDialog.h"
 #include "SuppliedFiles.h"
+#include "session/RenderOnReturn.h"
 
 namespace vesk {
 
 using namespace Qt::Literals::StringLiterals;
 
-void Commands::openDeviations() {
+void DeviationsCommand::openDeviations() {
     const RenderOnReturn rendered{m_session};
     const CalcState& state = m_session.state();
     if (state.unitBased || state.supervision) {
@@ -21,9 +22,9 @@ void Commands::openDeviations() {
         return;
     }
     if (const std::optional<QString> topic = deviationHelpTopic(state.serviceCode)) {
-        m_session.showHelpTopic(*topic);
+        m_session.requests().showHelpTopic(*topic);
     }
-    const QString help = suppliedFile(kDeviationsHelpFile);
+    const QString help = m_env.suppliedFile(kDeviationsHelpFile);
     if (help.isEmpty()) {
         boxes.placeFormMiddle();
         boxes.showFileMissing();
@@ -37,7 +38,7 @@ void Commands::openDeviations() {
 // The computation inside the dialog clears the chosen variant; whether the dialog computed or
 // was cancelled, the one chosen before is chosen again, so the norm hours are spread over the
 // phases afresh. A refused computation left no totals to spread.
-void Commands::runDeviations() {
+void DeviationsCommand::runDeviations() {
     const RecordedEntry recorded(m_session.recorder(), RecordedAction::Deviations);
     const RenderOnReturn rendered{m_session};
     const PriceVariant chosen = m_session.state().selectedVariant;
@@ -49,7 +50,7 @@ void Commands::runDeviations() {
     if (dialog.confirmed() && !dialog.computed()) {
         return;
     }
-    m_session.chooseVariantAgain(chosen);
+    m_session.deviation().chooseVariantAgain(chosen);
 }
 
 } // namespace vesk
