@@ -66,6 +66,15 @@ void listAndFilter(benchmark::State& state) {
 }
 BENCHMARK(listAndFilter)->Unit(benchmark::kMillisecond);
 
+// What the window reads once when it opens.
+void listEveryEntry(benchmark::State& state) {
+    OfferRegister& store = *filled().store;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store.entries());
+    }
+}
+BENCHMARK(listEveryEntry)->Unit(benchmark::kMillisecond);
+
 // The window folds each entry's text once when it reads them; a typed letter filters again.
 void filterHeldEntries(benchmark::State& state) {
     const QList<RegisterEntry> all = *filled().store->entries();

@@ -44,6 +44,12 @@ const std::array<QStringList, kRegisterSchema>& steps() {
         {
             u"ALTER TABLE entries ADD COLUMN search_text TEXT NOT NULL DEFAULT ''"_s,
         },
+        // A search reads the dates and the search texts from the index alone, in the order the
+        // entries are listed, and goes to the table only for the entries it keeps.
+        {
+            u"DROP INDEX IF EXISTS entries_by_date"_s,
+            u"CREATE INDEX entries_by_date_search ON entries(date, id, search_text)"_s,
+        },
     }};
     return kSteps;
 }

@@ -7,7 +7,7 @@
 // the version before it to its own, in one transaction.
 namespace vesk {
 
-inline constexpr int kRegisterSchema = 3;
+inline constexpr int kRegisterSchema = 4;
 
 // Brings the database from its version up to `target`; false when a step failed (the
 // database is left at the last version reached). A newer database than this program's is

@@ -100,5 +100,19 @@ TEST(DerivedWindow, TheRoadsLeaveDifferentWindows) {
     }
 }
 
+// A session without a window (vesk-calc, a batch row) derives nothing as it acts, and once
+// when the model is read.
+TEST(DerivedWindow, WithoutAWindowTheModelIsDerivedOnlyWhenRead) {
+    Hands hands(WindowDerivation::OnRead);
+    const int atStart = testing_support::StateEditor::derivations(hands.session);
+    hands.choose(u"Arhitekti/Projekti zgrada"_s);
+    hands.session.input().editInput(u"1500000"_s);
+    hands.session.options().categoryClicked(Category::II);
+    EXPECT_EQ(testing_support::StateEditor::derivations(hands.session), atStart);
+    EXPECT_EQ(hands.window().lblSumamin.text, hands.state().totalMin.text());
+    EXPECT_EQ(hands.window().lblSumamin.text, hands.state().totalMin.text());
+    EXPECT_EQ(testing_support::StateEditor::derivations(hands.session), atStart + 1);
+}
+
 } // namespace
 } // namespace vesk
