@@ -47,8 +47,8 @@ public:
 
     friend constexpr bool operator==(Category, Category) = default;
     // clang-tidy 14 reads the defaulted comparison's literal 0 as a null pointer.
-    friend constexpr auto operator<=>(Category,
-                                      Category) = default; // NOLINT(modernize-use-nullptr)
+    // NOLINTNEXTLINE(modernize-use-nullptr)
+    friend constexpr auto operator<=>(Category, Category) = default;
 
 private:
     constexpr explicit Category(int index)
