@@ -16,8 +16,9 @@ done
 source "$root/bench/pair.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# Empty settings: the stored price and tax rate of this user do not enter the figures.
-export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work
+# Empty settings: the stored price and tax rate of this user do not enter the figures; the PDFs
+# are recorded in a register of the run's own, not in the user's.
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work
 price=(price --service Avisoko --value 1000000 --category III --variant middle)
 
 echo "A vesk-calc price, B a bare Qt Core process"
