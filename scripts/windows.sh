@@ -41,7 +41,8 @@ qpdf=$part_prefix
 
 source "$root/scripts/windows/vesk.sh"
 source "$root/scripts/windows/bundle.sh"
-"$root/scripts/windows/wine-tests.sh" "$dist/Vesk-$version-setup.exe" "$build/host-tools/src/cli/vesk-calc"
+"$root/scripts/windows/wine-tests.sh" "$dist/Vesk-$version-setup.exe" "$build/host-tools/src/cli/vesk-calc" \
+  "$build/src/gui/vesk.ico"
 if [ "$suite_status" -ne 0 ]; then
   echo "windows: the suite under Wine failed (see above); the installer passed its tests" >&2
   exit "$suite_status"

@@ -1,4 +1,5 @@
-; The Windows installer of Vesk, made by scripts/windows.sh (makensis -DVERSION -DFILES -DOUTFILE).
+; The Windows installer of Vesk, made by scripts/windows.sh (makensis -DVERSION -DFILES -DOUTFILE
+; -DICON).
 ; Per user, without administrator rights: the programs in %LOCALAPPDATA%\Programs\Vesk, a
 ; Start-menu entry, an optional desktop shortcut, .vesk files opened by Vesk, and an uninstaller
 ; that removes the programs and keeps the user's documents (Documents\Vesk) and settings.
@@ -19,6 +20,9 @@ BrandingText "Vesk ${VERSION}"
 !define FILE_CLASS "Vesk.Izracun"
 
 !define MUI_ABORTWARNING
+; The program's own icon, drawn at build time, on the installer and the uninstaller.
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\vesk.exe"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_COMPONENTS

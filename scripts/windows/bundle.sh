@@ -61,7 +61,8 @@ x86_64-w64-mingw32-strip --strip-unneeded "$bundle"/*.exe "$bundle"/*.dll "$bund
 dist=$root/dist/windows
 mkdir -p "$dist"
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DFILES="$build/bundle" \
-  -DOUTFILE="$dist/Vesk-$version-setup.exe" "$root/packaging/windows/vesk.nsi"
+  -DOUTFILE="$dist/Vesk-$version-setup.exe" -DICON="$build/src/gui/vesk.ico" \
+  "$root/packaging/windows/vesk.nsi"
 rm -f "$dist/Vesk-$version-portable.zip"
 (cd "$build/bundle" && zip -q -r -X "$dist/Vesk-$version-portable.zip" Vesk)
 echo "windows: $dist/Vesk-$version-setup.exe and Vesk-$version-portable.zip" >&2

@@ -68,5 +68,12 @@ cmake --build "$build" --parallel "$jobs"
 
 # The tests, each a Windows program under Wine. The installer is made and tested even when some
 # fail; the script's status says they did.
+# One Wine server for the whole suite, with Wine's own services started ahead: a server that
+# ends seconds after a test process could meet the next test starting, and services a test
+# started would hold its output open. It and the suite's Wine processes end with the suite.
 suite_status=0
+WINEPREFIX=$wine_prefix /usr/lib/wine/wineserver -w # the test discovery's, once it ends
+WINEPREFIX=$wine_prefix /usr/lib/wine/wineserver -p
+"$build/wine-run" wineboot </dev/null >/dev/null 2>&1
 ctest --test-dir "$build" --output-on-failure --parallel "$jobs" || suite_status=$?
+WINEPREFIX=$wine_prefix /usr/lib/wine/wineserver -k 2>/dev/null || true

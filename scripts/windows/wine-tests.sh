@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The Windows installer tested under Wine, in a Wine prefix of its own:
-#   wine-tests.sh SETUP.EXE LINUX_VESK_CALC
-# installs silently (/S); the installed vesk-calc.exe gives the same JSON and the same report
-# bytes as the Linux build for a table of flows over every family, in kuna and in euro, with
-# Croatian letters in every path; the installed vesk.exe brings up its first-start question
+#   wine-tests.sh SETUP.EXE LINUX_VESK_CALC VESK.ICO
+# installs silently (/S); the installed vesk.exe and vesk-help.exe are windowed programs and
+# vesk.exe carries the program's icon; the installed vesk-calc.exe gives the same JSON and the
+# same report bytes as the Linux build for a table of flows over every family, in kuna and in
+# euro, with Croatian letters in every path; the installed vesk.exe brings up its first-start question
 # under Xvfb; the silent uninstaller removes the programs and keeps Documents\Vesk.
 set -euo pipefail
 setup=$(realpath "$1")
 linux_calc=$(realpath "$2")
+icon=$(realpath "$3")
 here=$(cd "$(dirname "$0")" && pwd)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vesk-wine-tests.XXXXXX")
@@ -45,6 +47,22 @@ for file in vesk.exe vesk-calc.exe vesk-help.exe Vesk.chm Vesk-uninstall.exe pla
 done
 check "the .vesk association" bash -c \
   "'$wine' reg query 'HKCU\\Software\\Classes\\.vesk' 2>/dev/null | grep -q Vesk.Izracun"
+subsystem_is() { # subsystem_is "Windows GUI" PROGRAM.EXE
+  local header
+  header=$(x86_64-w64-mingw32-objdump -p "$2")
+  [[ "$header" == *"($1)"* ]]
+}
+check "vesk.exe starts without a console" subsystem_is "Windows GUI" "$installed/vesk.exe"
+check "vesk-help.exe starts without a console" subsystem_is "Windows GUI" "$installed/vesk-help.exe"
+check "vesk-calc.exe is a console program" subsystem_is "Windows CUI" "$installed/vesk-calc.exe"
+# Every picture of the icon file drawn at build time is among vesk.exe's resources.
+check "vesk.exe carries the program's icon" python3 - "$icon" "$installed/vesk.exe" <<'PY'
+import struct, sys
+icon, program = (open(path, "rb").read() for path in sys.argv[1:3])
+count = struct.unpack_from("<3H", icon)[2]
+pictures = [struct.unpack_from("<II", icon, 6 + 16 * i + 8) for i in range(count)]
+sys.exit(0 if count >= 7 and all(icon[at:at + size] in program for size, at in pictures) else 1)
+PY
 
 # The window, started first in the new prefix: the first start asks for the currency (or, if
 # settings were there, the main window shows its caption).

@@ -75,8 +75,8 @@ std::optional<UsageError> setVariant(PriceRequest& r, const QString& value) {
 
 // Phase numbers from 1; a batch cell may hold several, separated by blanks or ";".
 std::optional<UsageError> addExcluded(PriceRequest& r, const QString& value) {
-    for (const auto* begin = value.cbegin(); begin != value.cend();) {
-        const auto* const end = std::find_if(begin, value.cend(), separatesPhases);
+    for (const QChar* begin = value.cbegin(); begin != value.cend();) {
+        const QChar* const end = std::find_if(begin, value.cend(), separatesPhases);
         const QStringView number(begin, end);
         if (!number.isEmpty()) {
             if (!isDigits(number) || number.toInt() < 1 || number.toInt() > kMaxPhases) {

@@ -1,6 +1,7 @@
 #include "gui/platform/ApplicationSetup.h"
 #include "gui/platform/BoxesBeforeWindow.h"
 #include "gui/platform/ProgramArguments.h"
+#include "gui/platform/TextBeforeWindow.h"
 #include "gui/window/JobFileBinding.h"
 #include "gui/window/MainWindow.h"
 #include "gui/window/ProgramWindow.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QTimer>
-#include <cstdio>
 
 using namespace vesk;
 
@@ -22,8 +22,8 @@ int main(int argc, char* argv[]) {
     const ProgramArguments arguments =
         readProgramArguments(argumentsOf(argc, argv), runningVersion().text());
     if (arguments.exitStatus) {
-        std::fputs(arguments.standardOutput.toUtf8().constData(), stdout);
-        std::fputs(arguments.standardError.toUtf8().constData(), stderr);
+        writeBeforeWindow(arguments.standardOutput, false);
+        writeBeforeWindow(arguments.standardError, true);
         return *arguments.exitStatus;
     }
     QApplication application(argc, argv);

@@ -1,22 +1,17 @@
 #include "WindowPlacement.h"
 
+#include "platform/ViewerSettings.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QSettings>
 #include <QWidget>
-#include <memory>
 
 namespace vesk {
 namespace {
 
 const QString kSizeKey = QStringLiteral("Prozor/Velicina");
-
-std::unique_ptr<QSettings> viewerSettings() {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                       QStringLiteral("Vesk"), QStringLiteral("vesk-help"));
-}
 
 } // namespace
 
