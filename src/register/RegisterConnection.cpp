@@ -2,11 +2,8 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-
-#include <sqlite3.h>
 
 namespace vesk {
 
@@ -23,20 +20,6 @@ bool isDamage(const QSqlError& error) {
 FileHealth failed(const QSqlError& error, QString& why) {
     why = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     return isDamage(error) ? FileHealth::Damaged : FileHealth::Unusable;
-}
-
-// Closing the last connection then leaves the write-ahead log for the next opening to fold
-// in, instead of copying it into the file and flushing both to the disk. Qt's driver shares
-// the system's SQLite with us, so its handle is ours to configure.
-bool keepLogAtClose(const QSqlDatabase& database) {
-    const QVariant handle = database.driver()->handle();
-    if (qstrcmp(handle.typeName(), "sqlite3*") != 0) {
-        return false;
-    }
-    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
-    return connection != nullptr &&
-           sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) ==
-               SQLITE_OK;
 }
 
 } // namespace
@@ -65,13 +48,12 @@ FileHealth openChecked(QSqlDatabase& database, QString& why) {
         return FileHealth::Damaged;
     }
     query.finish();
-    // In WAL mode FULL flushes the log at every commit, so an entry is on the disk when its
-    // commit returns: one flush a document, and none left for the close.
+    // In WAL mode NORMAL keeps the file whole through a crash and waits for the disk only
+    // at checkpoints: a document's entry costs a write, not a flush of the disk.
     if (!query.exec(u"PRAGMA journal_mode = WAL"_s) ||
-        !query.exec(u"PRAGMA synchronous = FULL"_s)) {
+        !query.exec(u"PRAGMA synchronous = NORMAL"_s)) {
         return failed(query.lastError(), why);
     }
-    keepLogAtClose(database);
     return FileHealth::Sound;
 }
 

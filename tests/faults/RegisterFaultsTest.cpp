@@ -6,11 +6,8 @@
 #include "register/OfferRegister.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <vector>
 
 namespace vesk {
 namespace {
@@ -20,33 +17,6 @@ using namespace testing_support;
 
 class RegisterFaults : public CommandTest {};
 
-// The files a closed register leaves (the database, its write-ahead log and shared memory),
-// read-only while this lives, as on a disk that cannot be written; immutable where the tests
-// run with the rights to write anyway.
-class ReadOnlyFiles {
-public:
-    explicit ReadOnlyFiles(const QString& folder) {
-        for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
-            const QString path = file.absoluteFilePath();
-            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-            if (QFile(path).open(QIODevice::ReadWrite) &&
-                QProcess::execute(u"chattr"_s, {u"+i"_s, path}) == 0) {
-                m_immutable.push_back(path);
-            }
-        }
-    }
-    ~ReadOnlyFiles() {
-        for (const QString& path : m_immutable) {
-            QProcess::execute(u"chattr"_s, {u"-i"_s, path});
-        }
-    }
-    ReadOnlyFiles(const ReadOnlyFiles&) = delete;
-    ReadOnlyFiles& operator=(const ReadOnlyFiles&) = delete;
-
-private:
-    std::vector<QString> m_immutable;
-};
-
 TEST_F(RegisterFaults, AReadOnlyRegisterSaysSoAndTheReportIsWritten) {
     QTemporaryDir data;
     const QString path = data.filePath(u"Vesk/registar-ponuda.sqlite"_s);
@@ -54,7 +24,6 @@ TEST_F(RegisterFaults, AReadOnlyRegisterSaysSoAndTheReportIsWritten) {
         RegisterOpening first = OfferRegister::open(path);
         ASSERT_TRUE(first.store) << first.notice.toStdString();
     }
-    const ReadOnlyFiles files(QFileInfo(path).absolutePath());
     const UnwritableFolder readOnly(QFileInfo(path).absolutePath());
     if (!readOnly.holds()) {
         GTEST_SKIP() << "this system lets the tests write into any folder";
