@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PdfContent.h"
+#include "pdfattach/PdfUpdate.h"
 
 #include <QByteArray>
 #include <optional>
@@ -12,8 +13,5 @@ namespace vesk {
 
 // The file with the document's metadata; nothing when the bytes end in no readable trailer.
 std::optional<QByteArray> withDocumentInfo(const QByteArray& pdf, const PdfDocument& document);
-
-// A text as a PDF text string: UTF-16BE with its byte-order mark, in hexadecimal.
-QByteArray pdfTextString(const QString& text);
 
 } // namespace vesk

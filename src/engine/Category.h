@@ -15,12 +15,15 @@ inline constexpr int kCategoryCount = 6;
 
 class Category {
 public:
+    // The regulation's own numerals, not kCamelCase constants.
+    // NOLINTBEGIN(readability-identifier-naming)
     static const Category I;
     static const Category II;
     static const Category III;
     static const Category IV;
     static const Category V;
     static const Category VI;
+    // NOLINTEND(readability-identifier-naming)
 
     // The category of option optK(index), 0..5; none for another index.
     static constexpr std::optional<Category> atIndex(int index) {
@@ -43,6 +46,8 @@ public:
     QString numeral() const;
 
     friend constexpr bool operator==(Category, Category) = default;
+    // clang-tidy 14 reads the defaulted comparison's literal 0 as a null pointer.
+    // NOLINTNEXTLINE(modernize-use-nullptr)
     friend constexpr auto operator<=>(Category, Category) = default;
 
 private:
@@ -52,12 +57,14 @@ private:
     int m_index;
 };
 
+// NOLINTBEGIN(readability-identifier-naming)
 inline constexpr Category Category::I{0};
 inline constexpr Category Category::II{1};
 inline constexpr Category Category::III{2};
 inline constexpr Category Category::IV{3};
 inline constexpr Category Category::V{4};
 inline constexpr Category Category::VI{5};
+// NOLINTEND(readability-identifier-naming)
 
 // The numeral of a chosen category, "" for none.
 QString categoryNumeral(std::optional<Category> category);

@@ -19,13 +19,18 @@ QString phaseLabel(int index, const QString& name) {
 }
 
 // Files saved before the phase's number was written once label it "5. 5. Glavni projekt".
+// Every repeat goes, so that what is read writes back to a label that reads the same.
 QString withoutDoubledNumber(const QString& label) {
     const qsizetype dot = label.indexOf(u". "_s);
     if (dot < 1 || dot > 2) {
         return label;
     }
-    const QString number = label.left(dot + 2);
-    return label.mid(dot + 2).startsWith(number) ? label.mid(dot + 2) : label;
+    const QStringView number = QStringView(label).left(dot + 2);
+    qsizetype rest = dot + 2;
+    while (QStringView(label).mid(rest).startsWith(number)) {
+        rest += number.size();
+    }
+    return label.left(dot + 2) + label.mid(rest);
 }
 
 } // namespace

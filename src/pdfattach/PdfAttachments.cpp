@@ -1,5 +1,6 @@
 #include "PdfAttachments.h"
 
+#include "AttachmentUpdate.h"
 #include "QpdfFiles.h"
 
 namespace vesk {
@@ -22,6 +23,9 @@ bool looksLikePdf(const QByteArray& bytes) {
 
 std::optional<QByteArray> withAttachments(const QByteArray& pdf,
                                           const std::vector<PdfAttachment>& files) {
+    if (std::optional<QByteArray> updated = attachedByUpdate(pdf, files)) {
+        return updated;
+    }
     std::vector<qpdf_files::NamedFile> named;
     named.reserve(files.size());
     for (const PdfAttachment& file : files) {

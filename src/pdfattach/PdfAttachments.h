@@ -6,8 +6,9 @@
 #include <vector>
 
 // Files attached to a PDF document as the format has them (the catalog's /EmbeddedFiles name
-// tree of /Filespec dictionaries), which PDF readers list as attachments. qpdf reads and writes
-// the structure; nothing here parses PDF by hand.
+// tree of /Filespec dictionaries), which PDF readers list as attachments. qpdf reads them and
+// writes them into a document that has names already; one without (as the PDF writer draws it)
+// gets them by an incremental update of our own, without loading qpdf (AttachmentUpdate.h).
 namespace vesk {
 
 struct PdfAttachment {

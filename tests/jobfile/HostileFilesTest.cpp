@@ -2,6 +2,7 @@
 #include "jobfile/FileText.h"
 #include "jobfile/JobFile.h"
 #include "jobfile/JobReplay.h"
+#include "jobfile/ShownResults.h"
 
 #include <QDir>
 #include <QFile>
@@ -151,6 +152,22 @@ TEST(HostileJobFiles, OlderLabelsWithTheDoubledPhaseNumberStillMatch) {
     const JobCheck check = checkJob(QJsonDocument(root).toJson(), u"1.0.0"_s);
     ASSERT_TRUE(check.checked);
     EXPECT_TRUE(check.checked->differences.isEmpty());
+}
+
+// A label with the number repeated more often than any version wrote reads to the same label
+// after it is written back, so that a file read and saved again holds the same job.
+TEST(HostileJobFiles, ARepeatedPhaseNumberReadsTheSameAfterWritingBack) {
+    const QJsonObject stored{
+        {u"figures"_s, QJsonArray{QJsonArray{u"3. 3. 3. Idejni projekt – NS"_s, u"200"_s},
+                                  QJsonArray{u"3. 3. Idejni projekt – NS"_s, u"200"_s},
+                                  QJsonArray{u"12. 12. Ostalo"_s, u"1"_s},
+                                  QJsonArray{u"3. 30. Faza"_s, u"1"_s}}}};
+    const ShownResults read = resultsFromJson(stored);
+    EXPECT_EQ(resultsFromJson(resultsToJson(read)), read);
+    const QStringList labels{read.figures.at(0).first, read.figures.at(1).first,
+                             read.figures.at(2).first, read.figures.at(3).first};
+    EXPECT_EQ(labels, (QStringList{u"3. Idejni projekt – NS"_s, u"3. Idejni projekt – NS"_s,
+                                   u"12. Ostalo"_s, u"3. 30. Faza"_s}));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "pdfattach/PdfAttachments.h"
 
 #include "QtPrinters.h"
+#include "pdfattach/PdfUpdate.h"
 
 #include <QFile>
 #include <QProcess>
@@ -40,12 +41,51 @@ TEST(PdfAttachmentsTest, ReadsBackTheFilesItAttachedWithTheSuffixAsked) {
               (std::vector<PdfAttachment>{kFirst, changed}));
 }
 
+// The one-page document after an update of its own (an information dictionary), so that its
+// catalog is found through the older cross-reference section.
+QByteArray onePageUpdated() {
+    const QByteArray pdf = onePage();
+    PdfUpdate update(pdf, *lastTrailer(pdf));
+    const qint64 info = update.newObject();
+    update.write(info, "<< /Title " + pdfTextString(u"Ponuda"_s) + " >>");
+    update.setInfo(QByteArray::number(info) + " 0 R");
+    return update.finished();
+}
+
+TEST(PdfAttachmentsTest, AppendsToAFreshDocumentLeavingItsBytesAsTheyWere) {
+    const struct {
+        const char* name;
+        QByteArray pdf;
+    } cases[] = {{"as drawn", onePage()}, {"updated once", onePageUpdated()}};
+    for (const auto& c : cases) {
+        PdfAttachment later = kFirst;
+        later.bytes = "{}";
+        const auto written = withAttachments(c.pdf, {kFirst, kOther, later});
+        ASSERT_TRUE(written.has_value()) << c.name;
+        EXPECT_TRUE(written->startsWith(c.pdf)) << c.name;
+        const AttachmentReading reading = readAttachments(*written, u""_s, 1 << 20);
+        EXPECT_EQ(reading.outcome, AttachmentOutcome::Read) << c.name;
+        // Of two files of one name the later is kept; the name tree lists them in order.
+        EXPECT_EQ(reading.files, (std::vector<PdfAttachment>{kOther, later})) << c.name;
+    }
+}
+
+TEST(PdfAttachmentsTest, ADocumentWhoseCrossReferenceMissesTheCatalogIsLeftToQpdf) {
+    QByteArray pdf = onePage();
+    pdf.replace("0000000009 00000 n", "0000000001 00000 n");
+    const auto written = withAttachments(pdf, {kFirst});
+    ASSERT_TRUE(written.has_value());
+    EXPECT_FALSE(written->startsWith(pdf));
+    EXPECT_EQ(readAttachments(*written, u".vesk"_s, 1 << 20).files,
+              (std::vector<PdfAttachment>{kFirst}));
+}
+
 TEST(PdfAttachmentsTest, AReaderListsTheAttachments) {
     if (QStringLiteral(VESK_PDFDETACH).isEmpty()) {
         GTEST_SKIP() << "the reader, poppler's pdfdetach, is a Linux program a Windows test "
                         "cannot start";
     }
-    const auto written = withAttachments(onePage(), {kFirst, kSecond});
+    const auto written = withAttachments(onePageUpdated(), {kFirst, kSecond});
     ASSERT_TRUE(written.has_value());
     QTemporaryDir folder;
     QFile file(folder.filePath(u"ponuda.pdf"_s));
