@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -15,8 +14,5 @@ QString cp1250Text(const QString& text);
 
 // The lines in code page 1250, each ended by CR LF, without a byte-order mark.
 QByteArray encodeLines(const QStringList& lines);
-
-// Bytes of the code page as text, every byte one character (a stored report read back).
-QString decodeCp1250(QByteArrayView bytes);
 
 } // namespace vesk

@@ -1,6 +1,7 @@
 #include "documents/TextColumns.h"
 
 #include "documents/Cp1250.h"
+#include "text/CodePage1250.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

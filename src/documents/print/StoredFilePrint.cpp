@@ -3,12 +3,12 @@
 #include "FileChoice.h"
 #include "PrintBoxes.h"
 #include "documents/AtomicFile.h"
-#include "documents/Cp1250.h"
 #include "documents/DocumentBoxes.h"
 #include "documents/OfferCommands.h"
 #include "documents/OfferFile.h"
 #include "documents/ReportCommands.h"
 #include "engine/Rounding.h"
+#include "text/CodePage1250.h"
 
 #include <QDir>
 

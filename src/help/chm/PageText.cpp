@@ -1,7 +1,11 @@
 #include "PageText.h"
 
+#include "text/CodePage1250.h"
+
 #include <QStringDecoder>
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace vesk::chm {
 namespace {
@@ -33,6 +37,17 @@ QByteArray charsetInTag(QByteArrayView tag) {
     return tag.sliced(start, at - start).toByteArray();
 }
 
+// The page in `encoding`; nothing where this Qt cannot read it. Code page 1250 is read from
+// its own table, as Qt built without ICU (Windows) has no converter for it.
+std::optional<QString> decodedAs(QByteArrayView bytes, const QByteArray& encoding) {
+    if (isCp1250Name(encoding))
+        return decodeCp1250(bytes);
+    QStringDecoder decoder(encoding.constData());
+    if (encoding.isEmpty() || !decoder.isValid())
+        return std::nullopt;
+    return decoder.decode(bytes);
+}
+
 } // namespace
 
 QByteArray declaredCharset(QByteArrayView page) {
@@ -51,11 +66,9 @@ QByteArray declaredCharset(QByteArrayView page) {
 }
 
 QString decodePage(QByteArrayView page, const QByteArray& fallbackEncoding) {
-    const QByteArray declared = declaredCharset(page);
-    QStringDecoder decoder(declared.constData());
-    if (declared.isEmpty() || !decoder.isValid())
-        return decodeUndeclared(page, fallbackEncoding);
-    return decoder.decode(page);
+    if (std::optional<QString> decoded = decodedAs(page, declaredCharset(page)))
+        return *std::move(decoded);
+    return decodeUndeclared(page, fallbackEncoding);
 }
 
 QString decodeUndeclared(QByteArrayView text, const QByteArray& fallbackEncoding) {
@@ -67,10 +80,7 @@ QString decodeUndeclared(QByteArrayView text, const QByteArray& fallbackEncoding
         if (!utf8.hasError())
             return decoded;
     }
-    QStringDecoder decoder(fallbackEncoding.constData());
-    if (!decoder.isValid())
-        decoder = QStringDecoder(QStringDecoder::Latin1);
-    return decoder.decode(text);
+    return decodedAs(text, fallbackEncoding).value_or(QString::fromLatin1(text));
 }
 
 } // namespace vesk::chm
