@@ -50,19 +50,20 @@ std::optional<QByteArray> attachedByUpdate(const QByteArray& pdf,
     if (!catalog) {
         return std::nullopt;
     }
-    // A name tree's keys in their order, as the format wants them.
-    std::map<QByteArray, const PdfAttachment*> byName;
+    // A name tree's keys in the order of their bytes, as the format wants them: QString
+    // compares UTF-16 units, which the keys hold big-endian.
+    std::map<QString, const PdfAttachment*> byName;
     for (const PdfAttachment& file : files) {
-        byName[pdfTextString(file.fileName)] = &file;
+        byName[file.fileName] = &file;
     }
     PdfUpdate update(pdf, *trailer);
     QByteArray names;
-    for (const auto& [key, file] : byName) {
+    for (const auto& [name, file] : byName) {
         const qint64 stream = update.newObject();
         const qint64 specification = update.newObject();
         update.write(stream, embeddedFileStream(file->bytes));
         update.write(specification, fileSpecification(*file, stream));
-        names += key + ' ' + QByteArray::number(specification) + " 0 R ";
+        names += pdfTextString(name) + ' ' + QByteArray::number(specification) + " 0 R ";
     }
     update.write(root, catalog->chopped(2).trimmed() + "\n/Names << /EmbeddedFiles << /Names [" +
                            names.trimmed() + "] >> >>\n>>");

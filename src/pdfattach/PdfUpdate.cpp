@@ -101,7 +101,9 @@ std::optional<PdfTrailer> lastTrailer(const QByteArray& pdf) {
     static const QRegularExpression kStart(u"startxref\\s+(\\d+)"_s);
     const QRegularExpressionMatch size = kSize.match(tail);
     const QRegularExpressionMatch root = kRoot.match(tail);
-    const QRegularExpressionMatch offset = kStart.match(tail);
+    // The file's last section, also where it is no table with a trailer of its own.
+    const QRegularExpressionMatch offset =
+        kStart.match(QString::fromLatin1(pdf.mid(start, pdf.size() - start)));
     if (!size.hasMatch() || !root.hasMatch() || !offset.hasMatch()) {
         return std::nullopt;
     }

@@ -70,6 +70,23 @@ TEST(PdfAttachmentsTest, AppendsToAFreshDocumentLeavingItsBytesAsTheyWere) {
     }
 }
 
+TEST(PdfAttachmentsTest, ListsANameBeforeTheLongerNamesItBegins) {
+    const PdfAttachment longer{u"kuća.vesk.vesk"_s, {}, "{}"};
+    const PdfAttachment shorter{u"kuća.vesk"_s, {}, "[]"};
+    const auto written = withAttachments(onePage(), {longer, shorter});
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(readAttachments(*written, u".vesk"_s, 1 << 20).files,
+              (std::vector<PdfAttachment>{shorter, longer}));
+
+    // qpdf finds a name in the tree to replace it, which it can only where the order holds.
+    PdfAttachment changed = shorter;
+    changed.bytes = "{\"nov\": 1}";
+    const auto again = withAttachments(*written, {changed});
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(readAttachments(*again, u".vesk"_s, 1 << 20).files,
+              (std::vector<PdfAttachment>{changed, longer}));
+}
+
 TEST(PdfAttachmentsTest, ADocumentWhoseCrossReferenceMissesTheCatalogIsLeftToQpdf) {
     QByteArray pdf = onePage();
     pdf.replace("0000000009 00000 n", "0000000001 00000 n");
