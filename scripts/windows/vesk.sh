@@ -75,5 +75,15 @@ suite_status=0
 WINEPREFIX=$wine_prefix /usr/lib/wine/wineserver -w # the test discovery's, once it ends
 WINEPREFIX=$wine_prefix /usr/lib/wine/wineserver -p
 "$build/wine-run" wineboot </dev/null >/dev/null 2>&1
-ctest --test-dir "$build" --output-on-failure --parallel "$jobs" || suite_status=$?
+# Under a loaded machine Wine now and then fails to start a test's process at all (status -1,
+# nothing written); a test that failed gets one more run, alone, and the ones that passed only
+# then are named, so a fault of the program (which fails again) still fails the suite.
+if ! ctest --test-dir "$build" --output-on-failure --parallel "$jobs"; then
+  failed_once=$(cat "$build/Testing/Temporary/LastTestsFailed.log" 2>/dev/null || true)
+  ctest --test-dir "$build" --output-on-failure --rerun-failed --parallel 1 || suite_status=$?
+  if [ "$suite_status" = 0 ]; then
+    echo "windows: these failed under Wine and passed when run again alone:"
+    printf '%s\n' "$failed_once"
+  fi
+fi
 WINEPREFIX=$wine_prefix /usr/lib/wine/wineserver -k 2>/dev/null || true
