@@ -8,10 +8,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 bench=${VESK_BUILD_DIR:-$root/build}/bench/help_search_bench
 repetitions=${1:-10}
 [[ -x $bench ]] || { echo "no $bench (build first; it needs chmcmd from fp-utils)" >&2; exit 1; }
-echo "load $(cut -d' ' -f1-3 /proc/loadavg)"
-"$bench" --benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true \
-    --benchmark_report_aggregates_only=true --benchmark_time_unit=ms 2>/dev/null |
-    awk '$1 ~ /_median$/ { name = $1; sub(/_median$/, "", name); ms[name] = $2 }
+source "$root/bench/medians.sh"
+benchmark_medians "$bench" "$repetitions" --benchmark_time_unit=ms |
+    awk '{ ms[$1] = $2 }
         END {
             printf "read every page: %.2f ms\n", ms["readEveryPage"]
             printf "two words: %.3f ms, the plain scan %.3f ms, %.2f times\n",
@@ -19,4 +18,3 @@ echo "load $(cut -d' ' -f1-3 /proc/loadavg)"
             printf "a rare word: %.3f ms, the plain scan %.3f ms, %.2f times\n",
                 ms["searchARareWord"], ms["plainScanARareWord"], ms["searchARareWord"] / ms["plainScanARareWord"]
         }'
-echo "load $(cut -d' ' -f1-3 /proc/loadavg)"

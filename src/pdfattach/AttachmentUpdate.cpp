@@ -18,7 +18,7 @@ QByteArray embeddedFileStream(const QByteArray& bytes) {
            QByteArray::number(bytes.size()) + " >>\n>>\nstream\n" + deflated + "\nendstream";
 }
 
-QByteArray fileSpecification(const PdfAttachment& file, qint64 stream) {
+QByteArray filespecObject(const PdfAttachment& file, qint64 stream) {
     const QByteArray name = pdfTextString(file.fileName);
     const QByteArray streamReference = QByteArray::number(stream) + " 0 R";
     return "<<\n/Type /Filespec\n/F " + name + "\n/UF " + name + "\n/Desc " +
@@ -60,10 +60,10 @@ std::optional<QByteArray> attachedByUpdate(const QByteArray& pdf,
     QByteArray names;
     for (const auto& [name, file] : byName) {
         const qint64 stream = update.newObject();
-        const qint64 specification = update.newObject();
+        const qint64 filespec = update.newObject();
         update.write(stream, embeddedFileStream(file->bytes));
-        update.write(specification, fileSpecification(*file, stream));
-        names += pdfTextString(name) + ' ' + QByteArray::number(specification) + " 0 R ";
+        update.write(filespec, filespecObject(*file, stream));
+        names += pdfTextString(name) + ' ' + QByteArray::number(filespec) + " 0 R ";
     }
     update.write(root, catalog->chopped(2).trimmed() + "\n/Names << /EmbeddedFiles << /Names [" +
                            names.trimmed() + "] >> >>\n>>");
