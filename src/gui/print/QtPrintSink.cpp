@@ -35,9 +35,9 @@ WriteFailure QtPrintSink::beginFailure() const {
     if (m_printer.outputFormat() == QPrinter::PdfFormat) {
         QFile file(m_printer.outputFileName());
         const bool existed = file.exists();
-        errno = 0;
+        clearSystemError();
         if (!file.open(QIODevice::Append)) {
-            const int number = errno != 0 ? errno : EIO;
+            const int number = lastSystemError() != 0 ? lastSystemError() : EIO;
             return WriteFailure{number, systemErrorText(number)};
         }
         file.close();
