@@ -13,6 +13,9 @@ icon=$(realpath "$3")
 here=$(cd "$(dirname "$0")" && pwd)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vesk-wine-tests.XXXXXX")
+# Wine links the prefix's Documents to $HOME: a home of its own keeps the user's out of it.
+export HOME=$work/home
+mkdir -p "$HOME"
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
@@ -64,21 +67,34 @@ pictures = [struct.unpack_from("<II", icon, 6 + 16 * i + 8) for i in range(count
 sys.exit(0 if count >= 7 and all(icon[at:at + size] in program for size, at in pictures) else 1)
 PY
 
-# The window, started first in the new prefix: the first start asks for the currency (or, if
-# settings were there, the main window shows its caption).
+# The window, started first in the new prefix: the first start asks for the currency; Enter
+# takes the default answer, the main window comes up and the documents' folder is made.
 if command -v xvfb-run >/dev/null; then
+  cat >"$work/window-check.sh" <<'SH'
+wine=$1 program=$2 out=$3
+"$wine" "$program" &
+shown() { xwininfo -root -tree 2>/dev/null | grep -q -e "\"$1"; }
+for _ in $(seq 60); do
+  sleep 1
+  shown ' Valuta obračuna' && { echo question >"$out/first"; break; }
+  shown ' Vesk - program' && { echo main >"$out/first"; break; }
+done
+if [ "$(cat "$out/first" 2>/dev/null)" = question ]; then
+  xdotool key Return
+  for _ in $(seq 60); do
+    sleep 1
+    shown ' Vesk - program' && { touch "$out/main"; break; }
+  done
+fi
+xwininfo -root -tree >"$out/windows.txt" 2>&1
+SH
   # A Wine server (and its desktop) started without the display would keep the window off it.
   "$wineserver" -w
-  xvfb-run -a bash -c "
-    '$wine' '$installed/vesk.exe' &
-    for _ in \$(seq 60); do
-      sleep 1
-      xwininfo -root -tree 2>/dev/null | grep -q -e '\" Valuta obračuna\"' -e '\" Vesk - program' && { echo shown >'$work/window'; break; }
-    done
-    xwininfo -root -tree >'$work/windows.txt' 2>&1
-    '$wineserver' -k" >"$work/xvfb.log" 2>&1 || true
-  check "vesk.exe shows its window" test -f "$work/window"
-  [ -f "$work/window" ] || grep -v 'has no name' "$work/windows.txt" "$work/xvfb.log" >&2 || true
+  xvfb-run -a bash -c "bash '$work/window-check.sh' '$wine' '$installed/vesk.exe' '$work'; '$wineserver' -k" \
+    >"$work/xvfb.log" 2>&1 || true
+  check "vesk.exe asks the first start's currency question" grep -qx question "$work/first"
+  check "the answer brings up the main window" test -f "$work/main"
+  [ -f "$work/main" ] || grep -v 'has no name' "$work/windows.txt" "$work/xvfb.log" >&2 || true
 else
   fail "xvfb-run is missing: the window is not tested"
 fi
